@@ -24,10 +24,14 @@ LogState& State() {
 }
 const char* Prefix(LogType type) {
   switch (type) {
-    case LogType::Warning: return "warning: ";
-    case LogType::Error: return "error: ";
-    case LogType::Exception: return "exception: ";
-    default: return "";
+    case LogType::Warning:
+      return "warning: ";
+    case LogType::Error:
+      return "error: ";
+    case LogType::Exception:
+      return "exception: ";
+    default:
+      return "";
   }
 }
 }  // namespace
@@ -37,8 +41,10 @@ void Debug::Write(const LogMessage& message) {
   if (message.type == LogType::Error || message.type == LogType::Exception) ++s.errors;
   if (message.type == LogType::Warning) ++s.warnings;
   if (s.echo) {
-    if (message.context.empty()) std::fprintf(stderr, "%s%s\n", Prefix(message.type), message.text.c_str());
-    else std::fprintf(stderr, "%s%s [%s]\n", Prefix(message.type), message.text.c_str(), message.context.c_str());
+    if (message.context.empty())
+      std::fprintf(stderr, "%s%s\n", Prefix(message.type), message.text.c_str());
+    else
+      std::fprintf(stderr, "%s%s [%s]\n", Prefix(message.type), message.text.c_str(), message.context.c_str());
   }
   if (s.writing) return;  // a sink that logs does not recurse
   s.writing = true;
@@ -51,7 +57,9 @@ void Debug::Log(std::string_view m, std::string_view c) { Write({LogType::Log, s
 void Debug::LogWarning(std::string_view m, std::string_view c) {
   Write({LogType::Warning, std::string(m), std::string(c)});
 }
-void Debug::LogError(std::string_view m, std::string_view c) { Write({LogType::Error, std::string(m), std::string(c)}); }
+void Debug::LogError(std::string_view m, std::string_view c) {
+  Write({LogType::Error, std::string(m), std::string(c)});
+}
 void Debug::LogException(std::string_view m, std::string_view c) {
   Write({LogType::Exception, std::string(m), std::string(c)});
 }
@@ -60,7 +68,9 @@ int Debug::AddSink(Sink sink) {
   State().sinks.push_back({id, std::move(sink)});
   return id;
 }
-void Debug::RemoveSink(int id) { std::erase_if(State().sinks, [id](const SinkEntry& e) { return e.id == id; }); }
+void Debug::RemoveSink(int id) {
+  std::erase_if(State().sinks, [id](const SinkEntry& e) { return e.id == id; });
+}
 void Debug::SetEchoToStderr(bool echo) { State().echo = echo; }
 int Debug::ErrorCount() { return State().errors; }
 int Debug::WarningCount() { return State().warnings; }

@@ -12,7 +12,9 @@ struct Rect {
   constexpr Rect() = default;
   constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
   constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
-  static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) { return {xmin, ymin, xmax - xmin, ymax - ymin}; }
+  static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
+    return {xmin, ymin, xmax - xmin, ymax - ymin};
+  }
 
   Vector2 position() const { return {x, y}; }
   Vector2 size() const { return {width, height}; }
@@ -23,7 +25,10 @@ struct Rect {
   float xMax() const { return Mathf::Max(x, x + width); }
   float yMin() const { return Mathf::Min(y, y + height); }
   float yMax() const { return Mathf::Max(y, y + height); }
-  void SetCenter(Vector2 c) { x = c.x - width * 0.5f; y = c.y - height * 0.5f; }
+  void SetCenter(Vector2 c) {
+    x = c.x - width * 0.5f;
+    y = c.y - height * 0.5f;
+  }
   bool Contains(Vector2 p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
   bool Overlaps(const Rect& o) const {
     return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();

@@ -85,8 +85,12 @@ struct Vector3 {
   static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
   static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDelta);
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static Vector3 Min(Vector3 a, Vector3 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)}; }
-  static Vector3 Max(Vector3 a, Vector3 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)}; }
+  static Vector3 Min(Vector3 a, Vector3 b) {
+    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
+  }
+  static Vector3 Max(Vector3 a, Vector3 b) {
+    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
+  }
   static float Angle(Vector3 from, Vector3 to);
   static Vector3 Project(Vector3 v, Vector3 onNormal);
   static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
@@ -137,30 +141,54 @@ inline V ComponentWise(V a, V b, Op op) {
 }
 
 template <FloatVector V>
-inline V operator+(V a, V b) { return ComponentWise(a, b, [](float p, float q) { return p + q; }); }
+inline V operator+(V a, V b) {
+  return ComponentWise(a, b, [](float p, float q) { return p + q; });
+}
 template <FloatVector V>
-inline V operator-(V a, V b) { return ComponentWise(a, b, [](float p, float q) { return p - q; }); }
+inline V operator-(V a, V b) {
+  return ComponentWise(a, b, [](float p, float q) { return p - q; });
+}
 template <FloatVector V>
-inline V operator*(V a, float s) { return ComponentWise(a, a, [s](float p, float) { return p * s; }); }
+inline V operator*(V a, float s) {
+  return ComponentWise(a, a, [s](float p, float) { return p * s; });
+}
 template <FloatVector V>
-inline V operator*(float s, V a) { return a * s; }
+inline V operator*(float s, V a) {
+  return a * s;
+}
 template <FloatVector V>
-inline V operator/(V a, float s) { return ComponentWise(a, a, [s](float p, float) { return p / s; }); }
+inline V operator/(V a, float s) {
+  return ComponentWise(a, a, [s](float p, float) { return p / s; });
+}
 template <FloatVector V>
-inline V operator-(V a) { return a * -1.0f; }
+inline V operator-(V a) {
+  return a * -1.0f;
+}
 template <FloatVector V>
-inline V& operator+=(V& a, V b) { return a = a + b; }
+inline V& operator+=(V& a, V b) {
+  return a = a + b;
+}
 template <FloatVector V>
-inline V& operator-=(V& a, V b) { return a = a - b; }
+inline V& operator-=(V& a, V b) {
+  return a = a - b;
+}
 template <FloatVector V>
-inline V& operator*=(V& a, float s) { return a = a * s; }
+inline V& operator*=(V& a, float s) {
+  return a = a * s;
+}
 template <FloatVector V>
-inline V& operator/=(V& a, float s) { return a = a / s; }
+inline V& operator/=(V& a, float s) {
+  return a = a / s;
+}
 /// Approximate: the squared distance is below kVectorEqualitySqr. Use Equals for exact comparison.
 template <FloatVector V>
-inline bool operator==(V a, V b) { return (a - b).sqrMagnitude() < kVectorEqualitySqr; }
+inline bool operator==(V a, V b) {
+  return (a - b).sqrMagnitude() < kVectorEqualitySqr;
+}
 template <FloatVector V>
-inline bool operator!=(V a, V b) { return !(a == b); }
+inline bool operator!=(V a, V b) {
+  return !(a == b);
+}
 
 inline Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 inline Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }

@@ -1,0 +1,110 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/coroutine.h"
+
+namespace engine {
+
+class Collider2D;
+struct Collision2D;
+class Collider;
+struct Collision;
+
+/// A component with an enabled flag, the engine's messages and coroutines. Override only the
+/// messages you need: a behaviour is visited only for the messages it overrides.
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+
+  bool enabled() const { return enabled_; }
+  /// Enabling runs OnEnable (and Awake first, if it has not run); disabling runs OnDisable and
+  /// stops this behaviour's coroutines.
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const { return isActive_; }
+
+  // Lifecycle messages.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnGUI() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTransformParentChanged() {}
+  virtual void OnTransformChildrenChanged() {}
+  virtual void OnRectTransformDimensionsChange() {}
+  virtual void OnDidApplyAnimationProperties() {}
+  virtual void OnCanvasGroupChanged() {}
+  virtual void OnDrawGizmos() {}
+  // Physics messages, delivered after the step.
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
+  virtual void OnCollisionStay2D(Collision2D& /*collision*/) {}
+  virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerStay(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+  virtual void OnCollisionEnter(Collision& /*collision*/) {}
+  virtual void OnCollisionStay(Collision& /*collision*/) {}
+  virtual void OnCollisionExit(Collision& /*collision*/) {}
+
+  // Coroutines. A coroutine runs its first step inside StartCoroutine.
+  CoroutineHandle StartCoroutine(Coroutine routine);
+  /// Starts the described coroutine method `name`; it can then be stopped by that name.
+  CoroutineHandle StartCoroutine(std::string_view name);
+  void StopCoroutine(const CoroutineHandle& handle);
+  void StopCoroutine(std::string_view name);
+  void StopAllCoroutines();
+
+  /// Calls the described method `name` after `delay` seconds of scaled time.
+  void Invoke(std::string_view name, float delay);
+  void InvokeRepeating(std::string_view name, float delay, float interval);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view name);
+  bool IsInvoking(std::string_view name) const;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend void detail::StartNamedCoroutine(Object&, Coroutine, const std::string&);
+  static constexpr int kListCount = 5;
+
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool isActive_ = false;  ///< OnEnable ran and OnDisable has not.
+  std::array<int32_t, kListCount> listIndex_{-1, -1, -1, -1, -1};
+};
+
+namespace detail {
+template <class T>
+uint32_t MessagesOf() {
+  if constexpr (!std::is_base_of_v<Behaviour, T>) {
+    return 0;
+  } else {
+    uint32_t mask = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>)
+      mask |= static_cast<uint32_t>(Message::Update);
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Behaviour::FixedUpdate)>)
+      mask |= static_cast<uint32_t>(Message::FixedUpdate);
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>)
+      mask |= static_cast<uint32_t>(Message::LateUpdate);
+    if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Behaviour::OnGUI)>)
+      mask |= static_cast<uint32_t>(Message::OnGUI);
+    return mask;
+  }
+}
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,516 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/coroutine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+namespace {
+bool InLiveScene(const GameObject& object) {
+  const Scene* scene = object.scene();
+  return scene && scene->live() && scene->isLoaded();
+}
+}  // namespace
+
+World& World::Get() {
+  static World world;
+  return world;
+}
+
+World::World() { Reset(); }
+
+void World::LogCaught(const Object& context, const char* what) { Debug::LogException(what, context.DebugPath()); }
+
+// ---- scenes ----
+
+Scene& World::CreateScene(std::string name, int buildIndex, bool live) {
+  scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex, live));
+  Scene& scene = *scenes_.back();
+  if (!active_ && live) active_ = &scene;
+  return scene;
+}
+
+void World::UnloadScene(Scene& scene) {
+  while (!scene.roots_.empty()) DestroyObjectNow(*scene.roots_.back());
+  scene.loaded_ = false;
+  if (active_ == &scene) active_ = nullptr;
+  std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+  if (!active_) {
+    for (auto& s : scenes_)
+      if (s->live() && s.get() != persistent_) active_ = s.get();
+  }
+  if (!active_) active_ = persistent_;
+}
+
+Scene& World::activeScene() { return *active_; }
+void World::SetActiveScene(Scene& scene) { active_ = &scene; }
+Scene& World::persistentScene() { return *persistent_; }
+Scene& World::templateScene() { return *templates_; }
+
+std::vector<Scene*> World::scenes() const {
+  std::vector<Scene*> out;
+  for (auto& s : scenes_) out.push_back(s.get());
+  return out;
+}
+
+void World::MoveRoot(GameObject& root, Scene& to) {
+  Scene* from = root.scene();
+  if (root.parent_ || from == &to) return;
+  auto& roots = from->roots_;
+  auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == &root; });
+  if (it == roots.end()) return;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  roots.erase(it);
+  root.scene_ = &to;
+  to.roots_.push_back(std::move(owned));
+  OnActiveChanged(root);
+}
+
+Scene* World::FindScene(std::string_view name) const {
+  for (auto& s : scenes_)
+    if (s->name() == name) return s.get();
+  return nullptr;
+}
+
+void World::Reset() {
+  for (auto& s : scenes_) {
+    while (!s->roots_.empty()) DestroyObjectNow(*s->roots_.back());
+  }
+  detail::Scheduler::Instance().Clear();
+  deadObjects_.clear();
+  deadComponents_.clear();
+  scenes_.clear();
+  for (auto& l : lists_) l.clear();
+  iterating_ = {};
+  holes_ = {};
+  invokes_.clear();
+  destroys_.clear();
+  active_ = nullptr;
+  persistent_ = &CreateScene("DontDestroyOnLoad", -1, true);
+  templates_ = &CreateScene("Templates", -1, false);
+  active_ = nullptr;
+  accumulator_ = 0;
+  fixedAlpha_ = 0;
+  Time::s = Time::State{};
+}
+
+// ---- hooks ----
+
+int World::AddHook(FramePhase phase, std::function<void()> hook) {
+  int id = nextHookId_++;
+  hooks_[static_cast<size_t>(phase)].push_back({id, std::move(hook)});
+  return id;
+}
+
+void World::RemoveHook(int id) {
+  for (auto& list : hooks_) std::erase_if(list, [id](const Hook& h) { return h.id == id; });
+}
+
+void World::RunHooks(FramePhase phase) {
+  auto hooks = hooks_[static_cast<size_t>(phase)];  // a hook may add or remove hooks
+  for (auto& h : hooks) {
+    try {
+      h.fn();
+    } catch (const std::exception& e) {
+      Debug::LogException(e.what());
+    }
+  }
+}
+
+// ---- frame ----
+
+void World::Step(double realSeconds) {
+  if (!active_) active_ = persistent_;
+  Time::State& t = Time::s;
+  if (!(realSeconds >= 0)) realSeconds = 0;  // also rejects NaN
+  const double clamped = std::min(realSeconds, static_cast<double>(t.maximumDeltaTime));
+  ++t.frameCount;
+  t.unscaledDeltaTime = static_cast<float>(realSeconds);
+  t.unscaledTime += realSeconds;
+  t.realtime += realSeconds;
+  t.deltaTime = static_cast<float>(clamped * t.timeScale);
+  t.time += t.deltaTime;
+  t.smoothDeltaTime = t.smoothDeltaTime * 0.8f + t.deltaTime * 0.2f;
+
+  RunHooks(FramePhase::Input);
+  RunPendingStarts();
+
+  if (t.timeScale > 0) {
+    accumulator_ += t.deltaTime;
+    const double step = t.fixedDeltaTime;
+    while (accumulator_ >= step - 1e-9) {
+      accumulator_ -= step;
+      t.inFixedStep = true;
+      t.fixedTime += step;
+      RunList(kFixedUpdate, &Behaviour::FixedUpdate);
+      RunHooks(FramePhase::FixedStep);
+      detail::Scheduler::Instance().RunFixedWaits();
+      t.inFixedStep = false;
+      RunPendingStarts();
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+    fixedAlpha_ = static_cast<float>(std::clamp(accumulator_ / step, 0.0, 1.0));
+  }
+
+  RunHooks(FramePhase::UIEvents);
+  RunList(kUpdate, &Behaviour::Update);
+  RunInvokes();
+  detail::Scheduler::Instance().RunFrameWaits();
+  RunHooks(FramePhase::Loads);
+  RunHooks(FramePhase::Animation);
+  RunList(kLateUpdate, &Behaviour::LateUpdate);
+  RunHooks(FramePhase::Layout);
+  RunHooks(FramePhase::Draw);
+  RunList(kOnGUI, &Behaviour::OnGUI);
+  RunHooks(FramePhase::AfterGui);
+  detail::Scheduler::Instance().RunEndOfFrameWaits();
+  ProcessDestroys();
+  RunHooks(FramePhase::SceneChange);
+}
+
+void World::RunList(int list, void (Behaviour::*message)()) {
+  auto& entries = lists_[list];
+  ++iterating_[list];
+  const size_t count = entries.size();  // behaviours added during the pass wait for the next one
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = entries[i];
+    if (!b) continue;
+    try {
+      (b->*message)();
+    } catch (const std::exception& e) {
+      LogCaught(*b, e.what());
+    } catch (...) {
+      LogCaught(*b, "unknown exception");
+    }
+  }
+  --iterating_[list];
+  if (holes_[list] && iterating_[list] == 0) CompactList(list);
+}
+
+void World::CompactList(int list) {
+  auto& entries = lists_[list];
+  size_t out = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    Behaviour* b = entries[i];
+    if (!b) continue;
+    b->listIndex_[list] = static_cast<int32_t>(out);
+    entries[out++] = b;
+  }
+  entries.resize(out);
+  holes_[list] = false;
+}
+
+void World::AddToList(Behaviour& b, int list) {
+  if (b.listIndex_[list] >= 0) return;
+  b.listIndex_[list] = static_cast<int32_t>(lists_[list].size());
+  lists_[list].push_back(&b);
+}
+
+void World::RemoveFromList(Behaviour& b, int list) {
+  int32_t index = b.listIndex_[list];
+  if (index < 0) return;
+  lists_[list][index] = nullptr;
+  b.listIndex_[list] = -1;
+  holes_[list] = true;
+  if (iterating_[list] == 0) CompactList(list);
+}
+
+void World::RemoveFromAllLists(Behaviour& b) {
+  for (int list = 0; list < Behaviour::kListCount; ++list) RemoveFromList(b, list);
+}
+
+void World::RunPendingStarts() {
+  // Starts may enable further behaviours; their Starts run in the same pass.
+  for (int pass = 0; pass < 16 && !lists_[kStart].empty(); ++pass) {
+    ++iterating_[kStart];
+    for (size_t i = 0; i < lists_[kStart].size(); ++i) {
+      Behaviour* b = lists_[kStart][i];
+      if (!b) continue;
+      lists_[kStart][i] = nullptr;
+      b->listIndex_[kStart] = -1;
+      holes_[kStart] = true;
+      if (b->started_ || !b->isActive_) continue;
+      b->started_ = true;
+      Guard(*b, [b] { b->Start(); });
+      if (!b->isActive_ || b->IsDestroyed()) continue;
+      const TypeDescriptor& type = b->Type();
+      if (type.Handles(Message::Update)) AddToList(*b, kUpdate);
+      if (type.Handles(Message::FixedUpdate)) AddToList(*b, kFixedUpdate);
+      if (type.Handles(Message::LateUpdate)) AddToList(*b, kLateUpdate);
+      if (type.Handles(Message::OnGUI)) AddToList(*b, kOnGUI);
+    }
+    --iterating_[kStart];
+    CompactList(kStart);
+  }
+}
+
+// ---- lifecycle ----
+
+void World::Attach(GameObject& object, Component& component) {
+  if (!object.activeInHierarchy_) return;
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) EnableBehaviour(*b);
+}
+
+void World::EnableBehaviour(Behaviour& b) {
+  if (b.IsDestroyed() || b.isActive_) return;
+  GameObject& object = b.gameObject();
+  if (!b.awoken_) {
+    b.awoken_ = true;
+    Guard(b, [&b] { b.Awake(); });
+    if (b.IsDestroyed() || !object.activeInHierarchy_) return;
+  }
+  if (!b.enabled_) return;
+  b.isActive_ = true;
+  Guard(b, [&b] { b.OnEnable(); });
+  if (!b.isActive_ || b.IsDestroyed()) return;
+  if (!b.started_) {
+    AddToList(b, kStart);
+    return;
+  }
+  const TypeDescriptor& type = b.Type();
+  if (type.Handles(Message::Update)) AddToList(b, kUpdate);
+  if (type.Handles(Message::FixedUpdate)) AddToList(b, kFixedUpdate);
+  if (type.Handles(Message::LateUpdate)) AddToList(b, kLateUpdate);
+  if (type.Handles(Message::OnGUI)) AddToList(b, kOnGUI);
+}
+
+void World::DisableBehaviour(Behaviour& b) {
+  if (!b.isActive_) return;
+  b.isActive_ = false;
+  RemoveFromAllLists(b);
+  detail::Scheduler::Instance().StopCoroutinesOf(b.handle());
+  Guard(b, [&b] { b.OnDisable(); });
+}
+
+void World::OnEnabledChanged(Behaviour& b) {
+  if (!b.gameObject().activeInHierarchy_) return;
+  if (b.enabled_)
+    EnableBehaviour(b);
+  else
+    DisableBehaviour(b);
+}
+
+void World::OnActiveChanged(GameObject& object) {
+  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : InLiveScene(object);
+  const bool nowActive = parentActive && object.activeSelf_;
+  if (nowActive == object.activeInHierarchy_) return;
+  if (nowActive)
+    Activate(object);
+  else
+    Deactivate(object);
+}
+
+void World::Activate(GameObject& object) {
+  object.activeInHierarchy_ = true;
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    if (!object.activeInHierarchy_) return;  // a message deactivated it again
+    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) EnableBehaviour(*b);
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject& child = *object.children_[i];
+    if (child.activeSelf_ && !child.activeInHierarchy_ && object.activeInHierarchy_) Activate(child);
+  }
+}
+
+void World::Deactivate(GameObject& object) {
+  object.activeInHierarchy_ = false;
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) DisableBehaviour(*b);
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) {
+    GameObject& child = *object.children_[i];
+    if (child.activeInHierarchy_) Deactivate(child);
+  }
+}
+
+// ---- invokes ----
+
+void World::AddInvoke(Behaviour& b, std::string name, float delay, float interval) {
+  invokes_.push_back({&b, std::move(name), Time::timeAsDouble() + delay, interval});
+}
+
+void World::CancelInvokes(const Behaviour& b, const std::string* name) {
+  for (auto& inv : invokes_)
+    if (inv.target == &b && (!name || inv.name == *name)) inv.target = nullptr;
+}
+
+bool World::HasInvoke(const Behaviour& b, std::string_view name) const {
+  return std::any_of(invokes_.begin(), invokes_.end(),
+                     [&](const Invocation& inv) { return inv.target == &b && inv.name == name; });
+}
+
+void World::RunInvokes() {
+  const double now = Time::timeAsDouble();
+  const size_t count = invokes_.size();
+  for (size_t i = 0; i < count && i < invokes_.size(); ++i) {
+    Invocation inv = invokes_[i];
+    Behaviour* b = inv.target.Get();
+    if (!b || now < inv.when) continue;
+    if (inv.interval > 0)
+      invokes_[i].when = now + inv.interval;
+    else
+      invokes_[i].target = nullptr;
+    if (!b->isActiveAndEnabled()) continue;
+    const MethodInfo* m = b->Type().FindMethod(inv.name);
+    if (!m) {
+      Debug::LogError(fmt::format("Invoke: {} has no method '{}'", b->Type().name(), inv.name), b->DebugPath());
+      continue;
+    }
+    Guard(*b, [&] { m->invoke(*b, {}); });
+  }
+  std::erase_if(invokes_, [](const Invocation& inv) { return !inv.target; });
+}
+
+// ---- destruction ----
+
+void World::DestroyLater(Object& object, float delay) {
+  if (object.IsDestroyed()) return;
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    if (delay <= 0 && go->destroyQueued_) return;
+    if (delay <= 0) go->destroyQueued_ = true;
+  }
+  destroys_.push_back({&object, Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+void World::DestroyNow(Object& object) {
+  if (object.IsDestroyed()) return;
+  if (auto* go = dynamic_cast<GameObject*>(&object))
+    DestroyObjectNow(*go);
+  else if (auto* c = dynamic_cast<Component*>(&object))
+    DestroyComponentNow(*c);
+  else
+    object.MarkDestroyed();
+}
+
+void World::ProcessDestroys() {
+  const double now = Time::timeAsDouble();
+  for (size_t i = 0; i < destroys_.size(); ++i) {
+    PendingDestroy entry = destroys_[i];
+    Object* target = entry.target.Get();
+    if (!target || entry.when > now + 1e-9) continue;
+    destroys_[i].target = nullptr;
+    DestroyNow(*target);
+  }
+  std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.target; });
+  deadComponents_.clear();
+  deadObjects_.clear();
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+  auto& siblings = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  siblings.erase(it);
+  return owned;
+}
+
+void World::DestroyObjectNow(GameObject& object) {
+  if (object.IsDestroyed()) return;
+  if (object.activeInHierarchy_) Deactivate(object);
+  // OnDestroy for every awoken behaviour of the tree, then the handles go null.
+  std::vector<GameObject*> tree;
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    tree.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+  }
+  auto& scheduler = detail::Scheduler::Instance();
+  for (GameObject* o : tree) {
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
+      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        RemoveFromAllLists(*b);
+        if (b->awoken_ && !b->IsDestroyed()) Guard(*b, [b] { b->OnDestroy(); });
+      }
+    }
+  }
+  for (GameObject* o : tree) {
+    for (auto& c : o->components_) {
+      scheduler.DropOwner(c->handle());
+      c->MarkDestroyed();
+    }
+    scheduler.DropOwner(o->handle());
+    o->MarkDestroyed();
+  }
+  GameObject* parent = object.parent_;
+  deadObjects_.push_back(Detach(object));
+  if (parent && !parent->IsDestroyed()) {
+    for (auto& c : parent->components_)
+      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActive_)
+        Guard(*b, [b] { b->OnTransformChildrenChanged(); });
+  }
+}
+
+void World::DestroyComponentNow(Component& component) {
+  GameObject& object = component.gameObject();
+  if (&component == &object.transform()) {
+    Debug::LogError("a Transform cannot be destroyed; destroy its GameObject instead", object.DebugPath());
+    return;
+  }
+  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    DisableBehaviour(*b);
+    RemoveFromAllLists(*b);
+    if (b->awoken_) Guard(*b, [b] { b->OnDestroy(); });
+  }
+  detail::Scheduler::Instance().DropOwner(component.handle());
+  component.MarkDestroyed();
+  auto& list = object.components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
+  if (it != list.end()) {
+    deadComponents_.push_back(std::move(*it));
+    list.erase(it);
+  }
+}
+
+// ---- searches ----
+
+namespace {
+bool VisitObjects(GameObject& o, const std::function<bool(GameObject&)>& visit) {
+  if (!o.activeInHierarchy()) return true;
+  if (!visit(o)) return false;
+  for (size_t i = 0; i < o.children().size(); ++i)
+    if (!VisitObjects(*o.children()[i], visit)) return false;
+  return true;
+}
+}  // namespace
+
+void World::ForEachActiveObject(const std::function<bool(GameObject&)>& visit) const {
+  // The active scene first, then the others (the surviving objects last).
+  std::vector<Scene*> order;
+  if (active_) order.push_back(active_);
+  for (auto& s : scenes_)
+    if (s.get() != active_ && s.get() != persistent_) order.push_back(s.get());
+  if (persistent_ && persistent_ != active_) order.push_back(persistent_);
+  for (Scene* s : order) {
+    if (!s->live() || !s->isLoaded()) continue;
+    for (size_t i = 0; i < s->roots_.size(); ++i)
+      if (!VisitObjects(*s->roots_[i], visit)) return;
+  }
+}
+
+void World::ForEachActiveComponent(const std::function<bool(Component&)>& visit) const {
+  ForEachActiveObject([&](GameObject& o) {
+    for (size_t i = 0; i < o.components().size(); ++i)
+      if (!visit(*o.components()[i])) return false;
+    return true;
+  });
+}
+
+// ---- free functions ----
+
+void Destroy(Object* object, float delay) {
+  if (object) World::Get().DestroyLater(*object, delay);
+}
+
+void DestroyImmediate(Object* object) {
+  if (object) World::Get().DestroyNow(*object);
+}
+
+void DontDestroyOnLoad(Component& component) { DontDestroyOnLoad(component.gameObject()); }
+
+}  // namespace engine

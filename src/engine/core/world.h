@@ -1,0 +1,191 @@
+#pragma once
+// The world: loaded scenes, the lifecycle of their objects, and the frame loop.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+/// The stages of a frame where other engine parts plug in, in frame order.
+enum class FramePhase {
+  Input,        ///< read devices or the scripted player
+  FixedStep,    ///< after each fixed step's FixedUpdate: physics and its messages
+  UIEvents,     ///< the event system
+  Loads,        ///< finished asynchronous loads
+  Animation,    ///< animators and particles
+  Layout,       ///< UI layout and canvas rebuild
+  Draw,         ///< drawing (then the immediate-mode GUI's OnGUI)
+  AfterGui,     ///< presenting the frame
+  SceneChange,  ///< a requested scene change
+  Count
+};
+
+class World {
+ public:
+  static World& Get();
+
+  // Scenes.
+  Scene& CreateScene(std::string name, int buildIndex = -1, bool live = true);
+  /// Runs OnDisable and OnDestroy for every object of the scene, then removes it.
+  void UnloadScene(Scene& scene);
+  Scene& activeScene();
+  void SetActiveScene(Scene& scene);
+  /// The scene of objects that survive scene loads.
+  Scene& persistentScene();
+  /// A dormant scene for prefabs and other templates.
+  Scene& templateScene();
+  std::vector<Scene*> scenes() const;
+  /// Moves a root object (and its tree) to another scene.
+  void MoveRoot(GameObject& root, Scene& to);
+  Scene* FindScene(std::string_view name) const;
+
+  // Frame loop.
+  /// Runs one frame of `realSeconds` of real time (already measured or from a manual clock).
+  void Step(double realSeconds);
+  int AddHook(FramePhase phase, std::function<void()> hook);
+  void RemoveHook(int id);
+  /// How far drawing is between the last fixed step and the next (0..1), for interpolation.
+  float fixedStepAlpha() const { return fixedAlpha_; }
+
+  /// Destroys every scene and object and resets the clock (tests, shutdown).
+  void Reset();
+
+  // Lifecycle, used by GameObject, Behaviour and Transform.
+  void OnActiveChanged(GameObject& object);
+  void OnEnabledChanged(Behaviour& behaviour);
+  void Attach(GameObject& object, Component& component);
+  void DestroyLater(Object& object, float delay);
+  void DestroyNow(Object& object);
+  void AddInvoke(Behaviour& behaviour, std::string name, float delay, float interval);
+  void CancelInvokes(const Behaviour& behaviour, const std::string* name);
+  bool HasInvoke(const Behaviour& behaviour, std::string_view name) const;
+  /// Calls `f`, catching and logging whatever it throws with `context`'s path.
+  template <class F>
+  static void Guard(const Object& context, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      LogCaught(context, e.what());
+    } catch (...) {
+      LogCaught(context, "unknown exception");
+    }
+  }
+  /// Visits active objects' components of the loaded live scenes in scene order; stop by returning false.
+  void ForEachActiveComponent(const std::function<bool(Component&)>& visit) const;
+  void ForEachActiveObject(const std::function<bool(GameObject&)>& visit) const;
+
+ private:
+  World();
+  enum List { kStart, kUpdate, kFixedUpdate, kLateUpdate, kOnGUI };
+  struct Invocation {
+    Ref<Behaviour> target;
+    std::string name;
+    double when;
+    float interval;
+  };
+  struct PendingDestroy {
+    Ref<Object> target;
+    double when;
+  };
+  struct Hook {
+    int id;
+    std::function<void()> fn;
+  };
+
+  static void LogCaught(const Object& context, const char* what);
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void EnableBehaviour(Behaviour& b);
+  void DisableBehaviour(Behaviour& b);
+  void AddToList(Behaviour& b, int list);
+  void RemoveFromList(Behaviour& b, int list);
+  void RemoveFromAllLists(Behaviour& b);
+  void RunList(int list, void (Behaviour::*message)());
+  void CompactList(int list);
+  void RunPendingStarts();
+  void RunInvokes();
+  void RunHooks(FramePhase phase);
+  void ProcessDestroys();
+  void DestroyObjectNow(GameObject& object);
+  void DestroyComponentNow(Component& component);
+  std::unique_ptr<GameObject> Detach(GameObject& object);
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene* persistent_ = nullptr;
+  Scene* templates_ = nullptr;
+  std::array<std::vector<Behaviour*>, Behaviour::kListCount> lists_;
+  std::array<int, Behaviour::kListCount> iterating_{};
+  std::array<bool, Behaviour::kListCount> holes_{};
+  std::array<std::vector<Hook>, static_cast<size_t>(FramePhase::Count)> hooks_;
+  int nextHookId_ = 1;
+  std::vector<Invocation> invokes_;
+  std::vector<PendingDestroy> destroys_;
+  std::vector<std::unique_ptr<GameObject>> deadObjects_;
+  std::vector<std::unique_ptr<Component>> deadComponents_;
+  double accumulator_ = 0;
+  float fixedAlpha_ = 0;
+};
+
+// The engine's object functions.
+/// Destroys at the end of the frame, or after `delay` seconds of scaled time.
+void Destroy(Object* object, float delay = 0);
+inline void Destroy(Object& object, float delay = 0) { Destroy(&object, delay); }
+/// Destroys at once; the memory stays valid until the end of the frame.
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(GameObject& object);
+void DontDestroyOnLoad(Component& component);
+
+/// Deep-copies an object (live, inactive or a prefab) with its children and components; references
+/// inside the copy point into the copy; "(Clone)" is appended to the name. An active
+/// copy's Awake and OnEnable run inside the call, after it has its parent and pose.
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+template <class T>
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false);
+template <class T>
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Vector3 position, Quaternion rotation,
+                                                        Transform* parent = nullptr);
+/// The copy of `component` (of `original`'s tree) inside `copy`.
+Component& CorrespondingComponent(const GameObject& original, const GameObject& copy, const Component& component);
+
+template <class T>
+T* FindObjectOfType() {
+  T* found = nullptr;
+  World::Get().ForEachActiveComponent([&](Component& c) {
+    found = GameObject::Cast<T>(&c);
+    return found == nullptr;
+  });
+  return found;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+  std::vector<T*> found;
+  World::Get().ForEachActiveComponent([&](Component& c) {
+    if (T* t = GameObject::Cast<T>(&c)) found.push_back(t);
+    return true;
+  });
+  return found;
+}
+
+template <class T>
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Transform* parent, bool worldPositionStays) {
+  GameObject& copy = Instantiate(original.gameObject(), parent, worldPositionStays);
+  return static_cast<T&>(CorrespondingComponent(original.gameObject(), copy, original));
+}
+template <class T>
+requires std::is_base_of_v<Component, T> T& Instantiate(const T& original, Vector3 position, Quaternion rotation,
+                                                        Transform* parent) {
+  GameObject& copy = Instantiate(original.gameObject(), position, rotation, parent);
+  return static_cast<T&>(CorrespondingComponent(original.gameObject(), copy, original));
+}
+
+}  // namespace engine
