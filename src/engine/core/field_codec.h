@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/asset.h"
 #include "engine/core/color.h"
 #include "engine/core/data_node.h"
 #include "engine/core/list.h"
