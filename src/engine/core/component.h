@@ -16,6 +16,13 @@ class Component : public Object {
  public:
   Component() = default;
 
+  // Components of one size share slabs, so that the frame loop walks them through memory in
+  // order instead of jumping between objects, transforms and components.
+  static void* operator new(size_t size);
+  static void operator delete(void* pointer, size_t size) noexcept;
+
+  const std::string& name() const override;
+  void SetName(std::string name) override;
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
   const std::string& tag() const;

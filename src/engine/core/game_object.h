@@ -19,6 +19,8 @@ class GameObject final : public Object {
   static GameObject& Create(std::string name = "GameObject", Scene* scene = nullptr);
   ~GameObject() override;
 
+  const std::string& name() const override { return name_; }
+  void SetName(std::string name) override { name_ = std::move(name); }
   Transform& transform() const { return *transform_; }
   Scene* scene() const;
   const std::string& tag() const { return tag_; }
@@ -121,6 +123,7 @@ class GameObject final : public Object {
     for (const auto& child : children_) child->CollectInChildren(out, includeInactive);
   }
 
+  std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -17,7 +17,6 @@ struct ObjectTable {
   std::vector<Slot> slots{Slot{}};
   std::vector<uint32_t> free;
   size_t live = 0;
-  int64_t nextId = 1;
 };
 ObjectTable& Table() {
   static ObjectTable table;
@@ -25,11 +24,8 @@ ObjectTable& Table() {
 }
 }  // namespace
 
-Object::Object() : Object(std::string()) {}
-
-Object::Object(std::string name) : name_(std::move(name)) {
+Object::Object() {
   ObjectTable& t = Table();
-  instanceId_ = t.nextId++;
   uint32_t index;
   if (!t.free.empty()) {
     index = t.free.back();

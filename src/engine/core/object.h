@@ -31,20 +31,20 @@ struct ObjectHandle {
 class Object {
  public:
   Object();
-  explicit Object(std::string name);
   virtual ~Object();
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  /// Game objects and assets keep a name; a component's name is its game object's.
+  virtual const std::string& name() const = 0;
+  virtual void SetName(std::string name) = 0;
   /// Unique for the life of the process; never reused.
-  int64_t GetInstanceID() const { return instanceId_; }
+  int64_t GetInstanceID() const { return (static_cast<int64_t>(handle_.generation) << 32) | handle_.index; }
   ObjectHandle handle() const { return handle_; }
   /// True once the object was destroyed; its handles are null from then on.
   bool IsDestroyed() const { return destroyed_; }
   /// A readable location for log messages: the hierarchy path for scene objects.
-  virtual std::string DebugPath() const { return name_; }
+  virtual std::string DebugPath() const { return name(); }
 
   /// Looks up a live object by handle; null when it died.
   static Object* Find(ObjectHandle handle);
@@ -58,8 +58,6 @@ class Object {
   friend class World;
 
  private:
-  std::string name_;
-  int64_t instanceId_;
   ObjectHandle handle_;
   bool destroyed_ = false;
 };

@@ -145,7 +145,7 @@ void World::Step(double realSeconds) {
       accumulator_ -= step;
       t.inFixedStep = true;
       t.fixedTime += step;
-      RunList(kFixedUpdate, &Behaviour::FixedUpdate);
+      RunList(kFixedUpdate, [](Behaviour* b) { b->FixedUpdate(); });
       RunHooks(FramePhase::FixedStep);
       detail::Scheduler::Instance().RunFixedWaits();
       t.inFixedStep = false;
@@ -156,22 +156,23 @@ void World::Step(double realSeconds) {
   }
 
   RunHooks(FramePhase::UIEvents);
-  RunList(kUpdate, &Behaviour::Update);
+  RunList(kUpdate, [](Behaviour* b) { b->Update(); });
   RunInvokes();
   detail::Scheduler::Instance().RunFrameWaits();
   RunHooks(FramePhase::Loads);
   RunHooks(FramePhase::Animation);
-  RunList(kLateUpdate, &Behaviour::LateUpdate);
+  RunList(kLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
   RunHooks(FramePhase::Layout);
   RunHooks(FramePhase::Draw);
-  RunList(kOnGUI, &Behaviour::OnGUI);
+  RunList(kOnGUI, [](Behaviour* b) { b->OnGUI(); });
   RunHooks(FramePhase::AfterGui);
   detail::Scheduler::Instance().RunEndOfFrameWaits();
   ProcessDestroys();
   RunHooks(FramePhase::SceneChange);
 }
 
-void World::RunList(int list, void (Behaviour::*message)()) {
+template <class Message>
+void World::RunList(int list, Message message) {
   auto& entries = lists_[list];
   ++iterating_[list];
   const size_t count = entries.size();  // behaviours added during the pass wait for the next one
@@ -179,7 +180,7 @@ void World::RunList(int list, void (Behaviour::*message)()) {
     Behaviour* b = entries[i];
     if (!b) continue;
     try {
-      (b->*message)();
+      message(b);
     } catch (const std::exception& e) {
       LogCaught(*b, e.what());
     } catch (...) {

@@ -107,7 +107,8 @@ class World {
   void AddToList(Behaviour& b, int list);
   void RemoveFromList(Behaviour& b, int list);
   void RemoveFromAllLists(Behaviour& b);
-  void RunList(int list, void (Behaviour::*message)());
+  template <class Message>
+  void RunList(int list, Message message);
   void CompactList(int list);
   void RunPendingStarts();
   void RunInvokes();
