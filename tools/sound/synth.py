@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""A small synthesiser for the game's sounds.
+
+Each sound is a Python function that returns mono samples in -1..1. The script renders them to
+WAV, normalises each to the same peak, and encodes Ogg Vorbis with `oggenc -s 1`, so the files
+are the same on every run.
+
+    tools/sound/synth.py OUT_DIR [NAME ...]
+"""
+import math
+import os
+import random
+import struct
+import subprocess
+import sys
+import tempfile
+import wave
+
+RATE = 44100
+PEAK = 0.7  # every sound is normalised to this peak: evenly loud and never clipping
+
+
+def envelope(t, attack, decay, length):
+    """Linear attack, then an exponential fall that reaches silence at `length`."""
+    if t < attack:
+        return t / attack
+    if t >= length:
+        return 0.0
+    fall = math.exp(-(t - attack) / decay)
+    tail = 1.0 - (t - attack) / (length - attack)
+    return fall * tail
+
+
+def tone(freq, seconds, attack=0.005, decay=0.08, shape="sine", glide=0.0):
+    out = []
+    phase = 0.0
+    for i in range(int(seconds * RATE)):
+        t = i / RATE
+        f = freq * (1.0 + glide * t / seconds)
+        phase += 2 * math.pi * f / RATE
+        if shape == "sine":
+            v = math.sin(phase)
+        elif shape == "triangle":
+            v = 2 / math.pi * math.asin(math.sin(phase))
+        else:  # soft square
+            v = math.tanh(3 * math.sin(phase))
+        out.append(v * envelope(t, attack, decay, seconds))
+    return out
+
+
+def mix(*tracks):
+    n = max(len(t) for t in tracks)
+    return [sum(t[i] for t in tracks if i < len(t)) for i in range(n)]
+
+
+def delay(samples, offset_seconds):
+    return [0.0] * int(offset_seconds * RATE) + samples
+
+
+def noise_burst(seconds, decay=0.05, seed=1):
+    rng = random.Random(seed)
+    out, low = [], 0.0
+    for i in range(int(seconds * RATE)):
+        low += 0.25 * (rng.uniform(-1, 1) - low)  # a soft low-pass
+        out.append(low * envelope(i / RATE, 0.002, decay, seconds))
+    return out
+
+
+def chime():
+    """A bright two-note chime for the example scene."""
+    return mix(tone(880, 0.5, decay=0.15), delay(tone(1320, 0.45, decay=0.15, shape="triangle"), 0.07))
+
+
+def click():
+    return mix(tone(1600, 0.06, attack=0.001, decay=0.015), noise_burst(0.04, decay=0.01, seed=7))
+
+
+def loop_pad():
+    """Four bars of soft chords that loop without a click: every partial ends on a whole cycle."""
+    bar = 1.0
+    chords = [(220.0, 277.18, 329.63), (196.0, 246.94, 293.66), (174.61, 220.0, 261.63), (196.0, 246.94, 293.66)]
+    out = []
+    for notes in chords:
+        n = int(bar * RATE)
+        for i in range(n):
+            t = i / RATE
+            swell = 0.5 - 0.5 * math.cos(2 * math.pi * i / n)  # zero at both ends of the bar
+            out.append(swell * sum(math.sin(2 * math.pi * f * t) for f in notes) / len(notes))
+    return out
+
+
+SOUNDS = {"chime": chime, "click": click, "loop_pad": loop_pad}
+
+
+def write_ogg(name, samples, out_dir):
+    peak = max(1e-9, max(abs(s) for s in samples))
+    scale = PEAK / peak
+    with tempfile.TemporaryDirectory() as tmp:
+        wav_path = os.path.join(tmp, name + ".wav")
+        with wave.open(wav_path, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(RATE)
+            w.writeframes(b"".join(struct.pack("<h", int(s * scale * 32767)) for s in samples))
+        out = os.path.join(out_dir, name + ".ogg")
+        subprocess.run(["oggenc", "-Q", "-s", "1", "-q", "4", "-o", out, wav_path], check=True)
+    return out
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__.strip())
+        return 2
+    out_dir = argv[1]
+    os.makedirs(out_dir, exist_ok=True)
+    for name in argv[2:] or sorted(SOUNDS):
+        print(write_ogg(name, SOUNDS[name](), out_dir))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
