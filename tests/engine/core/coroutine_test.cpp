@@ -193,3 +193,27 @@ TEST_F(WorldTest, TaskOfADestroyedOwnerIsNeverResumed) {
   EXPECT_FALSE(pending.IsCompleted());
   EXPECT_EQ(detail::Scheduler::Instance().Count(), 0u);
 }
+
+namespace {
+class SelfStopper : public Behaviour {
+ public:
+  CoroutineHandle handle;
+  int steps = 0;
+  Coroutine Loop() {
+    for (;;) {
+      ++steps;
+      if (steps == 3) StopCoroutine(handle);
+      co_await NextFrame();
+    }
+  }
+};
+}  // namespace
+
+TEST_F(WorldTest, ACoroutineMayStopItself) {
+  auto& s = GameObject::Create("A").AddComponent<SelfStopper>();
+  s.handle = s.StartCoroutine(s.Loop());
+  Frames(10);
+  EXPECT_EQ(s.steps, 3);
+  EXPECT_FALSE(s.handle.IsRunning());
+  EXPECT_EQ(detail::Scheduler::Instance().Count(), 0u);
+}

@@ -220,3 +220,31 @@ TEST_F(WorldTest, RefsComparePastDeath) {
   EXPECT_FALSE(r1);
   EXPECT_TRUE(Ref<GameObject>(&b));
 }
+
+TEST_F(WorldTest, DelayedDestroyAndSurvivorsOfASceneUnload) {
+  GameObject& a = GameObject::Create("A");
+  Ref<GameObject> ref(&a);
+  Destroy(a, 0.1f);
+  Frames(3);
+  EXPECT_TRUE(ref);
+  Frames(5);
+  EXPECT_FALSE(ref);
+
+  GameObject& keeper = GameObject::Create("Keeper");
+  GameObject& goner = GameObject::Create("Goner");
+  Ref<GameObject> keep(&keeper), gone(&goner);
+  DontDestroyOnLoad(keeper);
+  World::Get().UnloadScene(*scene);
+  EXPECT_TRUE(keep);
+  EXPECT_FALSE(gone);
+  EXPECT_EQ(GameObject::Find("Keeper"), &keeper);
+}
+
+TEST_F(WorldTest, ScenePathsAreCheckedLists) {
+  List<int> values{1, 2, 3};
+  EXPECT_EQ(values[2], 3);
+  EXPECT_THROW(values[3], IndexOutOfRangeError);
+  EXPECT_THROW(values[static_cast<size_t>(-1)], IndexOutOfRangeError);
+  EXPECT_TRUE(values.InRange(0));
+  EXPECT_FALSE(values.InRange(-1));
+}
