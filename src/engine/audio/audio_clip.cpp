@@ -1,0 +1,122 @@
+#include "engine/audio/audio_clip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_file_info.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+struct AudioClip::Data {
+  std::string name;
+  AudioFileInfo info;
+  std::vector<std::uint8_t> encoded;  ///< The file, kept to decode when a device opens; empty for samples.
+  std::shared_ptr<const PcmData> pcm;
+  bool decodeFailed = false;
+};
+
+namespace {
+
+void SetError(std::string* error, std::string text) {
+  if (error) *error = std::move(text);
+}
+
+// The device mixes interleaved float stereo; SDL_mixer converts the file to that shape and rate.
+std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  if (!chunk) {
+    error = Mix_GetError();
+    return nullptr;
+  }
+  auto pcm = std::make_shared<PcmData>();
+  pcm->channels = AudioDevice::Channels();
+  pcm->frequency = AudioDevice::Frequency();
+  pcm->samples.resize(chunk->alen / sizeof(float));
+  std::memcpy(pcm->samples.data(), chunk->abuf, pcm->samples.size() * sizeof(float));
+  Mix_FreeChunk(chunk);
+  return pcm;
+}
+
+}  // namespace
+
+AudioClip AudioClip::Load(const std::string& path, std::string* error) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    SetError(error, fmt::format("cannot open {}", path));
+    return {};
+  }
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string reason;
+  AudioClip clip = FromMemory(std::filesystem::path(path).stem().string(), std::move(bytes), &reason);
+  if (!clip) SetError(error, fmt::format("{}: {}", path, reason));
+  return clip;
+}
+
+AudioClip AudioClip::FromMemory(std::string name, std::vector<std::uint8_t> bytes, std::string* error) {
+  std::string reason;
+  AudioFileInfo info = ReadAudioFileInfo(bytes, reason);
+  if (info.format == AudioFileFormat::Unknown) {
+    SetError(error, std::move(reason));
+    return {};
+  }
+  AudioClip clip;
+  clip.data = std::make_shared<Data>();
+  clip.data->name = std::move(name);
+  clip.data->info = info;
+  clip.data->encoded = std::move(bytes);
+  if (AudioDevice::Output() == AudioOutput::Device) clip.Pcm();
+  return clip;
+}
+
+AudioClip AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels, int frequency) {
+  if (channels < 1 || channels > 2 || frequency < 1 || samples.size() % channels != 0) return {};
+  auto pcm = std::make_shared<PcmData>();
+  pcm->channels = channels;
+  pcm->frequency = frequency;
+  pcm->samples = std::move(samples);
+  AudioClip clip;
+  clip.data = std::make_shared<Data>();
+  clip.data->name = std::move(name);
+  clip.data->info = {AudioFileFormat::Unknown, channels, frequency, pcm->Frames()};
+  clip.data->pcm = std::move(pcm);
+  return clip;
+}
+
+const std::string& AudioClip::Name() const {
+  static const std::string kNone;
+  return data ? data->name : kNone;
+}
+
+float AudioClip::Length() const {
+  if (!data || data->info.frequency <= 0) return 0.0f;
+  return static_cast<float>(static_cast<double>(data->info.frames) / data->info.frequency);
+}
+
+std::int64_t AudioClip::Samples() const { return data ? data->info.frames : 0; }
+int AudioClip::Channels() const { return data ? data->info.channels : 0; }
+int AudioClip::Frequency() const { return data ? data->info.frequency : 0; }
+
+std::shared_ptr<const PcmData> AudioClip::Pcm() const {
+  if (!data) return nullptr;
+  if (data->pcm || data->encoded.empty()) return data->pcm;
+  if (AudioDevice::Output() != AudioOutput::Device || data->decodeFailed) return nullptr;
+  std::string error;
+  data->pcm = Decode(data->encoded, error);
+  if (!data->pcm) {
+    data->decodeFailed = true;
+    Debug::LogError(fmt::format("audio: cannot decode '{}': {}", data->name, error));
+  } else {
+    data->encoded = {};  // the samples play at any device rate, so the file is not needed again
+  }
+  return data->pcm;
+}
+
+}  // namespace engine

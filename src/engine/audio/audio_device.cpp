@@ -1,0 +1,93 @@
+#include "engine/audio/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string_view>
+
+#include "engine/audio/audio_voices.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+struct DeviceState {
+  AudioOutput output = AudioOutput::Closed;
+  int frequency = AudioSettings{}.frequency;
+  bool sdlAudio = false;  ///< Whether we started SDL's audio and must stop it.
+  std::string driver;
+};
+
+DeviceState& State() {
+  static DeviceState state;
+  return state;
+}
+
+// SDL_mixer's music hook: the stream is silence in the mixer's format (float stereo) when it arrives.
+void MixHook(void*, Uint8* stream, int bytes) {
+  const int frames = bytes / static_cast<int>(sizeof(float) * 2);
+  AudioVoices::Mix(reinterpret_cast<float*>(stream), frames, State().frequency);
+}
+
+void ReleaseSdl() {
+  if (State().sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  State().sdlAudio = false;
+  State().driver.clear();
+}
+
+bool RunSilent(std::string_view reason) {
+  ReleaseSdl();
+  State().output = AudioOutput::Silent;
+  Debug::LogWarning(fmt::format("audio: no sound device ({}); running silent", reason));
+  return false;
+}
+
+}  // namespace
+
+bool AudioDevice::Open(const AudioSettings& settings) {
+  DeviceState& s = State();
+  if (s.output != AudioOutput::Closed) return s.output == AudioOutput::Device;
+  AudioVoices::StopAll();
+  AudioVoices::Reclaim();
+  s.frequency = settings.frequency;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return RunSilent(SDL_GetError());
+  s.sdlAudio = true;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver && std::string_view(driver) == "dummy") {
+    ReleaseSdl();
+    s.output = AudioOutput::Silent;
+    Debug::Log("audio: the dummy driver discards sound; running silent on the game clock");
+    return false;
+  }
+  if (Mix_OpenAudioDevice(settings.frequency, AUDIO_F32SYS, Channels(), settings.bufferFrames, nullptr, 0) != 0) {
+    return RunSilent(Mix_GetError());
+  }
+  s.driver = driver ? driver : "";
+  s.output = AudioOutput::Device;
+  Mix_HookMusic(MixHook, nullptr);
+  return true;
+}
+
+void AudioDevice::Close() {
+  DeviceState& s = State();
+  AudioVoices::StopAll();
+  if (s.output == AudioOutput::Device) {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_CloseAudio();
+  }
+  ReleaseSdl();
+  s.output = AudioOutput::Closed;
+  AudioVoices::Reclaim();
+}
+
+AudioOutput AudioDevice::Output() { return State().output; }
+const std::string& AudioDevice::DriverName() { return State().driver; }
+int AudioDevice::Frequency() { return State().frequency; }
+
+void AudioDevice::Update(float unscaledDeltaTime) {
+  if (State().output != AudioOutput::Device) AudioVoices::Advance(unscaledDeltaTime);
+  AudioVoices::Reclaim();
+}
+
+}  // namespace engine
