@@ -1,0 +1,95 @@
+#pragma once
+// The program's one window and its OpenGL ES 3.0 context, or the same context drawing into an offscreen surface
+// when headless. The game draws a fixed design screen that the window letterboxes.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/vector.h"
+#include "engine/platform/platform_event.h"
+#include "engine/platform/screen_mapping.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowSettings {
+  std::string title = "Fallwise";
+  Vector2Int designSize{1080, 1920};
+  /// Window size in points. Zero fits the display: `displayFraction` of its usable height at the design aspect;
+  /// headless, zero means the design size.
+  Vector2Int size;
+  float displayFraction = 0.85f;
+  /// Draws into an offscreen surface and needs no display. Run with SDL_VIDEODRIVER=offscreen for no X server.
+  bool headless = false;
+  bool vsync = true;
+  bool resizable = true;
+};
+
+class Window {
+ public:
+  /// Opens the window and makes its GL context current. On failure returns null and logs an error that names the
+  /// cause and the remedy; `error`, when given, receives the same text.
+  static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error = nullptr);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  /// Pumps the window system and appends what happened since the last call.
+  void PollEvents(std::vector<PlatformEvent>& out);
+  /// Shows the frame drawn since the last call.
+  void Present();
+
+  bool Headless() const { return headless_; }
+  /// True when presenting waits for the display; otherwise the frame loop must sleep between frames itself.
+  bool Vsync() const { return vsync_; }
+  bool Minimized() const { return minimized_; }
+  bool Hidden() const { return hidden_; }
+  /// False while minimised or hidden: the loop then draws nothing.
+  bool CanDraw() const;
+  bool QuitRequested() const { return quitRequested_; }
+  std::string_view VideoDriver() const { return videoDriver_; }
+
+  /// In points.
+  Vector2Int Size() const { return mapping_.windowSize; }
+  /// Asks for a new size in points. Headless, the change is immediate; a real window reports it as Resized.
+  void SetSize(Vector2Int points);
+  /// In real pixels.
+  Vector2Int DrawableSize() const { return mapping_.drawableSize; }
+  Vector2Int DesignSize() const { return mapping_.designSize; }
+  void SetDesignSize(Vector2Int size);
+  const ScreenMapping& Mapping() const { return mapping_; }
+  /// The design screen's place in the drawable, in pixels with the origin at the lower left.
+  PixelRect Viewport() const { return mapping_.viewport; }
+  void SetTitle(std::string_view title);
+  /// Turns the system's text input (and on-screen keyboard) on or off.
+  void SetTextInput(bool on);
+
+  /// The GL framebuffer that stands for the screen: 0 for a real window, the offscreen surface's when headless.
+  unsigned FramebufferName() const { return framebuffer_; }
+
+ private:
+  Window() = default;
+  void UpdateMapping();
+  void ResizeOffscreenSurface();
+  void Translate(const void* sdlEvent, std::vector<PlatformEvent>& out);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  uint32_t windowId_ = 0;
+  std::string videoDriver_;
+  bool headless_ = false;
+  bool vsync_ = false;
+  bool minimized_ = false;
+  bool hidden_ = false;
+  bool quitRequested_ = false;
+  ScreenMapping mapping_;
+  // Headless only: the framebuffer and its colour and depth-stencil storage.
+  unsigned framebuffer_ = 0;
+  unsigned colorBuffer_ = 0;
+  unsigned depthStencilBuffer_ = 0;
+  Vector2Int surfaceSize_;
+};
+
+}  // namespace engine
