@@ -1,0 +1,236 @@
+// The graphics device's side of textures, shaders and render textures: uploading, compiling and deleting.
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/render_texture.h"
+#include "engine/graphics/shader.h"
+#include "engine/graphics/texture.h"
+#include "engine/platform/window.h"
+
+namespace engine {
+
+namespace {
+
+GLint MinFilter(const TextureSettings& s) {
+  if (s.mipmaps) return s.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+  return s.linear ? GL_LINEAR : GL_NEAREST;
+}
+
+std::string InfoLog(GLuint object, bool program) {
+  GLint length = 0;
+  if (program) {
+    glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+  } else {
+    glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  }
+  std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
+  if (program) {
+    glGetProgramInfoLog(object, length, nullptr, log.data());
+  } else {
+    glGetShaderInfoLog(object, length, nullptr, log.data());
+  }
+  while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
+  return log;
+}
+
+GLuint CompileStage(GLenum stage, const std::string& source, const std::string& name) {
+  GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    Debug::LogError(fmt::format("Shader '{}': the {} stage does not compile:\n{}", name,
+                                stage == GL_VERTEX_SHADER ? "vertex" : "fragment", InfoLog(shader, false)));
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+// Uploads part of `source` (whose lower-left corner sits at (sourceX, sourceY) in texture pixels) clipped to the
+// texture.
+void UploadRegion(const Image& source, int sourceX, int sourceY, int x, int y, int width, int height, int texWidth,
+                  int texHeight) {
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + width, texWidth), y1 = std::min(y + height, texHeight);
+  if (x0 >= x1 || y0 >= y1) return;
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, source.Width());
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, x0 - sourceX);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, y0 - sourceY);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, source.Data());
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+}
+
+}  // namespace
+
+unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
+  if (t.glName_ != 0 && t.generation_ != Generation()) {
+    // Made on an earlier context, which took the texture with it.
+    t.glName_ = 0;
+    t.reallocate_ = true;
+  }
+  if (t.glName_ != 0 && !t.reallocate_ && t.pending_.empty()) return t.glName_;
+  if (t.glName_ == 0) {
+    glGenTextures(1, &t.glName_);
+    t.generation_ = Generation();
+    t.reallocate_ = true;
+  }
+  BindTexture(0, t.glName_);
+  if (t.reallocate_) {
+    const uint8_t* data = nullptr;
+    if (!t.pixels_.Empty()) {
+      data = t.pixels_.Data();
+    } else if (!t.renderTarget_) {
+      Debug::LogError(fmt::format("Texture '{}' lost its pixels with an earlier graphics device", t.name));
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width_, t.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    GLint wrap = t.settings_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(t.settings_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.settings_.linear ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    t.reallocate_ = false;
+  } else {
+    for (const auto& region : t.pending_) {
+      if (region.pixels.Empty()) {
+        UploadRegion(t.pixels_, 0, 0, region.x, region.y, region.width, region.height, t.width_, t.height_);
+      } else {
+        UploadRegion(region.pixels, region.x, region.y, region.x, region.y, region.width, region.height, t.width_,
+                     t.height_);
+      }
+    }
+  }
+  t.pending_.clear();
+  if (t.settings_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (!t.settings_.keepPixels) t.pixels_ = Image();
+  return t.glName_;
+}
+
+bool GraphicsDevice::PrepareShader(const Shader& s) {
+  if (s.generation_ == Generation()) return !s.failed_ && s.program_ != 0;
+  s.generation_ = Generation();
+  s.program_ = 0;
+  s.failed_ = true;
+  s.viewProjectionLocation_ = -1;
+  s.uniforms_.clear();
+
+  GLuint vertex = CompileStage(GL_VERTEX_SHADER, s.vertexSource_, s.name_);
+  GLuint fragment = vertex != 0 ? CompileStage(GL_FRAGMENT_SHADER, s.fragmentSource_, s.name_) : 0;
+  if (fragment == 0) {
+    if (vertex != 0) glDeleteShader(vertex);
+    return false;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glBindAttribLocation(program, 0, "inPosition");
+  glBindAttribLocation(program, 1, "inUV");
+  glBindAttribLocation(program, 2, "inColor");
+  glLinkProgram(program);
+  glDetachShader(program, vertex);
+  glDetachShader(program, fragment);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked != GL_TRUE) {
+    Debug::LogError(fmt::format("Shader '{}' does not link:\n{}", s.name_, InfoLog(program, true)));
+    glDeleteProgram(program);
+    return false;
+  }
+
+  GLint count = 0;
+  glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+  glUseProgram(program);
+  int nextUnit = 0;
+  for (GLint i = 0; i < count; ++i) {
+    char buffer[256];
+    GLsizei length = 0;
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveUniform(program, static_cast<GLuint>(i), sizeof(buffer), &length, &size, &type, buffer);
+    std::string name(buffer, static_cast<size_t>(length));
+    if (name.size() > 3 && name.ends_with("[0]")) name.resize(name.size() - 3);
+    GLint location = glGetUniformLocation(program, name.c_str());
+    if (location < 0) continue;
+    if (name == shader_names::kViewProjection) {
+      s.viewProjectionLocation_ = location;
+      continue;
+    }
+    Shader::Uniform uniform{name, type, location, -1};
+    if (type == GL_SAMPLER_2D) {
+      if (nextUnit >= kTextureUnits) {
+        Debug::LogError(fmt::format("Shader '{}' has more than {} textures", s.name_, kTextureUnits));
+        continue;
+      }
+      uniform.textureUnit = nextUnit++;
+      glUniform1i(location, uniform.textureUnit);
+    }
+    s.uniforms_.push_back(std::move(uniform));
+  }
+  glUseProgram(program_);
+  s.program_ = program;
+  s.failed_ = false;
+  return true;
+}
+
+unsigned GraphicsDevice::PrepareTarget(RenderTexture& target) {
+  if (target.framebuffer_ != 0 && target.generation_ == Generation()) return target.framebuffer_;
+  unsigned color = PrepareTexture(*target.color_);
+  GLuint framebuffer = 0, depthStencil = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glGenRenderbuffers(1, &depthStencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.Width(), target.Height());
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    Debug::LogError(fmt::format("Cannot draw into a {}x{} render texture: its framebuffer is incomplete",
+                                target.Width(), target.Height()));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &depthStencil);
+    return 0;
+  }
+  framebuffer_ = framebuffer;
+  target.framebuffer_ = framebuffer;
+  target.depthStencil_ = depthStencil;
+  target.generation_ = Generation();
+  return framebuffer;
+}
+
+void GraphicsDevice::DeleteTexture(unsigned name) {
+  for (unsigned& bound : boundTextures_) {
+    if (bound == name) bound = 0;
+  }
+  glDeleteTextures(1, &name);
+}
+
+void GraphicsDevice::DeleteProgram(unsigned program) {
+  if (program_ == program) {
+    glUseProgram(0);
+    program_ = 0;
+  }
+  if (uniformsProgram_ == program) uniformsProgram_ = 0;
+  glDeleteProgram(program);
+}
+
+void GraphicsDevice::DeleteTarget(RenderTexture& target) {
+  if (target_ == &target) SetRenderTarget(nullptr);
+  if (framebuffer_ == target.framebuffer_) BindFramebuffer(window_.FramebufferName());
+  glDeleteFramebuffers(1, &target.framebuffer_);
+  glDeleteRenderbuffers(1, &target.depthStencil_);
+  target.framebuffer_ = target.depthStencil_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// A shader with the values and textures to draw it with. Copying a material gives an independent one.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/material_properties.h"
+#include "engine/graphics/shader.h"
+
+namespace engine {
+
+class Material {
+ public:
+  /// With no shader given, the built-in sprite shader.
+  explicit Material(std::shared_ptr<Shader> shader = nullptr);
+
+  std::string name;  ///< For messages.
+  std::shared_ptr<Shader> shader;
+
+  void SetFloat(std::string_view name, float value) { properties_.SetFloat(name, value); }
+  void SetVector(std::string_view name, Vector4 value) { properties_.SetVector(name, value); }
+  void SetColor(std::string_view name, Color value) { properties_.SetColor(name, value); }
+  void SetMatrix(std::string_view name, const Matrix4x4& value) { properties_.SetMatrix(name, value); }
+  void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
+    properties_.SetTexture(name, std::move(texture));
+  }
+
+  /// Unset names read the shader's default, else zero (white for colours).
+  float GetFloat(std::string_view name) const;
+  Vector4 GetVector(std::string_view name) const;
+  Color GetColor(std::string_view name) const;
+  const std::shared_ptr<Texture2D>& GetTexture(std::string_view name) const;
+  bool HasProperty(std::string_view name) const { return properties_.Has(name); }
+
+  /// The tint of the built-in shaders.
+  Color GetColor() const { return GetColor(shader_names::kTint); }
+  void SetColor(Color value) { SetColor(shader_names::kTint, value); }
+  const std::shared_ptr<Texture2D>& MainTexture() const { return GetTexture(shader_names::kMainTex); }
+  void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(shader_names::kMainTex, std::move(texture)); }
+
+  const PropertyBlock& Properties() const { return properties_; }
+
+ private:
+  const PropertyBlock* Defaults() const { return shader != nullptr ? &shader->defaults : nullptr; }
+
+  PropertyBlock properties_;
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/graphics/shader.h"
+
+#include "engine/core/log.h"
+#include "engine/graphics/graphics_device.h"
+
+namespace engine {
+
+namespace {
+std::string WithVersion(std::string source) {
+  if (source.rfind("#version", 0) == 0) return source;
+  return "#version 300 es\n" + source;
+}
+
+constexpr const char* kSpriteVertex = R"(
+uniform mat4 viewProjection;
+in vec3 inPosition;
+in vec2 inUV;
+in vec4 inColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+  uv = inUV;
+  color = inColor;
+  gl_Position = viewProjection * vec4(inPosition, 1.0);
+})";
+
+constexpr const char* kSpriteFragment = R"(
+precision mediump float;
+uniform sampler2D mainTex;
+uniform vec4 tint;
+uniform float alphaClip;
+in vec2 uv;
+in vec4 color;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(mainTex, uv) * color * tint;
+  if (c.a <= alphaClip) discard;
+  fragColor = c;
+})";
+
+constexpr const char* kSolidVertex = R"(
+uniform mat4 viewProjection;
+in vec3 inPosition;
+in vec4 inColor;
+out vec4 color;
+void main() {
+  color = inColor;
+  gl_Position = viewProjection * vec4(inPosition, 1.0);
+})";
+
+constexpr const char* kSolidFragment = R"(
+precision mediump float;
+uniform vec4 tint;
+in vec4 color;
+out vec4 fragColor;
+void main() { fragColor = color * tint; })";
+
+std::shared_ptr<Shader> MakeBuiltIn(const char* name, const char* vertex, const char* fragment, bool clip) {
+  auto shader = std::make_shared<Shader>(name, vertex, fragment);
+  shader->defaults.SetColor(shader_names::kTint, Color::white());
+  // Below zero nothing is clipped, so fully transparent pixels still draw (and write the stencil) by default.
+  if (clip) shader->defaults.SetFloat(shader_names::kAlphaClip, -1);
+  return shader;
+}
+}  // namespace
+
+Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
+    : name_(std::move(name)),
+      vertexSource_(WithVersion(std::move(vertexSource))),
+      fragmentSource_(WithVersion(std::move(fragmentSource))) {}
+
+Shader::~Shader() {
+  GraphicsDevice* device = GraphicsDevice::Current();
+  if (program_ != 0 && device != nullptr && generation_ == GraphicsDevice::Generation())
+    device->DeleteProgram(program_);
+}
+
+std::shared_ptr<Shader> Shader::Create(std::string name, std::string vertexSource, std::string fragmentSource) {
+  auto shader = std::make_shared<Shader>(std::move(name), std::move(vertexSource), std::move(fragmentSource));
+  if (GraphicsDevice::Current() != nullptr) shader->Compile();
+  return shader;
+}
+
+const std::shared_ptr<Shader>& Shader::Sprite() {
+  static const std::shared_ptr<Shader> shader = MakeBuiltIn("Sprite", kSpriteVertex, kSpriteFragment, true);
+  return shader;
+}
+
+const std::shared_ptr<Shader>& Shader::SolidColor() {
+  static const std::shared_ptr<Shader> shader = MakeBuiltIn("Solid colour", kSolidVertex, kSolidFragment, false);
+  return shader;
+}
+
+bool Shader::Compile() const {
+  GraphicsDevice* device = GraphicsDevice::Current();
+  if (device == nullptr) {
+    Debug::LogError(fmt::format("Cannot compile the shader '{}': there is no graphics device", name_));
+    return false;
+  }
+  return device->PrepareShader(*this);
+}
+
+bool Shader::HasUniform(std::string_view name) const {
+  if (!Compile()) return false;
+  if (name == shader_names::kViewProjection) return viewProjectionLocation_ >= 0;
+  for (const auto& u : uniforms_) {
+    if (u.name == name) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// A GLSL ES 3.00 program. Vertices arrive as `inPosition` (vec3), `inUV` (vec2) and `inColor` (vec4, 0..1); the
+// device sets `viewProjection` (mat4) on every program that declares it, and every other uniform from the material,
+// else from the shader's defaults, else zero. Sampler uniforms take textures; `mainTex` is the one a draw's texture
+// goes to.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/graphics/material_properties.h"
+
+namespace engine {
+
+namespace shader_names {
+inline constexpr std::string_view kMainTex = "mainTex";
+inline constexpr std::string_view kTint = "tint";
+inline constexpr std::string_view kViewProjection = "viewProjection";
+/// Sprite shader: fragments with alpha at or below this are discarded, so a mask's stencil follows its picture.
+inline constexpr std::string_view kAlphaClip = "alphaClip";
+}  // namespace shader_names
+
+class Shader {
+ public:
+  /// A source without a #version line gets "#version 300 es".
+  Shader(std::string name, std::string vertexSource, std::string fragmentSource);
+  ~Shader();
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
+
+  /// Makes a shader and compiles it at once when a graphics device exists, so mistakes show where it is made.
+  static std::shared_ptr<Shader> Create(std::string name, std::string vertexSource, std::string fragmentSource);
+  /// Textured, coloured by vertex and by `tint`.
+  static const std::shared_ptr<Shader>& Sprite();
+  /// Vertex colour times `tint`, no texture.
+  static const std::shared_ptr<Shader>& SolidColor();
+
+  const std::string& Name() const { return name_; }
+  /// Compiles and links now; needs a graphics device. Logs the compiler's messages and returns false on failure;
+  /// a shader that failed draws nothing.
+  bool Compile() const;
+  bool Failed() const { return failed_; }
+  /// Whether the linked program uses the uniform (compiling first if need be).
+  bool HasUniform(std::string_view name) const;
+
+  /// Values for uniforms that a material leaves unset.
+  PropertyBlock defaults;
+
+ private:
+  friend class GraphicsDevice;
+  struct Uniform {
+    std::string name;
+    unsigned type = 0;  ///< The GL type of the uniform.
+    int location = -1;
+    int textureUnit = -1;  ///< For samplers.
+  };
+
+  std::string name_;
+  std::string vertexSource_;
+  std::string fragmentSource_;
+  // The device's compiled program: a cache of the sources above.
+  mutable unsigned program_ = 0;
+  mutable int generation_ = 0;
+  mutable bool failed_ = false;
+  mutable int viewProjectionLocation_ = -1;
+  mutable std::vector<Uniform> uniforms_;
+};
+
+}  // namespace engine

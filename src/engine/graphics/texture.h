@@ -1,0 +1,71 @@
+#pragma once
+// An RGBA texture. Its pixels live in memory until the graphics device uploads them at first use; afterwards the
+// memory copy is kept only when asked for, so that GetPixel can read it. Without a graphics device (a run with no
+// window) a texture still has its size and, if kept, its pixels.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/image.h"
+#include "engine/platform/screen_mapping.h"
+
+namespace engine {
+
+struct TextureSettings {
+  bool linear = true;       ///< Bilinear filtering; false takes the nearest pixel.
+  bool mipmaps = false;     ///< Smaller copies for drawing far below the texture's size.
+  bool repeat = false;      ///< Coordinates outside 0..1 tile; otherwise the edge pixels stretch.
+  bool keepPixels = false;  ///< Keeps the memory copy after the upload, for GetPixel and GetPixelBilinear.
+};
+
+class Texture2D {
+ public:
+  /// A transparent texture.
+  Texture2D(int width, int height, TextureSettings settings = {});
+  explicit Texture2D(Image image, TextureSettings settings = {});
+  ~Texture2D();
+  Texture2D(const Texture2D&) = delete;
+  Texture2D& operator=(const Texture2D&) = delete;
+
+  std::string name;  ///< For messages.
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const TextureSettings& Settings() const { return settings_; }
+  bool Readable() const { return settings_.keepPixels; }
+
+  /// (0, 0) is the lower-left pixel. Needs `keepPixels`: otherwise logs an error and reads clear.
+  Color32 GetPixel(int x, int y) const;
+  Color GetPixelBilinear(float u, float v) const;
+  /// The memory copy, or null once it has been uploaded and let go.
+  const Image* Pixels() const { return pixels_.Empty() ? nullptr : &pixels_; }
+
+  /// Replaces all pixels; the size follows the image.
+  void SetPixels(Image image);
+  /// Writes `region` with its lower-left corner at (x, y), clipped to the texture; a glyph atlas grows this way.
+  void Update(const Image& region, int x, int y);
+
+ private:
+  friend class GraphicsDevice;
+  friend class RenderTexture;
+  struct PendingRegion {
+    int x, y;
+    Image pixels;  ///< Empty when the region is to be read from `pixels_`.
+    int width, height;
+  };
+  bool Unreadable() const;
+
+  int width_ = 0;
+  int height_ = 0;
+  TextureSettings settings_;
+  // Let go once uploaded unless `keepPixels`, hence mutable.
+  mutable Image pixels_;
+  bool renderTarget_ = false;  ///< Storage only, drawn into by a RenderTexture.
+  // The device's copy: a cache of the pixels above, hence mutable.
+  mutable unsigned glName_ = 0;
+  mutable int generation_ = 0;
+  mutable bool reallocate_ = true;
+  mutable std::vector<PendingRegion> pending_;
+};
+
+}  // namespace engine
