@@ -154,6 +154,18 @@ void main() { fragColor = vec4(red, shade.y, (pick * vec4(0.0, 0.0, 1.0, 0.0)).x
   EXPECT_TRUE(Near(frame.GetPixel(150, 50), Color32(0, 128, 64, 255)));
 }
 
+TEST_F(GraphicsDeviceTest, SolidColourIgnoresTexturesAndTakesTheTint) {
+  Texture2D black(Image(1, 1, Color32(0, 0, 0, 255)));
+  Material solid(Shader::SolidColor());
+  solid.SetColor(Color(0.5f, 1, 1, 1));
+  device->Clear(Color::blue());
+  DrawQuad(*device, Rect(0, 0, 100, 100), kRed, {.material = &solid, .texture = &black});
+  DrawQuad(*device, Rect(100, 0, 100, 100), kRed, {.texture = &black});  // the sprite shader shows the texture
+  Image frame = device->ReadPixels();
+  EXPECT_TRUE(Near(frame.GetPixel(50, 50), Color32(128, 0, 0, 255)));
+  EXPECT_TRUE(Near(frame.GetPixel(150, 50), kBlack));
+}
+
 TEST_F(GraphicsDeviceTest, BrokenShaderIsReportedAndDrawsNothing) {
   std::shared_ptr<Shader> shader;
   {
