@@ -80,7 +80,7 @@ std::vector<AtlasPlacement> AtlasPacker::AddAll(std::span<const Vector2Int> size
 }
 
 int AtlasPacker::UsedHeight(int page) const {
-  if (page < 0 || page >= PageCount()) return 0;
+  if (page < 0 || page >= pageCount()) return 0;
   int height = 0;
   for (const Segment& s : skylines_[static_cast<size_t>(page)]) height = std::max(height, s.y);
   return height;
@@ -89,16 +89,16 @@ int AtlasPacker::UsedHeight(int page) const {
 namespace {
 // Copies `image` to `rect` on `page` and repeats its edge pixels `padding` pixels outward.
 void PlaceExtruded(Image& page, const Image& image, PixelRect rect, int padding) {
-  int w = image.Width(), h = image.Height();
+  int w = image.width(), h = image.height();
   for (int row = rect.y - padding; row < rect.y + h + padding; ++row) {
-    if (row < 0 || row >= page.Height()) continue;
+    if (row < 0 || row >= page.height()) continue;
     int sourceRow = std::clamp(row - rect.y, 0, h - 1);
-    const uint8_t* source = image.Data() + static_cast<size_t>(sourceRow) * w * 4;
-    uint8_t* target = page.Data() + (static_cast<size_t>(row) * page.Width() + rect.x) * 4;
+    const uint8_t* source = image.data() + static_cast<size_t>(sourceRow) * w * 4;
+    uint8_t* target = page.data() + (static_cast<size_t>(row) * page.width() + rect.x) * 4;
     std::memcpy(target, source, static_cast<size_t>(w) * 4);
     for (int k = 1; k <= padding; ++k) {
       if (rect.x - k >= 0) std::memcpy(target - k * 4, source, 4);
-      if (rect.x + w - 1 + k < page.Width()) std::memcpy(target + (w - 1 + k) * 4, source + (w - 1) * 4, 4);
+      if (rect.x + w - 1 + k < page.width()) std::memcpy(target + (w - 1 + k) * 4, source + (w - 1) * 4, 4);
     }
   }
 }
@@ -109,13 +109,13 @@ Atlas BuildAtlas(std::span<const Image* const> images, Vector2Int pageSize, int 
   std::vector<Vector2Int> sizes;
   sizes.reserve(images.size());
   for (const Image* image : images) {
-    sizes.push_back(image != nullptr ? Vector2Int{image->Width(), image->Height()} : Vector2Int{});
+    sizes.push_back(image != nullptr ? Vector2Int{image->width(), image->height()} : Vector2Int{});
   }
   std::vector<AtlasPlacement> placements = packer.AddAll(sizes);
 
   Atlas atlas;
-  for (int page = 0; page < packer.PageCount(); ++page) {
-    atlas.pages.emplace_back(packer.PageSize().x, std::max(packer.UsedHeight(page), 1));
+  for (int page = 0; page < packer.pageCount(); ++page) {
+    atlas.pages.emplace_back(packer.pageSize().x, std::max(packer.UsedHeight(page), 1));
   }
   atlas.entries.resize(images.size());
   for (size_t i = 0; i < images.size(); ++i) {
@@ -128,8 +128,8 @@ Atlas BuildAtlas(std::span<const Image* const> images, Vector2Int pageSize, int 
       continue;
     }
     Image& page = atlas.pages[static_cast<size_t>(p.page)];
-    PlaceExtruded(page, *images[i], p.rect, packer.Padding());
-    auto pw = static_cast<float>(page.Width()), ph = static_cast<float>(page.Height());
+    PlaceExtruded(page, *images[i], p.rect, packer.padding());
+    auto pw = static_cast<float>(page.width()), ph = static_cast<float>(page.height());
     atlas.entries[i] = {p.page, p.rect,
                         Rect(static_cast<float>(p.rect.x) / pw, static_cast<float>(p.rect.y) / ph,
                              static_cast<float>(p.rect.width) / pw, static_cast<float>(p.rect.height) / ph)};

@@ -27,9 +27,9 @@ class AtlasPacker {
   /// Places many, tallest first for a tighter fit; the results are in the order given.
   std::vector<AtlasPlacement> AddAll(std::span<const Vector2Int> sizes);
 
-  int PageCount() const { return static_cast<int>(skylines_.size()); }
-  Vector2Int PageSize() const { return pageSize_; }
-  int Padding() const { return padding_; }
+  int pageCount() const { return static_cast<int>(skylines_.size()); }
+  Vector2Int pageSize() const { return pageSize_; }
+  int padding() const { return padding_; }
   /// The highest filled row of the page, padding included.
   int UsedHeight(int page) const;
 

@@ -59,7 +59,7 @@ GraphicsDevice::GraphicsDevice(Window& window) : window_(window) {
 
   white_ = std::make_unique<Texture2D>(Image(1, 1, Color32(255, 255, 255, 255)), TextureSettings{false});
   white_->name = "white";
-  Vector2Int design = window.DesignSize();
+  Vector2Int design = window.designSize();
   viewProjection_ = Matrix4x4::Ortho(0, static_cast<float>(design.x), 0, static_cast<float>(design.y), -1000, 1000);
   framebuffer_ = 1;  // unknown, so the first bind goes through
   SetRenderTarget(nullptr);
@@ -79,15 +79,15 @@ GraphicsDevice::~GraphicsDevice() {
 void GraphicsDevice::BeginFrame(Color bars) {
   ResetStats();
   SetRenderTarget(nullptr);
-  Vector2Int size = TargetSize();
+  Vector2Int size = targetSize();
   SetViewport({0, 0, size.x, size.y});
   Clear(bars);
-  SetViewport(window_.Viewport());
+  SetViewport(window_.viewport());
 }
 
-Vector2Int GraphicsDevice::TargetSize() const {
-  if (target_ != nullptr) return {target_->Width(), target_->Height()};
-  return window_.DrawableSize();
+Vector2Int GraphicsDevice::targetSize() const {
+  if (target_ != nullptr) return {target_->width(), target_->height()};
+  return window_.drawableSize();
 }
 
 void GraphicsDevice::BindFramebuffer(unsigned framebuffer) {
@@ -102,11 +102,11 @@ void GraphicsDevice::SetRenderTarget(RenderTexture* target) {
     if (framebuffer == 0) return;
     target_ = target;
     BindFramebuffer(framebuffer);
-    SetViewport({0, 0, target->Width(), target->Height()});
+    SetViewport({0, 0, target->width(), target->height()});
   } else {
     target_ = nullptr;
-    BindFramebuffer(window_.FramebufferName());
-    SetViewport(window_.Viewport());
+    BindFramebuffer(window_.framebufferName());
+    SetViewport(window_.viewport());
   }
 }
 
@@ -198,12 +198,12 @@ void GraphicsDevice::ApplyStencil(const StencilState& stencil) {
 }
 
 void GraphicsDevice::ApplyUniforms(const Shader& shader, const Material& material, const Texture2D* mainTexture) {
-  const PropertyBlock& own = material.Properties();
+  const PropertyBlock& own = material.properties();
   const PropertyBlock& defaults = shader.defaults;
   if (shader.viewProjectionLocation_ >= 0)
     glUniformMatrix4fv(shader.viewProjectionLocation_, 1, GL_FALSE, viewProjection_.m);
-  bool valuesCurrent = uniformsProgram_ == shader.program_ && uniformsVersion_ == own.Version() &&
-                       defaultsVersion_ == defaults.Version();
+  bool valuesCurrent = uniformsProgram_ == shader.program_ && uniformsVersion_ == own.version() &&
+                       defaultsVersion_ == defaults.version();
   // Textures first: an upload may disturb unit 0, so every unit is bound after all of them are ready.
   struct Sampler {
     int unit;
@@ -251,8 +251,8 @@ void GraphicsDevice::ApplyUniforms(const Shader& shader, const Material& materia
   }
   for (int i = 0; i < samplerCount; ++i) BindTexture(samplers[i].unit, samplers[i].name);
   uniformsProgram_ = shader.program_;
-  uniformsVersion_ = own.Version();
-  defaultsVersion_ = defaults.Version();
+  uniformsVersion_ = own.version();
+  defaultsVersion_ = defaults.version();
 }
 
 void GraphicsDevice::Draw(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
@@ -286,17 +286,17 @@ void GraphicsDevice::Draw(std::span<const Vertex2D> vertices, std::span<const ui
 }
 
 Image GraphicsDevice::ReadPixels() const {
-  Vector2Int size = TargetSize();
+  Vector2Int size = targetSize();
   return ReadPixels({0, 0, size.x, size.y});
 }
 
 Image GraphicsDevice::ReadPixels(PixelRect area) const {
-  Vector2Int size = TargetSize();
+  Vector2Int size = targetSize();
   int x0 = std::clamp(area.x, 0, size.x), y0 = std::clamp(area.y, 0, size.y);
   int x1 = std::clamp(area.x + area.width, 0, size.x), y1 = std::clamp(area.y + area.height, 0, size.y);
   if (x1 <= x0 || y1 <= y0) return {};
   Image image(x1 - x0, y1 - y0);
-  glReadPixels(x0, y0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+  glReadPixels(x0, y0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
   return image;
 }
 

@@ -44,24 +44,24 @@ class GraphicsDevice {
   /// Resets the counts, draws to the screen, clears all of it (bars too) to `bars`, and sets the viewport to the
   /// design screen.
   void BeginFrame(Color bars = Color::black());
-  const RenderStats& Stats() const { return stats_; }
+  const RenderStats& stats() const { return stats_; }
   void ResetStats() { stats_ = {}; }
 
   /// Null draws to the screen with the design screen as viewport; a render texture gets all of itself.
   void SetRenderTarget(RenderTexture* target);
-  RenderTexture* RenderTarget() const { return target_; }
+  RenderTexture* renderTarget() const { return target_; }
   /// In pixels: the drawable for the screen.
-  Vector2Int TargetSize() const;
+  Vector2Int targetSize() const;
   /// Pixels of the current target, origin at the lower left. Drawing and clearing stay inside it.
   void SetViewport(PixelRect viewport);
-  PixelRect Viewport() const { return viewport_; }
+  PixelRect viewport() const { return viewport_; }
   /// Clears colour, stencil and depth inside the viewport.
   void Clear(Color color);
 
   /// Given to every shader's `viewProjection`. The default maps the design screen, origin at its lower left, with
   /// z from -1000 to 1000.
   void SetViewProjection(const Matrix4x4& matrix) { viewProjection_ = matrix; }
-  const Matrix4x4& ViewProjection() const { return viewProjection_; }
+  const Matrix4x4& viewProjection() const { return viewProjection_; }
 
   /// Draws indexed triangles; indices count from the first of `vertices`.
   void Draw(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices, const DrawState& state);
@@ -71,7 +71,7 @@ class GraphicsDevice {
   Image ReadPixels(PixelRect area) const;
 
   /// The material a DrawState without one draws with.
-  const Material& DefaultMaterial() const { return defaultMaterial_; }
+  const Material& defaultMaterial() const { return defaultMaterial_; }
 
  private:
   friend class Texture2D;

@@ -60,10 +60,10 @@ void UploadRegion(const Image& source, int sourceX, int sourceY, int x, int y, i
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = std::min(x + width, texWidth), y1 = std::min(y + height, texHeight);
   if (x0 >= x1 || y0 >= y1) return;
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, source.Width());
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, source.width());
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, x0 - sourceX);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, y0 - sourceY);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, source.Data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, source.data());
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
@@ -86,8 +86,8 @@ unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
   BindTexture(0, t.glName_);
   if (t.reallocate_) {
     const uint8_t* data = nullptr;
-    if (!t.pixels_.Empty()) {
-      data = t.pixels_.Data();
+    if (!t.pixels_.empty()) {
+      data = t.pixels_.data();
     } else if (!t.renderTarget_) {
       Debug::LogError(fmt::format("Texture '{}' lost its pixels with an earlier graphics device", t.name));
     }
@@ -100,7 +100,7 @@ unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
     t.reallocate_ = false;
   } else {
     for (const auto& region : t.pending_) {
-      if (region.pixels.Empty()) {
+      if (region.pixels.empty()) {
         UploadRegion(t.pixels_, 0, 0, region.x, region.y, region.width, region.height, t.width_, t.height_);
       } else {
         UploadRegion(region.pixels, region.x, region.y, region.x, region.y, region.width, region.height, t.width_,
@@ -189,14 +189,14 @@ unsigned GraphicsDevice::PrepareTarget(RenderTexture& target) {
   glGenFramebuffers(1, &framebuffer);
   glGenRenderbuffers(1, &depthStencil);
   glBindRenderbuffer(GL_RENDERBUFFER, depthStencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.Width(), target.Height());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width(), target.height());
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Debug::LogError(fmt::format("Cannot draw into a {}x{} render texture: its framebuffer is incomplete",
-                                target.Width(), target.Height()));
+                                target.width(), target.height()));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depthStencil);
@@ -227,7 +227,7 @@ void GraphicsDevice::DeleteProgram(unsigned program) {
 
 void GraphicsDevice::DeleteTarget(RenderTexture& target) {
   if (target_ == &target) SetRenderTarget(nullptr);
-  if (framebuffer_ == target.framebuffer_) BindFramebuffer(window_.FramebufferName());
+  if (framebuffer_ == target.framebuffer_) BindFramebuffer(window_.framebufferName());
   glDeleteFramebuffers(1, &target.framebuffer_);
   glDeleteRenderbuffers(1, &target.depthStencil_);
   target.framebuffer_ = target.depthStencil_ = 0;

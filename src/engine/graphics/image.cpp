@@ -17,7 +17,7 @@ Image::Image(int width, int height, Color32 fill) : width_(std::max(width, 0)), 
 }
 
 Color32 Image::GetPixel(int x, int y) const {
-  if (Empty()) return Color32(0, 0, 0, 0);
+  if (empty()) return Color32(0, 0, 0, 0);
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -34,7 +34,7 @@ void Image::SetPixel(int x, int y, Color32 color) {
 }
 
 Color Image::GetPixelBilinear(float u, float v, bool repeat) const {
-  if (Empty() || !std::isfinite(u) || !std::isfinite(v)) return Color::clear();
+  if (empty() || !std::isfinite(u) || !std::isfinite(v)) return Color::clear();
   // Position in pixel units, measured from the centre of pixel (0, 0).
   float fx = u * static_cast<float>(width_) - 0.5f;
   float fy = v * static_cast<float>(height_) - 0.5f;

@@ -13,13 +13,13 @@ class Image {
   Image() = default;
   Image(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  bool Empty() const { return width_ <= 0 || height_ <= 0; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return width_ <= 0 || height_ <= 0; }
   /// Four bytes a pixel, row after row from the bottom.
-  const uint8_t* Data() const { return pixels_.data(); }
-  uint8_t* Data() { return pixels_.data(); }
-  size_t ByteSize() const { return pixels_.size(); }
+  const uint8_t* data() const { return pixels_.data(); }
+  uint8_t* data() { return pixels_.data(); }
+  size_t byteSize() const { return pixels_.size(); }
 
   /// Coordinates outside the image are clamped to its edge; an empty image reads clear.
   Color32 GetPixel(int x, int y) const;

@@ -32,7 +32,7 @@ Image FromSurface(SDL_Surface* surface, std::string_view source) {
   const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
   size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
   for (int row = 0; row < rgba->h; ++row) {
-    std::memcpy(image.Data() + static_cast<size_t>(rgba->h - 1 - row) * rowBytes,
+    std::memcpy(image.data() + static_cast<size_t>(rgba->h - 1 - row) * rowBytes,
                 pixels + static_cast<size_t>(row) * rgba->pitch, rowBytes);
   }
   SDL_UnlockSurface(rgba);
@@ -163,8 +163,8 @@ Image DecodeSvgScaled(std::span<const uint8_t> bytes, float scale, std::string_v
   if (own.x <= 0 || own.y <= 0) {
     // The root gives no size the cheap way: let the rasteriser find it.
     Image natural = DecodeSvg(bytes, {}, source);
-    if (natural.Empty()) return natural;
-    own = {static_cast<float>(natural.Width()), static_cast<float>(natural.Height())};
+    if (natural.empty()) return natural;
+    own = {static_cast<float>(natural.width()), static_cast<float>(natural.height())};
   }
   Vector2Int size{std::max(1, static_cast<int>(std::lround(own.x * scale))),
                   std::max(1, static_cast<int>(std::lround(own.y * scale)))};
@@ -183,14 +183,14 @@ Image LoadImageFile(const std::string& path) {
 }
 
 bool SavePng(const Image& image, const std::string& path) {
-  if (image.Empty()) {
+  if (image.empty()) {
     Debug::LogError(fmt::format("Cannot save '{}': the image is empty", path));
     return false;
   }
   Image topDown = image;
   topDown.FlipVertically();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.Data(), topDown.Width(), topDown.Height(), 32,
-                                                            topDown.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), topDown.width(), topDown.height(), 32,
+                                                            topDown.width() * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) {
     Debug::LogError(fmt::format("Cannot save '{}': {}", path, SDL_GetError()));
     return false;

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Material::Material(std::shared_ptr<Shader> shader_)
-    : shader(shader_ != nullptr ? std::move(shader_) : Shader::Sprite()) {}
+Material::Material(std::shared_ptr<Shader> drawWith)
+    : shader(drawWith != nullptr ? std::move(drawWith) : Shader::Sprite()) {}
 
 float Material::GetFloat(std::string_view name) const {
   const PropertyBlock* d = Defaults();

@@ -33,12 +33,12 @@ class Material {
   bool HasProperty(std::string_view name) const { return properties_.Has(name); }
 
   /// The tint of the built-in shaders.
-  Color GetColor() const { return GetColor(shader_names::kTint); }
+  Color color() const { return GetColor(shader_names::kTint); }
   void SetColor(Color value) { SetColor(shader_names::kTint, value); }
-  const std::shared_ptr<Texture2D>& MainTexture() const { return GetTexture(shader_names::kMainTex); }
+  const std::shared_ptr<Texture2D>& mainTexture() const { return GetTexture(shader_names::kMainTex); }
   void SetMainTexture(std::shared_ptr<Texture2D> texture) { SetTexture(shader_names::kMainTex, std::move(texture)); }
 
-  const PropertyBlock& Properties() const { return properties_; }
+  const PropertyBlock& properties() const { return properties_; }
 
  private:
   const PropertyBlock* Defaults() const { return shader != nullptr ? &shader->defaults : nullptr; }

@@ -46,9 +46,9 @@ class PropertyBlock {
 
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   const MaterialProperty* Find(std::string_view name) const;
-  const std::vector<MaterialProperty>& All() const { return properties_; }
+  const std::vector<MaterialProperty>& all() const { return properties_; }
   /// Different after every change, and different between any two blocks.
-  uint64_t Version() const { return version_; }
+  uint64_t version() const { return version_; }
 
  private:
   MaterialProperty& Slot(std::string_view name, PropertyType type);

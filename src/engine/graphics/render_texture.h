@@ -13,9 +13,9 @@ class RenderTexture {
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;
 
-  int Width() const { return color_->Width(); }
-  int Height() const { return color_->Height(); }
-  const std::shared_ptr<Texture2D>& ColorTexture() const { return color_; }
+  int width() const { return color_->width(); }
+  int height() const { return color_->height(); }
+  const std::shared_ptr<Texture2D>& colorTexture() const { return color_; }
 
  private:
   friend class GraphicsDevice;

@@ -35,11 +35,11 @@ class Shader {
   /// Vertex colour times `tint`, no texture.
   static const std::shared_ptr<Shader>& SolidColor();
 
-  const std::string& Name() const { return name_; }
+  const std::string& name() const { return name_; }
   /// Compiles and links now; needs a graphics device. Logs the compiler's messages and returns false on failure;
   /// a shader that failed draws nothing.
   bool Compile() const;
-  bool Failed() const { return failed_; }
+  bool failed() const { return failed_; }
   /// Whether the linked program uses the uniform (compiling first if need be).
   bool HasUniform(std::string_view name) const;
 

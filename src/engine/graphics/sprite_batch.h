@@ -23,10 +23,10 @@ class SpriteBatch {
   void Flush(GraphicsDevice& device);
   void Clear();
 
-  bool Empty() const { return runs_.empty(); }
+  bool empty() const { return runs_.empty(); }
   /// The draw calls the next Flush will make.
-  int RunCount() const { return static_cast<int>(runs_.size()); }
-  int VertexCount() const { return static_cast<int>(vertices_.size()); }
+  int runCount() const { return static_cast<int>(runs_.size()); }
+  int vertexCount() const { return static_cast<int>(vertices_.size()); }
 
  private:
   struct Run {

@@ -11,7 +11,7 @@ Texture2D::Texture2D(int width, int height, TextureSettings settings)
     : Texture2D(Image(std::max(width, 1), std::max(height, 1)), settings) {}
 
 Texture2D::Texture2D(Image image, TextureSettings settings)
-    : width_(image.Width()), height_(image.Height()), settings_(settings), pixels_(std::move(image)) {}
+    : width_(image.width()), height_(image.height()), settings_(settings), pixels_(std::move(image)) {}
 
 Texture2D::~Texture2D() {
   GraphicsDevice* device = GraphicsDevice::Current();
@@ -19,7 +19,7 @@ Texture2D::~Texture2D() {
 }
 
 bool Texture2D::Unreadable() const {
-  if (settings_.keepPixels && !pixels_.Empty()) return false;
+  if (settings_.keepPixels && !pixels_.empty()) return false;
   Debug::LogError(fmt::format("Texture '{}' is not readable: create it with keepPixels to read its pixels", name));
   return true;
 }
@@ -35,21 +35,21 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture2D::SetPixels(Image image) {
-  if (image.Empty()) image = Image(1, 1);
-  width_ = image.Width();
-  height_ = image.Height();
+  if (image.empty()) image = Image(1, 1);
+  width_ = image.width();
+  height_ = image.height();
   pixels_ = std::move(image);
   reallocate_ = true;
   pending_.clear();
 }
 
 void Texture2D::Update(const Image& region, int x, int y) {
-  if (region.Empty()) return;
-  if (!pixels_.Empty()) {
+  if (region.empty()) return;
+  if (!pixels_.empty()) {
     pixels_.Blit(region, x, y);
-    if (!reallocate_) pending_.push_back({x, y, Image(), region.Width(), region.Height()});
+    if (!reallocate_) pending_.push_back({x, y, Image(), region.width(), region.height()});
   } else {
-    pending_.push_back({x, y, region, region.Width(), region.Height()});
+    pending_.push_back({x, y, region, region.width(), region.height()});
   }
 }
 

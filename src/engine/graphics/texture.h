@@ -29,16 +29,16 @@ class Texture2D {
 
   std::string name;  ///< For messages.
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  const TextureSettings& Settings() const { return settings_; }
-  bool Readable() const { return settings_.keepPixels; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const TextureSettings& settings() const { return settings_; }
+  bool readable() const { return settings_.keepPixels; }
 
   /// (0, 0) is the lower-left pixel. Needs `keepPixels`: otherwise logs an error and reads clear.
   Color32 GetPixel(int x, int y) const;
   Color GetPixelBilinear(float u, float v) const;
   /// The memory copy, or null once it has been uploaded and let go.
-  const Image* Pixels() const { return pixels_.Empty() ? nullptr : &pixels_; }
+  const Image* pixels() const { return pixels_.empty() ? nullptr : &pixels_; }
 
   /// Replaces all pixels; the size follows the image.
   void SetPixels(Image image);

@@ -28,7 +28,7 @@ ScreenMapping ScreenMapping::Compute(Vector2Int designSize, Vector2Int windowSiz
   return m;
 }
 
-float ScreenMapping::Scale() const { return static_cast<float>(viewport.width) / static_cast<float>(designSize.x); }
+float ScreenMapping::scale() const { return static_cast<float>(viewport.width) / static_cast<float>(designSize.x); }
 
 Vector2 ScreenMapping::PixelToDesign(Vector2 pixel) const {
   if (viewport.width <= 0 || viewport.height <= 0) return {};

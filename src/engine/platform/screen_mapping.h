@@ -24,7 +24,7 @@ struct ScreenMapping {
   static ScreenMapping Compute(Vector2Int designSize, Vector2Int windowSize, Vector2Int drawableSize);
 
   /// Drawable pixels for one design pixel.
-  float Scale() const;
+  float scale() const;
   Vector2 PixelToDesign(Vector2 pixel) const;
   Vector2 DesignToPixel(Vector2 design) const;
   Vector2 WindowToDesign(Vector2 windowPoint) const;

@@ -26,7 +26,7 @@ std::string NoDisplayMessage(std::string_view driver) {
   }
   return fmt::format(
       "Cannot open a window: there is no display (DISPLAY and WAYLAND_DISPLAY are unset, so the video driver fell "
-      "back to '{}'). Start the program from a desktop session, or open the window in headless mode, which draws "
+      "back to '{}'). Start the program on a desktop, or open the window in headless mode, which draws "
       "offscreen.",
       driver);
 }

@@ -41,33 +41,33 @@ class Window {
   /// Shows the frame drawn since the last call.
   void Present();
 
-  bool Headless() const { return headless_; }
+  bool headless() const { return headless_; }
   /// True when presenting waits for the display; otherwise the frame loop must sleep between frames itself.
-  bool Vsync() const { return vsync_; }
-  bool Minimized() const { return minimized_; }
-  bool Hidden() const { return hidden_; }
+  bool vsync() const { return vsync_; }
+  bool minimized() const { return minimized_; }
+  bool hidden() const { return hidden_; }
   /// False while minimised or hidden: the loop then draws nothing.
   bool CanDraw() const;
-  bool QuitRequested() const { return quitRequested_; }
-  std::string_view VideoDriver() const { return videoDriver_; }
+  bool quitRequested() const { return quitRequested_; }
+  std::string_view videoDriver() const { return videoDriver_; }
 
   /// In points.
-  Vector2Int Size() const { return mapping_.windowSize; }
+  Vector2Int size() const { return mapping_.windowSize; }
   /// Asks for a new size in points. Headless, the change is immediate; a real window reports it as Resized.
   void SetSize(Vector2Int points);
   /// In real pixels.
-  Vector2Int DrawableSize() const { return mapping_.drawableSize; }
-  Vector2Int DesignSize() const { return mapping_.designSize; }
+  Vector2Int drawableSize() const { return mapping_.drawableSize; }
+  Vector2Int designSize() const { return mapping_.designSize; }
   void SetDesignSize(Vector2Int size);
-  const ScreenMapping& Mapping() const { return mapping_; }
+  const ScreenMapping& mapping() const { return mapping_; }
   /// The design screen's place in the drawable, in pixels with the origin at the lower left.
-  PixelRect Viewport() const { return mapping_.viewport; }
+  PixelRect viewport() const { return mapping_.viewport; }
   void SetTitle(std::string_view title);
   /// Turns the system's text input (and on-screen keyboard) on or off.
   void SetTextInput(bool on);
 
   /// The GL framebuffer that stands for the screen: 0 for a real window, the offscreen surface's when headless.
-  unsigned FramebufferName() const { return framebuffer_; }
+  unsigned framebufferName() const { return framebuffer_; }
 
  private:
   Window() = default;

@@ -20,7 +20,7 @@ TEST(AtlasPacker, RandomRectanglesNeverOverlapAndStayOnTheirPages) {
   std::vector<AtlasPlacement> placed = packer.AddAll(sizes);
 
   ASSERT_EQ(placed.size(), sizes.size());
-  EXPECT_GT(packer.PageCount(), 1);
+  EXPECT_GT(packer.pageCount(), 1);
   int64_t area = 0;
   for (size_t i = 0; i < placed.size(); ++i) {
     const PixelRect& r = placed[i].rect;
@@ -42,7 +42,7 @@ TEST(AtlasPacker, RandomRectanglesNeverOverlapAndStayOnTheirPages) {
     }
   }
   // The pages are mostly filled: no more than one page beyond what the area needs, and a bit of slack.
-  EXPECT_LE(packer.PageCount(), area / (1024 * 1024) + 2);
+  EXPECT_LE(packer.pageCount(), area / (1024 * 1024) + 2);
 }
 
 TEST(AtlasPacker, TooLargeOrEmptyPicturesAreLeftOut) {
@@ -74,13 +74,13 @@ TEST(AtlasPacker, AtlasRepeatsEdgesIntoThePaddingAndGivesUvs) {
     const AtlasEntry& e = atlas.entries[static_cast<size_t>(i)];
     const Image& source = *pictures[i];
     ASSERT_EQ(e.page, 0);
-    for (int y = -2; y < source.Height() + 2; ++y) {
-      for (int x = -2; x < source.Width() + 2; ++x) {
+    for (int y = -2; y < source.height() + 2; ++y) {
+      for (int x = -2; x < source.width() + 2; ++x) {
         EXPECT_EQ(page.GetPixel(e.pixels.x + x, e.pixels.y + y), source.GetPixel(x, y)) << x << ", " << y;
       }
     }
-    EXPECT_FLOAT_EQ(e.uv.x * static_cast<float>(page.Width()), static_cast<float>(e.pixels.x));
-    EXPECT_FLOAT_EQ(e.uv.yMax() * static_cast<float>(page.Height()), static_cast<float>(e.pixels.y + source.Height()));
+    EXPECT_FLOAT_EQ(e.uv.x * static_cast<float>(page.width()), static_cast<float>(e.pixels.x));
+    EXPECT_FLOAT_EQ(e.uv.yMax() * static_cast<float>(page.height()), static_cast<float>(e.pixels.y + source.height()));
   }
 }
 

@@ -37,12 +37,12 @@ TEST_F(GraphicsDeviceTest, TwoColouredQuadsShareOneTexture) {
   }
   const uint32_t indices[] = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 4};
   device->Draw(vertices, indices, {.texture = &texture});
-  EXPECT_EQ(device->Stats().drawCalls, 1);
-  EXPECT_EQ(device->Stats().vertices, 8);
+  EXPECT_EQ(device->stats().drawCalls, 1);
+  EXPECT_EQ(device->stats().vertices, 8);
 
   Image frame = device->ReadPixels();
-  ASSERT_EQ(frame.Width(), 540);
-  ASSERT_EQ(frame.Height(), 960);
+  ASSERT_EQ(frame.width(), 540);
+  ASSERT_EQ(frame.height(), 960);
   EXPECT_TRUE(Near(frame.GetPixel(60, 100), kRed));
   EXPECT_TRUE(Near(frame.GetPixel(220, 100), Color32(128, 0, 0, 255)));
   EXPECT_TRUE(Near(frame.GetPixel(320, 890), kGreen));
@@ -135,7 +135,7 @@ uniform mat4 pick;
 uniform float unset;
 out vec4 fragColor;
 void main() { fragColor = vec4(red, shade.y, (pick * vec4(0.0, 0.0, 1.0, 0.0)).x + unset, 1.0); })");
-  ASSERT_FALSE(shader->Failed());
+  ASSERT_FALSE(shader->failed());
   shader->defaults.SetVector("shade", Vector4(0, 0.5f, 0, 0));
   Material material(shader);
   material.SetFloat("red", 1);
@@ -173,11 +173,11 @@ TEST_F(GraphicsDeviceTest, BrokenShaderIsReportedAndDrawsNothing) {
     shader = Shader::Create("broken", "in vec3 inPosition; void main() { gl_Position = vec4(inPosition, 1.0); }",
                             "precision mediump float; out vec4 c; void main() { c = vec4(undefinedThing); }");
   }
-  EXPECT_TRUE(shader->Failed());
+  EXPECT_TRUE(shader->failed());
   Material material(shader);
   device->Clear(Color::black());
   DrawQuad(*device, Rect(0, 0, 100, 100), kRed, {.material = &material});
-  EXPECT_EQ(device->Stats().drawCalls, 0);
+  EXPECT_EQ(device->stats().drawCalls, 0);
   EXPECT_TRUE(Near(device->ReadPixels().GetPixel(50, 50), kBlack));
 }
 
@@ -188,14 +188,14 @@ TEST_F(GraphicsDeviceTest, RenderTextureIsDrawnIntoAndThenShown) {
   device->Clear(Color::blue());
   DrawQuad(*device, Rect(0, 0, 32, 32), kRed);
   Image inside = device->ReadPixels();
-  ASSERT_EQ(inside.Width(), 64);
+  ASSERT_EQ(inside.width(), 64);
   EXPECT_TRUE(Near(inside.GetPixel(10, 10), kRed));
   EXPECT_TRUE(Near(inside.GetPixel(50, 10), kBlue));
 
   device->SetRenderTarget(nullptr);
   device->SetViewProjection(Matrix4x4::Ortho(0, 540, 0, 960, -1, 1));
   device->Clear(Color::black());
-  DrawQuad(*device, Rect(0, 0, 540, 960), Color32(255, 255, 255, 255), {.texture = target.ColorTexture().get()});
+  DrawQuad(*device, Rect(0, 0, 540, 960), Color32(255, 255, 255, 255), {.texture = target.colorTexture().get()});
   Image frame = device->ReadPixels();
   EXPECT_TRUE(Near(frame.GetPixel(100, 480), kRed));
   EXPECT_TRUE(Near(frame.GetPixel(440, 480), kBlue));
@@ -206,7 +206,7 @@ TEST_F(GraphicsDeviceTest, BadIndicesAreRefused) {
   const uint32_t indices[] = {0, 1, 4};
   fallwise::testing::ExpectLog expect("refers to vertex 4");
   device->Draw(quad, indices, {});
-  EXPECT_EQ(device->Stats().drawCalls, 0);
+  EXPECT_EQ(device->stats().drawCalls, 0);
 }
 
 }  // namespace

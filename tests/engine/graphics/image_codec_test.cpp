@@ -24,8 +24,8 @@ TEST(ImageCodec, SvgEdgesStaySharpAtEverySize) {
   for (int width : {40, 334, 1000}) {
     SCOPED_TRACE(width);
     Image image = DecodeSvg(Bytes(kBar), {width, 0}, "bar");
-    ASSERT_EQ(image.Width(), width);
-    ASSERT_EQ(image.Height(), width / 2);
+    ASSERT_EQ(image.width(), width);
+    ASSERT_EQ(image.height(), width / 2);
     float scale = static_cast<float>(width) / 40.0f;
     float left = 13 * scale, right = 27 * scale, top = (20 - 6) * scale;  // top counted from the bottom
     int row = static_cast<int>(top / 2);
@@ -56,8 +56,8 @@ TEST(ImageCodec, SvgSizeComesFromTheRoot) {
     EXPECT_TRUE(SvgSize(Bytes(c.root)) == c.size);
   }
   Image scaled = DecodeSvgScaled(Bytes(kBar), 2.5f, "bar");
-  EXPECT_EQ(scaled.Width(), 100);
-  EXPECT_EQ(scaled.Height(), 50);
+  EXPECT_EQ(scaled.width(), 100);
+  EXPECT_EQ(scaled.height(), 50);
 }
 
 TEST(ImageCodec, MalformedFilesGiveAnErrorAndAnEmptyImage) {
@@ -66,15 +66,15 @@ TEST(ImageCodec, MalformedFilesGiveAnErrorAndAnEmptyImage) {
     SCOPED_TRACE(testing::Message() << "'" << bytes << "'");
     {
       fallwise::testing::ExpectLog expect("Cannot rasterise the SVG 'broken'");
-      EXPECT_TRUE(DecodeSvg(Bytes(bytes), {64, 64}, "broken").Empty());
+      EXPECT_TRUE(DecodeSvg(Bytes(bytes), {64, 64}, "broken").empty());
     }
     {
       fallwise::testing::ExpectLog expect("Cannot decode the image 'broken'");
-      EXPECT_TRUE(DecodeImage(Bytes(bytes), "broken").Empty());
+      EXPECT_TRUE(DecodeImage(Bytes(bytes), "broken").empty());
     }
   }
   fallwise::testing::ExpectLog expect("Cannot open the image file");
-  EXPECT_TRUE(LoadImageFile("/nonexistent/picture.png").Empty());
+  EXPECT_TRUE(LoadImageFile("/nonexistent/picture.png").empty());
 }
 
 TEST(ImageCodec, PngRoundTripKeepsEveryPixel) {
@@ -90,8 +90,8 @@ TEST(ImageCodec, PngRoundTripKeepsEveryPixel) {
   ASSERT_TRUE(SavePng(image, path));
   Image back = LoadImageFile(path);
   std::filesystem::remove(path);
-  ASSERT_EQ(back.Width(), 3);
-  ASSERT_EQ(back.Height(), 2);
+  ASSERT_EQ(back.width(), 3);
+  ASSERT_EQ(back.height(), 2);
   for (int y = 0; y < 2; ++y) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(back.GetPixel(x, y), image.GetPixel(x, y)) << x << ", " << y;
   }

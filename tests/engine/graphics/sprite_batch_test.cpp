@@ -25,12 +25,12 @@ TEST_F(SpriteBatchTest, TenThousandQuadsOfOneAtlasAreOneDrawCall) {
     batch.AddQuad(Quad(Rect(static_cast<float>(i % 100) * 5, static_cast<float>(i / 100) * 9, 4, 8)),
                   {.texture = &atlas});
   }
-  EXPECT_EQ(batch.RunCount(), 1);
+  EXPECT_EQ(batch.runCount(), 1);
   batch.Flush(*device);
-  EXPECT_EQ(device->Stats().drawCalls, 1);
-  EXPECT_EQ(device->Stats().vertices, 40000);
-  EXPECT_EQ(device->Stats().indices, 60000);
-  EXPECT_TRUE(batch.Empty());
+  EXPECT_EQ(device->stats().drawCalls, 1);
+  EXPECT_EQ(device->stats().vertices, 40000);
+  EXPECT_EQ(device->stats().indices, 60000);
+  EXPECT_TRUE(batch.empty());
 }
 
 TEST_F(SpriteBatchTest, AnyChangeOfStateStartsANewCall) {
@@ -53,7 +53,7 @@ TEST_F(SpriteBatchTest, AnyChangeOfStateStartsANewCall) {
     device->ResetStats();
     for (int i = 0; i < kQuads; ++i) batch.AddQuad(Quad(Rect(0, 0, 4, 4)), i % 2 == 0 ? first : c.second);
     batch.Flush(*device);
-    EXPECT_EQ(device->Stats().drawCalls, kQuads);
+    EXPECT_EQ(device->stats().drawCalls, kQuads);
   }
 }
 
@@ -66,7 +66,7 @@ TEST_F(SpriteBatchTest, SubmissionOrderDecidesWhatIsOnTop) {
   batch.AddQuad(Quad(Rect(0, 0, 100, 100)), {.texture = &red});
   batch.AddQuad(Quad(Rect(50, 0, 100, 100)), {.texture = &green});
   batch.AddQuad(Quad(Rect(100, 0, 100, 100)), {.texture = &red});
-  EXPECT_EQ(batch.RunCount(), 3);
+  EXPECT_EQ(batch.runCount(), 3);
   device->Clear(Color::black());
   batch.Flush(*device);
   Image frame = device->ReadPixels();
@@ -89,8 +89,8 @@ TEST_F(SpriteBatchTest, MeshesJoinTheRunAndKeepTheirOwnIndices) {
     const uint32_t wrong[] = {0, 1, 3};
     batch.AddMesh(triangle, wrong, {});
   }
-  EXPECT_EQ(batch.RunCount(), 1);
-  EXPECT_EQ(batch.VertexCount(), 7);
+  EXPECT_EQ(batch.runCount(), 1);
+  EXPECT_EQ(batch.vertexCount(), 7);
   device->Clear(Color::black());
   batch.Flush(*device);
   Image frame = device->ReadPixels();

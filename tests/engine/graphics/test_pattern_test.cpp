@@ -39,7 +39,7 @@ TEST(TestPattern, DrawsEverythingAndSavesAPicture) {
   auto window = Window::Open(settings);
   ASSERT_NE(window, nullptr);
   GraphicsDevice device(*window);
-  float scale = window->Mapping().Scale();  // pixels per design pixel: art is rasterised at the real size
+  float scale = window->mapping().scale();  // pixels per design pixel: art is rasterised at the real size
 
   Image checker(8, 8);
   for (int y = 0; y < 8; ++y) {
@@ -90,7 +90,7 @@ TEST(TestPattern, DrawsEverythingAndSavesAPicture) {
   batch.Flush(device);
   Image frame = device.ReadPixels();
 
-  const ScreenMapping& m = window->Mapping();
+  const ScreenMapping& m = window->mapping();
   auto at = [&](float x, float y) {
     Vector2 p = m.DesignToPixel({x, y});
     return frame.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
@@ -108,8 +108,8 @@ TEST(TestPattern, DrawsEverythingAndSavesAPicture) {
   ASSERT_TRUE(SavePng(frame, path));
   Image saved = LoadImageFile(path);
   if (keep == nullptr) std::filesystem::remove(path);
-  ASSERT_EQ(saved.Width(), frame.Width());
-  ASSERT_EQ(saved.Height(), frame.Height());
+  ASSERT_EQ(saved.width(), frame.width());
+  ASSERT_EQ(saved.height(), frame.height());
   EXPECT_EQ(saved.GetPixel(100, 100), frame.GetPixel(100, 100));
 }
 

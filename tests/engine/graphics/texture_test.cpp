@@ -50,7 +50,7 @@ TEST_F(TextureUpload, UpdatedRegionsReachTheScreen) {
     Texture2D texture(Image(4, 4, Color32(255, 0, 0, 255)), TextureSettings{.linear = false, .keepPixels = keep});
     device->Clear(Color::black());
     DrawQuad(*device, Rect(0, 0, 400, 400), Color32(255, 255, 255, 255), {.texture = &texture});
-    EXPECT_EQ(texture.Pixels() != nullptr, keep);
+    EXPECT_EQ(texture.pixels() != nullptr, keep);
     // The upper-right quarter turns green, partly outside the texture.
     texture.Update(Image(3, 3, Color32(0, 255, 0, 255)), 2, 2);
     DrawQuad(*device, Rect(0, 0, 400, 400), Color32(255, 255, 255, 255), {.texture = &texture});

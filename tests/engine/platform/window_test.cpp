@@ -24,19 +24,19 @@ std::unique_ptr<Window> OpenHeadless(Vector2Int design, Vector2Int size) {
 TEST(Window, HeadlessOpensWithoutADisplayAndNeedsTheLoopToSleep) {
   auto window = OpenHeadless({1080, 1920}, {540, 960});
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->VideoDriver(), "offscreen");
-  EXPECT_EQ(window->Size(), (Vector2Int{540, 960}));
-  EXPECT_EQ(window->DrawableSize(), (Vector2Int{540, 960}));
-  EXPECT_EQ(window->Viewport(), (PixelRect{0, 0, 540, 960}));
-  EXPECT_FALSE(window->Vsync());
+  EXPECT_EQ(window->videoDriver(), "offscreen");
+  EXPECT_EQ(window->size(), (Vector2Int{540, 960}));
+  EXPECT_EQ(window->drawableSize(), (Vector2Int{540, 960}));
+  EXPECT_EQ(window->viewport(), (PixelRect{0, 0, 540, 960}));
+  EXPECT_FALSE(window->vsync());
   EXPECT_TRUE(window->CanDraw());
-  EXPECT_NE(window->FramebufferName(), 0u);
+  EXPECT_NE(window->framebufferName(), 0u);
 
   // With no size given, a headless window has the design size.
   window.reset();
   window = OpenHeadless({300, 500}, {});
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->DrawableSize(), (Vector2Int{300, 500}));
+  EXPECT_EQ(window->drawableSize(), (Vector2Int{300, 500}));
 }
 
 TEST(Window, WithoutADisplayOpeningFailsAndSaysWhy) {
@@ -60,19 +60,19 @@ TEST(Window, LandscapeResizeLetterboxesTheDrawing) {
   EXPECT_EQ(events.back().type, PlatformEventType::Resized);
   EXPECT_EQ(events.back().size, (Vector2Int{960, 540}));
   // 540 x 960 scaled to 540 high is 303.75 wide, centred.
-  EXPECT_EQ(window->Viewport(), (PixelRect{328, 0, 304, 540}));
+  EXPECT_EQ(window->viewport(), (PixelRect{328, 0, 304, 540}));
 
   device.BeginFrame(Color::black());
   device.Clear(Color::red());
   DrawQuad(device, Rect(0, 0, 270, 480), Color32(0, 255, 0, 255));  // the design screen's lower-left quarter
   Image frame = device.ReadPixels();
-  ASSERT_EQ(frame.Width(), 960);
+  ASSERT_EQ(frame.width(), 960);
   EXPECT_TRUE(Near(frame.GetPixel(100, 270), Color32(0, 0, 0, 255)));   // left bar
   EXPECT_TRUE(Near(frame.GetPixel(860, 270), Color32(0, 0, 0, 255)));   // right bar
   EXPECT_TRUE(Near(frame.GetPixel(340, 10), Color32(0, 255, 0, 255)));  // lower-left quarter
   EXPECT_TRUE(Near(frame.GetPixel(620, 500), Color32(255, 0, 0, 255)));
   // And the mapping agrees with where the picture went.
-  Vector2 pixel = window->Mapping().DesignToPixel({270, 480});
+  Vector2 pixel = window->mapping().DesignToPixel({270, 480});
   EXPECT_NEAR(pixel.x, 328 + 152, 1e-3f);
   EXPECT_NEAR(pixel.y, 270, 1e-3f);
 }
@@ -171,7 +171,7 @@ TEST_F(WindowEvents, KeysTextAndWindowStates) {
   out = Post(e);
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].type, PlatformEventType::Quit);
-  EXPECT_TRUE(window->QuitRequested());
+  EXPECT_TRUE(window->quitRequested());
 }
 
 }  // namespace
