@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the repository's .clang-tidy over the named files, or over every .cpp of src, tests and
+# benchmarks. Any finding fails. It reads the release build's compile database, less the compiler's
+# precompiled header, which clang cannot load. clang-tidy 14 cannot parse std::views or std::source_location.
+set -Eeuo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source tools/setup/common.sh
+
+[[ -f build/release/compile_commands.json ]] || configure release
+mkdir -p build/tidy
+python3 - build/release/compile_commands.json build/tidy/compile_commands.json <<'PY'
+import json, shlex, sys
+entries = []
+for entry in json.load(open(sys.argv[1])):
+    if entry["file"].endswith("cmake_pch.hxx.cxx"):
+        continue
+    words = shlex.split(entry["command"])
+    kept, skip = [], False
+    for word in words:
+        if skip:
+            skip = False
+        elif word == "-include" :
+            skip = True
+        elif word != "-Winvalid-pch":
+            kept.append(word)
+    entry["command"] = shlex.join(kept)
+    entries.append(entry)
+json.dump(entries, open(sys.argv[2], "w"), indent=1)
+PY
+
+if (($# > 0)); then
+  files=("$@")
+else
+  mapfile -t files < <(find src tests benchmarks -type f -name '*.cpp' | sort)
+fi
+step "clang-tidy over ${#files[@]} files ($jobs at a time)"
+printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" clang-tidy -p build/tidy --quiet --warnings-as-errors='*'
+step "clang-tidy found nothing"
