@@ -1,0 +1,10 @@
+#include "engine/input/input_state.h"
+
+namespace engine {
+
+InputState& InputState::Current() {
+  static InputState state;
+  return state;
+}
+
+}  // namespace engine
