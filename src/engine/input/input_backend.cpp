@@ -229,8 +229,11 @@ bool Apply(const RawEvent& e) {
       if (s.keysWaiting.test(Bit(e.key))) return false;
       if (s.keys.test(Bit(e.key))) AddEditCharacter(e.key);
       return true;
-    case EventKind::Text: s.text += e.text; return true;
-    case EventKind::FocusLost: break;
+    case EventKind::Text:
+      s.text += e.text;
+      return true;
+    case EventKind::FocusLost:
+      break;
   }
   return true;
 }

@@ -2,7 +2,10 @@
 // Where raw input enters the engine. The platform layer turns window-system events into these calls, the
 // scripted player and the tests call them directly, and the frame loop calls BeginFrame once at the start of
 // every frame. BeginFrame turns everything queued since the last one into the frame's state, which the game
-// reads through Input and which then holds still until the next BeginFrame.
+// reads through Input and which then holds still until the next BeginFrame. It belongs in the frame's input
+// phase, after the platform has delivered its events:
+//
+//   World::Get().AddHook(FramePhase::Input, [] { InputBackend::BeginFrame(Time::unscaledDeltaTime()); });
 //
 // What the platform layer does when it maps its events here:
 //  - Positions are in the game's screen pixels from the lower left of its screen: take off the letterbox,

@@ -45,10 +45,17 @@ void VirtualAxes::Update(const std::bitset<kKeyCodeCount>& held, Vector2 mouseDe
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const Definition& d = definitions[i];
     switch (d.source) {
-      case Source::MouseX: rawValues[i] = values[i] = mouseDelta.x * d.sensitivity; continue;
-      case Source::MouseY: rawValues[i] = values[i] = mouseDelta.y * d.sensitivity; continue;
-      case Source::ScrollWheel: rawValues[i] = values[i] = scrollDelta.y * d.sensitivity; continue;
-      case Source::Keys: break;
+      case Source::MouseX:
+        rawValues[i] = values[i] = mouseDelta.x * d.sensitivity;
+        continue;
+      case Source::MouseY:
+        rawValues[i] = values[i] = mouseDelta.y * d.sensitivity;
+        continue;
+      case Source::ScrollWheel:
+        rawValues[i] = values[i] = scrollDelta.y * d.sensitivity;
+        continue;
+      case Source::Keys:
+        break;
     }
     float target = (anyHeld(d.positive) ? 1.0f : 0.0f) - (anyHeld(d.negative) ? 1.0f : 0.0f);
     rawValues[i] = target;
