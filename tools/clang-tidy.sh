@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the repository's .clang-tidy over the named files, or over every .cpp of src, tests and
 # benchmarks. Any finding fails. It reads the release build's compile database, less the compiler's
-# precompiled header, which clang cannot load. clang-tidy 14 cannot parse std::views or std::source_location.
+# precompiled header, which clang cannot load, and without clang's unused-value warning, which the test macros
+# trip. clang-tidy 14 cannot parse std::views or std::source_location.
 set -Eeuo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source tools/setup/common.sh
@@ -34,5 +35,6 @@ else
   mapfile -t files < <(find src tests benchmarks -type f -name '*.cpp' | sort)
 fi
 step "clang-tidy over ${#files[@]} files ($jobs at a time)"
-printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" clang-tidy -p build/tidy --quiet --warnings-as-errors='*'
+printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" clang-tidy -p build/tidy --quiet --warnings-as-errors='*' \
+  --extra-arg=-Wno-unused-value
 step "clang-tidy found nothing"
