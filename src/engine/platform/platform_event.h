@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/vector.h"
-#include "engine/platform/key_code.h"
+#include "engine/input/key_code.h"
 
 namespace engine {
 

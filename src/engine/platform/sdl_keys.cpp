@@ -95,9 +95,9 @@ KeyCode KeyCodeFromSystemKey(int32_t symbol) {
     case SDLK_RALT:
       return KeyCode::RightAlt;
     case SDLK_LGUI:
-      return KeyCode::LeftMeta;
+      return KeyCode::LeftCommand;
     case SDLK_RGUI:
-      return KeyCode::RightMeta;
+      return KeyCode::RightCommand;
     case SDLK_CAPSLOCK:
       return KeyCode::CapsLock;
     case SDLK_MENU:
@@ -107,7 +107,7 @@ KeyCode KeyCodeFromSystemKey(int32_t symbol) {
     case SDLK_PAUSE:
       return KeyCode::Pause;
     case SDLK_PRINTSCREEN:
-      return KeyCode::PrintScreen;
+      return KeyCode::Print;
     default:
       return KeyCode::None;
   }

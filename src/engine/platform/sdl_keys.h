@@ -2,7 +2,7 @@
 // Internal to the platform: the window system's key symbols as the engine's key codes.
 #include <cstdint>
 
-#include "engine/platform/key_code.h"
+#include "engine/input/key_code.h"
 
 namespace engine {
 

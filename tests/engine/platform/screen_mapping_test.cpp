@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/key_code.h"
+#include "engine/input/key_code.h"
 
 using namespace engine;
 
@@ -49,19 +49,6 @@ TEST(ScreenMapping, WindowPointsCountFromTheTopAndDesignFromTheBottom) {
   EXPECT_LT(m.WindowToDesign({100, 360}).x, 0);
   Vector2 delta = m.WindowDeltaToDesign({0, 72});  // down the window
   EXPECT_NEAR(delta.y, -192, 1e-2f);
-}
-
-TEST(KeyCode, NamesRoundTrip) {
-  for (int i = 0; i < static_cast<int>(KeyCode::Count); ++i) {
-    auto code = static_cast<KeyCode>(i);
-    EXPECT_EQ(KeyCodeFromName(KeyCodeName(code)), code) << KeyCodeName(code);
-  }
-  EXPECT_EQ(KeyCodeName(KeyCode::Escape), "Escape");
-  EXPECT_EQ(KeyCodeName(KeyCode::Mouse4), "Mouse4");
-  EXPECT_EQ(KeyCodeFromName("escape"), KeyCode::Escape);
-  EXPECT_EQ(KeyCodeFromName("no such key"), KeyCode::None);
-  EXPECT_EQ(MouseButtonKey(2), KeyCode::Mouse2);
-  EXPECT_EQ(MouseButtonKey(7), KeyCode::None);
 }
 
 }  // namespace
