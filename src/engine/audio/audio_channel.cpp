@@ -63,7 +63,7 @@ void AudioChannel::UnPause() {
   ForEachVoice([](VoiceId v, float) { AudioVoices::SetPaused(v, false); });
 }
 
-void AudioChannel::PlayOneShot(const AudioClip& other, float volumeScale) {
+void AudioChannel::PlayOneShot(const Sound& other, float volumeScale) {
   const float scale = std::isnan(volumeScale) ? 0.0f : std::max(volumeScale, 0.0f);
   VoiceId voice = AudioVoices::Play(other, {EffectiveVolume() * scale, pitch, false, 0.0f, output});
   if (!voice) return;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_voices.h"
+#include "engine/audio/sound.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ class AudioChannel {
   AudioChannel(const AudioChannel&) = delete;
   AudioChannel& operator=(const AudioChannel&) = delete;
 
-  AudioClip clip;  ///< What Play() plays.
+  Sound clip;  ///< What Play() plays.
 
   const std::shared_ptr<const AudioMixerGroup>& Output() const { return output; }
   /// The group to play through (null: straight to the output); applies to sounds playing now.
@@ -40,7 +40,7 @@ class AudioChannel {
   void Pause();
   void UnPause();
   /// Plays another clip over the main one, at volume times `volumeScale`.
-  void PlayOneShot(const AudioClip& other, float volumeScale = 1.0f);
+  void PlayOneShot(const Sound& other, float volumeScale = 1.0f);
 
   /// Whether the main sound is playing; false while paused, and one-shots do not count.
   bool IsPlaying() const;

@@ -1,51 +1,24 @@
 #pragma once
-// Sounds: loaded from Ogg Vorbis or WAV files, from memory, or made from samples.
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
+#include "engine/audio/sound.h"
+#include "engine/core/asset.h"
 
 namespace engine {
 
-/// Decoded sound ready for mixing.
-struct PcmData {
-  std::vector<float> samples;  ///< Interleaved by channel, nominally -1..1.
-  int channels = 0;            ///< 1 or 2.
-  int frequency = 0;           ///< Frames per second.
-
-  std::int64_t Frames() const { return channels > 0 ? static_cast<std::int64_t>(samples.size()) / channels : 0; }
-};
-
-/// A sound. Copies share one set of data; a default-constructed clip is "no clip". Length, channels and
-/// frequency come from the file itself, so they are right with no sound device. The samples are decoded for
-/// the device when it is open, at load or on first play.
-class AudioClip {
+/// A sound as content: what scene fields and keyed loads hold.
+class AudioClip final : public Asset {
  public:
   AudioClip() = default;
+  explicit AudioClip(Sound sound) : sound_(std::move(sound)) { SetName(sound_.Name()); }
 
-  /// Loads a file; the clip's name is the file name without its extension. On failure returns no clip and,
-  /// if given, fills `error`.
-  static AudioClip Load(const std::string& path, std::string* error = nullptr);
-  static AudioClip FromMemory(std::string name, std::vector<std::uint8_t> bytes, std::string* error = nullptr);
-  /// A clip of interleaved samples (1 or 2 channels); no clip if the shape is wrong.
-  static AudioClip FromSamples(std::string name, std::vector<float> samples, int channels, int frequency);
-
-  explicit operator bool() const { return data != nullptr; }
-  bool operator==(const AudioClip& other) const { return data == other.data; }
-
-  const std::string& Name() const;
-  float Length() const;          ///< Seconds.
-  std::int64_t Samples() const;  ///< Frames per channel.
-  int Channels() const;
-  int Frequency() const;  ///< Frames per second in the file.
-
-  /// Samples to mix, decoded on first use while a device is open. Null before that, or when the data cannot
-  /// be decoded (logged once). A clip made from samples always has them.
-  std::shared_ptr<const PcmData> Pcm() const;
+  const Sound& sound() const { return sound_; }
+  /// Seconds.
+  float length() const { return sound_.Length(); }
+  int64_t samples() const { return sound_.Samples(); }
+  int channels() const { return sound_.Channels(); }
+  int frequency() const { return sound_.Frequency(); }
 
  private:
-  struct Data;
-  std::shared_ptr<Data> data;
+  Sound sound_;
 };
 
 }  // namespace engine

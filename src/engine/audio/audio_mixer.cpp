@@ -107,4 +107,13 @@ bool AudioMixer::ClearFloat(std::string_view parameter) {
   return p && p->group->SetVolumeDecibels(0.0f);
 }
 
+AudioMixer& AudioMixer::Main() {
+  static AudioMixer* mixer = [] {
+    auto* m = new AudioMixer();  // lives for the whole run
+    m->SetName("Main");
+    return m;
+  }();
+  return *mixer;
+}
+
 }  // namespace engine

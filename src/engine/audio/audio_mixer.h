@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/asset.h"
+
 namespace engine {
 
 /// Loudest volume a group may be set to, in decibels (a gain of 10).
@@ -43,7 +45,7 @@ class AudioMixerGroup {
 
 /// A tree of groups under "Master" with named volume parameters. A new mixer has the groups the game uses,
 /// "Music" and "Effects" under "Master", with the parameters kMasterVolume, kMusicVolume and kEffectsVolume.
-class AudioMixer {
+class AudioMixer : public Asset {
  public:
   static constexpr std::string_view kMaster = "Master";
   static constexpr std::string_view kMusic = "Music";
@@ -53,6 +55,8 @@ class AudioMixer {
   static constexpr std::string_view kEffectsVolume = "EffectsVolume";
 
   AudioMixer();
+  /// The program's mixer: sources without one of their own play through it.
+  static AudioMixer& Main();
 
   /// Adds a group under `parent`; returns null (and warns) when the name is taken or the parent is missing.
   std::shared_ptr<AudioMixerGroup> AddGroup(std::string name, std::string_view parent = kMaster);

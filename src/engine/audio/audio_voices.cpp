@@ -96,7 +96,7 @@ void MixVoice(Voice& v, float* out, int frames, int rate) {
 
 }  // namespace
 
-VoiceId AudioVoices::Play(const AudioClip& clip, const VoiceStart& start) {
+VoiceId AudioVoices::Play(const Sound& clip, const VoiceStart& start) {
   if (!clip) return {};
   std::shared_ptr<const PcmData> pcm;
   if (AudioDevice::Output() == AudioOutput::Device) pcm = clip.Pcm();

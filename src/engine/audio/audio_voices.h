@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/sound.h"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ class AudioVoices {
   static constexpr float kMaxPitch = 8.0f;
 
   /// Starts a voice; none if the clip is empty or every voice is busy (warned once).
-  static VoiceId Play(const AudioClip& clip, const VoiceStart& start);
+  static VoiceId Play(const Sound& clip, const VoiceStart& start);
   static void Stop(VoiceId voice);
   static void StopAll();
   static void SetPaused(VoiceId voice, bool paused);

@@ -163,9 +163,9 @@ void World::Step(double realSeconds) {
   RunHooks(FramePhase::Animation);
   RunList(kLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
   RunHooks(FramePhase::Layout);
-  RunHooks(FramePhase::Draw);
+  if (drawing_) RunHooks(FramePhase::Draw);
   RunList(kOnGUI, [](Behaviour* b) { b->OnGUI(); });
-  RunHooks(FramePhase::AfterGui);
+  if (drawing_) RunHooks(FramePhase::AfterGui);
   detail::Scheduler::Instance().RunEndOfFrameWaits();
   ProcessDestroys();
   RunHooks(FramePhase::SceneChange);

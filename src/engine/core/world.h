@@ -51,6 +51,9 @@ class World {
   void Step(double realSeconds);
   int AddHook(FramePhase phase, std::function<void()> hook);
   void RemoveHook(int id);
+  /// When off, the Draw and AfterGui phases are skipped (a scripted run draws only for screenshots).
+  void SetDrawing(bool on) { drawing_ = on; }
+  bool drawing() const { return drawing_; }
   /// How far drawing is between the last fixed step and the next (0..1), for interpolation.
   float fixedStepAlpha() const { return fixedAlpha_; }
 
@@ -133,6 +136,7 @@ class World {
   std::vector<std::unique_ptr<Component>> deadComponents_;
   double accumulator_ = 0;
   float fixedAlpha_ = 0;
+  bool drawing_ = true;
 };
 
 // The engine's object functions.

@@ -25,13 +25,13 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 std::string Fixture(const char* name) { return std::string(FALLWISE_SOURCE_DIR "/tests/fixtures/audio/") + name; }
 
 // A mono sine of amplitude 0.5 at the mix rate, so a capture at 0 dB peaks at 0.5.
-AudioClip Tone(float seconds) {
+Sound Tone(float seconds) {
   const int rate = AudioSettings{}.frequency;
   std::vector<float> samples(static_cast<std::size_t>(seconds * rate));
   for (std::size_t i = 0; i < samples.size(); ++i) {
     samples[i] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 480.0 * static_cast<double>(i) / rate));
   }
-  return AudioClip::FromSamples("tone", std::move(samples), 1, rate);
+  return Sound::FromSamples("tone", std::move(samples), 1, rate);
 }
 
 class AudioDeviceTest : public ::testing::Test {
@@ -51,7 +51,7 @@ TEST_F(AudioDeviceTest, FailingDriverLogsOneLineAndRunsSilent) {
   EXPECT_TRUE(AudioDevice::DriverName().empty());
 
   std::string error;
-  AudioClip clip = AudioClip::Load(Fixture("tone_mono_22050.ogg"), &error);
+  Sound clip = Sound::Load(Fixture("tone_mono_22050.ogg"), &error);
   ASSERT_TRUE(clip) << error;
   EXPECT_FLOAT_EQ(clip.Length(), 5512.0f / 22050.0f);
   AudioMixer mixer;
@@ -79,7 +79,7 @@ TEST_F(AudioDeviceTest, DummyDriverIsSilentWithoutAWarning) {
 
 // With no device, time moves only with Update(), so these are exact.
 TEST_F(AudioDeviceTest, VoicesFollowTheGameClock) {
-  const AudioClip clip = AudioClip::FromSamples("quarter", std::vector<float>(12000), 1, 48000);  // 0.25 s
+  const Sound clip = Sound::FromSamples("quarter", std::vector<float>(12000), 1, 48000);  // 0.25 s
   AudioChannel channel;
   channel.clip = clip;
 
@@ -130,7 +130,7 @@ TEST_F(AudioDeviceTest, VoicesFollowTheGameClock) {
 TEST_F(AudioDeviceTest, EmptyChannelAndStaleVoicesAreHarmless) {
   AudioChannel channel;
   channel.Play();
-  channel.PlayOneShot(AudioClip());
+  channel.PlayOneShot(Sound());
   channel.Pause();
   channel.SetTime(3.0f);
   EXPECT_FALSE(channel.IsPlaying());
@@ -195,7 +195,7 @@ TEST_F(AudioDeviceTest, OpenDeviceDecodesFilesForTheMix) {
   EXPECT_EQ(AudioDevice::DriverName(), "disk");
   for (const char* name : {"tone_mono_22050.ogg", "tone_stereo_8000.wav"}) {
     SCOPED_TRACE(name);
-    AudioClip clip = AudioClip::Load(Fixture(name));
+    Sound clip = Sound::Load(Fixture(name));
     ASSERT_TRUE(clip);
     auto pcm = clip.Pcm();
     ASSERT_NE(pcm, nullptr);

@@ -1,4 +1,4 @@
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -14,7 +14,7 @@
 
 namespace engine {
 
-struct AudioClip::Data {
+struct Sound::Data {
   std::string name;
   AudioFileInfo info;
   std::vector<std::uint8_t> encoded;  ///< The file, kept to decode when a device opens; empty for samples.
@@ -47,7 +47,7 @@ std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, st
 
 }  // namespace
 
-AudioClip AudioClip::Load(const std::string& path, std::string* error) {
+Sound Sound::Load(const std::string& path, std::string* error) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     SetError(error, fmt::format("cannot open {}", path));
@@ -55,19 +55,19 @@ AudioClip AudioClip::Load(const std::string& path, std::string* error) {
   }
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::string reason;
-  AudioClip clip = FromMemory(std::filesystem::path(path).stem().string(), std::move(bytes), &reason);
+  Sound clip = FromMemory(std::filesystem::path(path).stem().string(), std::move(bytes), &reason);
   if (!clip) SetError(error, fmt::format("{}: {}", path, reason));
   return clip;
 }
 
-AudioClip AudioClip::FromMemory(std::string name, std::vector<std::uint8_t> bytes, std::string* error) {
+Sound Sound::FromMemory(std::string name, std::vector<std::uint8_t> bytes, std::string* error) {
   std::string reason;
   AudioFileInfo info = ReadAudioFileInfo(bytes, reason);
   if (info.format == AudioFileFormat::Unknown) {
     SetError(error, std::move(reason));
     return {};
   }
-  AudioClip clip;
+  Sound clip;
   clip.data = std::make_shared<Data>();
   clip.data->name = std::move(name);
   clip.data->info = info;
@@ -76,13 +76,13 @@ AudioClip AudioClip::FromMemory(std::string name, std::vector<std::uint8_t> byte
   return clip;
 }
 
-AudioClip AudioClip::FromSamples(std::string name, std::vector<float> samples, int channels, int frequency) {
+Sound Sound::FromSamples(std::string name, std::vector<float> samples, int channels, int frequency) {
   if (channels < 1 || channels > 2 || frequency < 1 || samples.size() % channels != 0) return {};
   auto pcm = std::make_shared<PcmData>();
   pcm->channels = channels;
   pcm->frequency = frequency;
   pcm->samples = std::move(samples);
-  AudioClip clip;
+  Sound clip;
   clip.data = std::make_shared<Data>();
   clip.data->name = std::move(name);
   clip.data->info = {AudioFileFormat::Unknown, channels, frequency, pcm->Frames()};
@@ -90,21 +90,21 @@ AudioClip AudioClip::FromSamples(std::string name, std::vector<float> samples, i
   return clip;
 }
 
-const std::string& AudioClip::Name() const {
+const std::string& Sound::Name() const {
   static const std::string kNone;
   return data ? data->name : kNone;
 }
 
-float AudioClip::Length() const {
+float Sound::Length() const {
   if (!data || data->info.frequency <= 0) return 0.0f;
   return static_cast<float>(static_cast<double>(data->info.frames) / data->info.frequency);
 }
 
-std::int64_t AudioClip::Samples() const { return data ? data->info.frames : 0; }
-int AudioClip::Channels() const { return data ? data->info.channels : 0; }
-int AudioClip::Frequency() const { return data ? data->info.frequency : 0; }
+std::int64_t Sound::Samples() const { return data ? data->info.frames : 0; }
+int Sound::Channels() const { return data ? data->info.channels : 0; }
+int Sound::Frequency() const { return data ? data->info.frequency : 0; }
 
-std::shared_ptr<const PcmData> AudioClip::Pcm() const {
+std::shared_ptr<const PcmData> Sound::Pcm() const {
   if (!data) return nullptr;
   if (data->pcm || data->encoded.empty()) return data->pcm;
   if (AudioDevice::Output() != AudioOutput::Device || data->decodeFailed) return nullptr;

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/sound.h"
 
 namespace engine {
 namespace {
@@ -44,7 +44,7 @@ std::vector<std::uint8_t> MakeWav(int channels, int frequency, int frames) {
   return out;
 }
 
-TEST(AudioClipTest, FilesGiveTheirShapeWithNoDevice) {
+TEST(SoundTest, FilesGiveTheirShapeWithNoDevice) {
   ASSERT_EQ(AudioDevice::Output(), AudioOutput::Closed);
   struct Case {
     const char* file;
@@ -56,7 +56,7 @@ TEST(AudioClipTest, FilesGiveTheirShapeWithNoDevice) {
                         Case{"tone_stereo_8000.wav", 2, 8000, 2400}}) {
     SCOPED_TRACE(c.file);
     std::string error;
-    AudioClip clip = AudioClip::Load(Fixture(c.file), &error);
+    Sound clip = Sound::Load(Fixture(c.file), &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip.Name(), std::string(c.file).substr(0, std::strlen(c.file) - 4));
     EXPECT_EQ(clip.Channels(), c.channels);
@@ -67,15 +67,15 @@ TEST(AudioClipTest, FilesGiveTheirShapeWithNoDevice) {
   }
 }
 
-TEST(AudioClipTest, WavFromMemory) {
-  AudioClip clip = AudioClip::FromMemory("beep", MakeWav(1, 16000, 4000));
+TEST(SoundTest, WavFromMemory) {
+  Sound clip = Sound::FromMemory("beep", MakeWav(1, 16000, 4000));
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip.Name(), "beep");
   EXPECT_FLOAT_EQ(clip.Length(), 0.25f);
   EXPECT_EQ(clip.Channels(), 1);
 }
 
-TEST(AudioClipTest, BadDataGivesNoClipAndAReason) {
+TEST(SoundTest, BadDataGivesNoClipAndAReason) {
   // The first page of a real file: a good Vorbis header, then nothing.
   std::vector<std::uint8_t> ogg(64);
   std::ifstream(Fixture("tone_mono_22050.ogg"), std::ios::binary).read(reinterpret_cast<char*>(ogg.data()), 64);
@@ -93,23 +93,23 @@ TEST(AudioClipTest, BadDataGivesNoClipAndAReason) {
         Case{"Ogg with no end page", ogg, "length"}, Case{"Ogg Opus", opus, "Opus"}, Case{"cut WAV", wav, "WAV"}}) {
     SCOPED_TRACE(c.what);
     std::string error;
-    EXPECT_FALSE(AudioClip::FromMemory("bad", c.bytes, &error));
+    EXPECT_FALSE(Sound::FromMemory("bad", c.bytes, &error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
   std::string error;
-  EXPECT_FALSE(AudioClip::Load(Fixture("missing.ogg"), &error));
+  EXPECT_FALSE(Sound::Load(Fixture("missing.ogg"), &error));
   EXPECT_NE(error.find("missing.ogg"), std::string::npos) << error;
 }
 
-TEST(AudioClipTest, SamplesMakeAClipOnlyInAValidShape) {
-  AudioClip clip = AudioClip::FromSamples("click", std::vector<float>(960, 0.25f), 2, 48000);
+TEST(SoundTest, SamplesMakeAClipOnlyInAValidShape) {
+  Sound clip = Sound::FromSamples("click", std::vector<float>(960, 0.25f), 2, 48000);
   ASSERT_TRUE(clip);
   EXPECT_EQ(clip.Samples(), 480);
   EXPECT_FLOAT_EQ(clip.Length(), 0.01f);
   ASSERT_NE(clip.Pcm(), nullptr);
-  EXPECT_FALSE(AudioClip::FromSamples("odd", std::vector<float>(3), 2, 48000));
-  EXPECT_FALSE(AudioClip::FromSamples("surround", std::vector<float>(6), 6, 48000));
-  EXPECT_FALSE(AudioClip::FromSamples("no rate", std::vector<float>(2), 1, 0));
+  EXPECT_FALSE(Sound::FromSamples("odd", std::vector<float>(3), 2, 48000));
+  EXPECT_FALSE(Sound::FromSamples("surround", std::vector<float>(6), 6, 48000));
+  EXPECT_FALSE(Sound::FromSamples("no rate", std::vector<float>(2), 1, 0));
 }
 
 }  // namespace
