@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/core/game_object.h"  // the roots are owned here, so the type must be complete
 
-class GameObject;
+namespace engine {
 
 /// A set of root objects. Live scenes run their objects' messages; a dormant scene only stores
 /// objects (prefabs and other templates) for Instantiate.

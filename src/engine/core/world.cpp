@@ -45,7 +45,7 @@ void World::UnloadScene(Scene& scene) {
   if (!active_) active_ = persistent_;
 }
 
-Scene& World::activeScene() { return *active_; }
+Scene& World::activeScene() { return active_ ? *active_ : *persistent_; }
 void World::SetActiveScene(Scene& scene) { active_ = &scene; }
 Scene& World::persistentScene() { return *persistent_; }
 Scene& World::templateScene() { return *templates_; }
@@ -246,6 +246,11 @@ void World::RunPendingStarts() {
     --iterating_[kStart];
     CompactList(kStart);
   }
+}
+
+bool World::HasPendingStarts() const {
+  const auto& starts = lists_[kStart];
+  return std::any_of(starts.begin(), starts.end(), [](const Behaviour* b) { return b != nullptr; });
 }
 
 // ---- lifecycle ----

@@ -54,6 +54,8 @@ class World {
   /// When off, the Draw and AfterGui phases are skipped (a scripted run draws only for screenshots).
   void SetDrawing(bool on) { drawing_ = on; }
   bool drawing() const { return drawing_; }
+  /// True while some enabled behaviour still waits for its Start.
+  bool HasPendingStarts() const;
   /// How far drawing is between the last fixed step and the next (0..1), for interpolation.
   float fixedStepAlpha() const { return fixedAlpha_; }
 
