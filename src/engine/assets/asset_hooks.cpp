@@ -1,0 +1,22 @@
+#include "engine/assets/asset_hooks.h"
+
+#include "engine/assets/asset_database.h"
+#include "engine/assets/keyed_loads.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/core/world.h"
+
+namespace engine::detail {
+
+void InstallAssetHooks() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  World& world = World::Get();
+  world.AddHook(FramePhase::Loads, [] { KeyedLoads::Instance().Process(); });
+  world.AddHook(FramePhase::SceneChange, [] {
+    SceneRequests::Process();
+    AssetDatabase::Instance().FreeReleased();
+  });
+}
+
+}  // namespace engine::detail

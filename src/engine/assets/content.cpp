@@ -1,0 +1,179 @@
+#include "engine/assets/content.h"
+
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "engine/assets/asset_bundle.h"
+#include "engine/assets/asset_database.h"
+#include "engine/assets/asset_hooks.h"
+#include "engine/assets/keyed_loads.h"
+#include "engine/assets/project_settings.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/core/data_node.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct ContentState {
+  fs::path root = "content";
+  std::map<std::string, std::string, std::less<>> keys;
+};
+ContentState& State() {
+  static ContentState state;
+  return state;
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+/// A key or path must stay inside the content root: no absolute paths, no "..".
+bool SafeRelative(std::string_view key) {
+  if (key.empty() || key.front() == '/' || key.front() == '\\') return false;
+  fs::path p(key);
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+fs::path WithExtension(const fs::path& base, const std::vector<std::string>& extensions) {
+  if (IsFile(base) && base.has_extension()) {
+    std::string ext = base.extension().string();
+    for (const auto& e : extensions)
+      if (e == ext) return base;
+  }
+  for (const auto& e : extensions) {
+    fs::path candidate = base;
+    candidate += e;
+    if (IsFile(candidate)) return candidate;
+  }
+  return {};
+}
+
+void ReadCatalogue() {
+  ContentState& s = State();
+  s.keys.clear();
+  fs::path file = s.root / "keys.json";
+  if (!IsFile(file)) return;
+  std::string error;
+  auto doc = Content::ReadDocument(file, error);
+  if (!doc) {
+    Debug::LogError(error);
+    return;
+  }
+  DataNode keys = doc->Root()["keys"];
+  if (!keys.IsObject()) {
+    Debug::LogError(doc->Root().Where() + ": keys.json needs {\"keys\": {\"key\": \"path under the content root\"}}");
+    return;
+  }
+  for (const std::string& key : keys.Keys()) {
+    DataNode path = keys[key];
+    if (!path.IsString() || !SafeRelative(path.AsString()))
+      Debug::LogError(path.Where() + ": a key maps to a path under the content root");
+    else
+      s.keys.emplace(key, path.AsString());
+  }
+}
+
+void ReadSettings() {
+  fs::path file = State().root / "settings" / "project.json";
+  ProjectSettings defaults;
+  defaults.layers[0] = "Default";
+  ProjectSettings::Current() = defaults;
+  if (!IsFile(file)) return;
+  std::string error;
+  auto doc = Content::ReadDocument(file, error);
+  if (!doc) {
+    Debug::LogError(error);
+    return;
+  }
+  ProjectSettings::Current() = ProjectSettings::FromData(doc->Root());
+}
+}  // namespace
+
+void Content::SetRoot(const fs::path& root) {
+  AssetBundle::UnloadAll();
+  detail::SceneRequests::Reset();
+  detail::KeyedLoads::Instance().Reset();
+  detail::AssetDatabase::Instance().Clear();
+  detail::InstallAssetHooks();
+  State().root = root;
+  ReadSettings();
+  ReadCatalogue();
+}
+
+const fs::path& Content::Root() { return State().root; }
+
+bool Content::ReadFile(const fs::path& path, std::string& bytes, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = DisplayPath(path) + ": cannot open the file";
+    return false;
+  }
+  std::error_code ec;
+  auto size = fs::file_size(path, ec);
+  bytes.clear();
+  if (!ec) bytes.reserve(static_cast<size_t>(size));
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = DisplayPath(path) + ": read error";
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<DataDocument> Content::ReadDocument(const fs::path& path, std::string& error) {
+  std::string text;
+  if (!ReadFile(path, text, error)) return nullptr;
+  return DataDocument::Parse(text, DisplayPath(path), error);
+}
+
+std::string Content::DisplayPath(const fs::path& path) {
+  std::error_code ec;
+  fs::path relative = fs::relative(path, State().root, ec);
+  if (ec || relative.empty() || *relative.begin() == "..") return path.generic_string();
+  return relative.generic_string();
+}
+
+fs::path Content::FindKeyFile(std::string_view key, const std::vector<std::string>& extensions) {
+  const ContentState& s = State();
+  if (auto it = s.keys.find(key); it != s.keys.end()) {
+    fs::path mapped = s.root / it->second;
+    if (IsFile(mapped)) return mapped;
+    return WithExtension(mapped, extensions);
+  }
+  return FindResourceFile(key, extensions);
+}
+
+fs::path Content::FindKeyFolder(std::string_view key) {
+  const ContentState& s = State();
+  if (auto it = s.keys.find(key); it != s.keys.end()) {
+    fs::path mapped = s.root / it->second;
+    return IsFolder(mapped) ? mapped : fs::path();
+  }
+  if (!SafeRelative(key)) return {};
+  fs::path folder = ResourcesFolder() / key;
+  return IsFolder(folder) ? folder : fs::path();
+}
+
+fs::path Content::FindResourceFolder(std::string_view path) {
+  if (!path.empty() && !SafeRelative(path)) return {};
+  fs::path folder = path.empty() ? ResourcesFolder() : ResourcesFolder() / path;
+  return IsFolder(folder) ? folder : fs::path();
+}
+
+fs::path Content::FindResourceFile(std::string_view path, const std::vector<std::string>& extensions) {
+  if (!SafeRelative(path)) return {};
+  return WithExtension(ResourcesFolder() / path, extensions);
+}
+
+}  // namespace engine
