@@ -151,7 +151,8 @@ fs::path Content::FindKeyFile(std::string_view key, const std::vector<std::strin
     if (IsFile(mapped)) return mapped;
     return WithExtension(mapped, extensions);
   }
-  return FindResourceFile(key, extensions);
+  if (fs::path found = FindResourceFile(key, extensions); !found.empty()) return found;
+  return SafeRelative(key) ? WithExtension(s.root / key, extensions) : fs::path();
 }
 
 fs::path Content::FindKeyFolder(std::string_view key) {
@@ -161,7 +162,8 @@ fs::path Content::FindKeyFolder(std::string_view key) {
     return IsFolder(mapped) ? mapped : fs::path();
   }
   if (!SafeRelative(key)) return {};
-  fs::path folder = ResourcesFolder() / key;
+  if (fs::path folder = ResourcesFolder() / key; IsFolder(folder)) return folder;
+  fs::path folder = s.root / key;
   return IsFolder(folder) ? folder : fs::path();
 }
 

@@ -2,9 +2,10 @@
 // Where the game's content lives and how content keys name files in it.
 //
 // The content root holds settings/project.json, keys.json, the scenes of the build list and
-// resources/. A content key is a path under resources/ without its extension: "parts/flap" is
-// resources/parts/flap.json when a prefab is wanted, resources/parts/flap.png when a loader for
-// the wanted type reads .png. keys.json may map a key to any path under the root instead:
+// resources/. A content key is a path without its extension, under resources/ or else under the
+// root: "parts/flap" is resources/parts/flap.json when a prefab is wanted, resources/parts/flap.png
+// when a loader for the wanted type reads .png; "audio/examples/chime" is audio/examples/chime.ogg
+// once a loader reads .ogg. keys.json may map a key to any path under the root instead:
 //   { "keys": { "music/title": "audio/title-theme.ogg", "sprites/icons": "art/icons" } }
 // A key that names a folder is a list of every file in it that the type's loaders read.
 #include <filesystem>
@@ -32,7 +33,7 @@ class Content {
   /// A path for messages: relative to the content root when inside it.
   static std::string DisplayPath(const std::filesystem::path& path);
 
-  /// The file a key names for one of `extensions` (keys.json first, then resources/), or empty.
+  /// The file a key names for one of `extensions` (keys.json, then resources/, then the root), or empty.
   static std::filesystem::path FindKeyFile(std::string_view key, const std::vector<std::string>& extensions);
   /// The folder a key names, or empty.
   static std::filesystem::path FindKeyFolder(std::string_view key);

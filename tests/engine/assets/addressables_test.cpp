@@ -95,9 +95,12 @@ TEST_F(AddressablesTest, ChainedLoadsCompleteInOnePhaseForCoroutinesAndTasks) {
                                                  "task first, found through keys.json at frame 1"}));
 }
 
-TEST_F(AddressablesTest, ListLoadsGiveEveryFileOfAFolderInPathOrder) {
+TEST_F(AddressablesTest, KeysNameFilesUnderResourcesOrTheRootAndFoldersInPathOrder) {
+  auto underRoot = Addressables::LoadAssetAsync<TextAsset>("data/elsewhere");
   auto list = Addressables::LoadAssetsAsync<TextAsset>("notes");
   Frames(1);
+  ASSERT_NE(underRoot.Result(), nullptr);
+  EXPECT_EQ(underRoot.Result()->text(), "found through keys.json");
   std::vector<std::string> texts;
   for (TextAsset* t : list.Results()) texts.emplace_back(t->text());
   EXPECT_EQ(texts, (std::vector<std::string>{"first", "second", "nested"}));
