@@ -310,14 +310,27 @@ void World::OnActiveChanged(GameObject& object) {
 }
 
 void World::Activate(GameObject& object) {
+  // The whole tree counts as active before the first Awake, so that searches made in Awake see
+  // the objects that wake after it.
+  MarkActive(object);
+  EnableTree(object);
+}
+
+void World::MarkActive(GameObject& object) {
   object.activeInHierarchy_ = true;
+  for (auto& child : object.children_)
+    if (child->activeSelf_ && !child->activeInHierarchy_) MarkActive(*child);
+}
+
+void World::EnableTree(GameObject& object) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
     if (!object.activeInHierarchy_) return;  // a message deactivated it again
     if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) EnableBehaviour(*b);
   }
   for (size_t i = 0; i < object.children_.size(); ++i) {
+    if (!object.activeInHierarchy_) return;
     GameObject& child = *object.children_[i];
-    if (child.activeSelf_ && !child.activeInHierarchy_ && object.activeInHierarchy_) Activate(child);
+    if (child.activeInHierarchy_) EnableTree(child);
   }
 }
 

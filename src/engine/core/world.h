@@ -106,6 +106,8 @@ class World {
 
   static void LogCaught(const Object& context, const char* what);
   void Activate(GameObject& object);
+  void MarkActive(GameObject& object);
+  void EnableTree(GameObject& object);
   void Deactivate(GameObject& object);
   void EnableBehaviour(Behaviour& b);
   void DisableBehaviour(Behaviour& b);

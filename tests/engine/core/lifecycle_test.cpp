@@ -248,3 +248,18 @@ TEST_F(WorldTest, ScenePathsAreCheckedLists) {
   EXPECT_TRUE(values.InRange(0));
   EXPECT_FALSE(values.InRange(-1));
 }
+
+TEST_F(WorldTest, SearchesInAwakeSeeTheObjectsThatWakeLater) {
+  struct Seeker : Behaviour {
+    bool found = false;
+    void Awake() override { found = GameObject::Find("Later") != nullptr; }
+  };
+  GameObject& root = GameObject::Create("Root");
+  root.SetActive(false);
+  GameObject& first = GameObject::Create("First");
+  first.transform().SetParent(&root.transform());
+  auto& seeker = first.AddComponent<Seeker>();
+  GameObject::Create("Later").transform().SetParent(&root.transform());
+  root.SetActive(true);
+  EXPECT_TRUE(seeker.found);
+}
