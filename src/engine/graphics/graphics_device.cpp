@@ -58,7 +58,7 @@ GraphicsDevice::GraphicsDevice(Window& window) : window_(window) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
 
   white_ = std::make_unique<Texture2D>(Image(1, 1, Color32(255, 255, 255, 255)), TextureSettings{false});
-  white_->name = "white";
+  white_->SetName("white");
   Vector2Int design = window.designSize();
   viewProjection_ = Matrix4x4::Ortho(0, static_cast<float>(design.x), 0, static_cast<float>(design.y), -1000, 1000);
   framebuffer_ = 1;  // unknown, so the first bind goes through

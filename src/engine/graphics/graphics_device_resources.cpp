@@ -89,7 +89,7 @@ unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
     if (!t.pixels_.empty()) {
       data = t.pixels_.data();
     } else if (!t.renderTarget_) {
-      Debug::LogError(fmt::format("Texture '{}' lost its pixels with an earlier graphics device", t.name));
+      Debug::LogError(fmt::format("Texture '{}' lost its pixels with an earlier graphics device", t.name()));
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width_, t.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     GLint wrap = t.settings_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -122,8 +122,8 @@ bool GraphicsDevice::PrepareShader(const Shader& s) {
   s.viewProjectionLocation_ = -1;
   s.uniforms_.clear();
 
-  GLuint vertex = CompileStage(GL_VERTEX_SHADER, s.vertexSource_, s.name_);
-  GLuint fragment = vertex != 0 ? CompileStage(GL_FRAGMENT_SHADER, s.fragmentSource_, s.name_) : 0;
+  GLuint vertex = CompileStage(GL_VERTEX_SHADER, s.vertexSource_, s.name());
+  GLuint fragment = vertex != 0 ? CompileStage(GL_FRAGMENT_SHADER, s.fragmentSource_, s.name()) : 0;
   if (fragment == 0) {
     if (vertex != 0) glDeleteShader(vertex);
     return false;
@@ -142,7 +142,7 @@ bool GraphicsDevice::PrepareShader(const Shader& s) {
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
-    Debug::LogError(fmt::format("Shader '{}' does not link:\n{}", s.name_, InfoLog(program, true)));
+    Debug::LogError(fmt::format("Shader '{}' does not link:\n{}", s.name(), InfoLog(program, true)));
     glDeleteProgram(program);
     return false;
   }
@@ -168,7 +168,7 @@ bool GraphicsDevice::PrepareShader(const Shader& s) {
     Shader::Uniform uniform{name, type, location, -1};
     if (type == GL_SAMPLER_2D) {
       if (nextUnit >= kTextureUnits) {
-        Debug::LogError(fmt::format("Shader '{}' has more than {} textures", s.name_, kTextureUnits));
+        Debug::LogError(fmt::format("Shader '{}' has more than {} textures", s.name(), kTextureUnits));
         continue;
       }
       uniform.textureUnit = nextUnit++;

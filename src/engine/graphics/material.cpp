@@ -5,6 +5,16 @@ namespace engine {
 Material::Material(std::shared_ptr<Shader> drawWith)
     : shader(drawWith != nullptr ? std::move(drawWith) : Shader::Sprite()) {}
 
+Material::Material(const Material& other) : Asset(other.name()), shader(other.shader), properties_(other.properties_) {}
+
+Material& Material::operator=(const Material& other) {
+  if (this == &other) return *this;
+  SetName(other.name());
+  shader = other.shader;
+  properties_ = other.properties_;
+  return *this;
+}
+
 float Material::GetFloat(std::string_view name) const {
   const PropertyBlock* d = Defaults();
   return properties_.GetFloat(name, d != nullptr ? d->GetFloat(name) : 0.0f);

@@ -1,20 +1,22 @@
 #pragma once
-// A shader with the values and textures to draw it with. Copying a material gives an independent one.
+// A shader with the values and textures to draw it with. Copying a material gives an independent one, a new asset
+// with the same name.
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/core/asset.h"
 #include "engine/graphics/material_properties.h"
 #include "engine/graphics/shader.h"
 
 namespace engine {
 
-class Material {
+class Material : public Asset {
  public:
   /// With no shader given, the built-in sprite shader.
   explicit Material(std::shared_ptr<Shader> shader = nullptr);
-
-  std::string name;  ///< For messages.
+  Material(const Material& other);
+  Material& operator=(const Material& other);
   std::shared_ptr<Shader> shader;
 
   void SetFloat(std::string_view name, float value) { properties_.SetFloat(name, value); }

@@ -11,7 +11,7 @@ RenderTexture::RenderTexture(int width, int height, TextureSettings settings)
   color_->width_ = std::max(width, 1);
   color_->height_ = std::max(height, 1);
   color_->renderTarget_ = true;
-  color_->name = "render texture";
+  color_->SetName("render texture");
 }
 
 RenderTexture::~RenderTexture() {

@@ -65,7 +65,7 @@ std::shared_ptr<Shader> MakeBuiltIn(const char* name, const char* vertex, const 
 }  // namespace
 
 Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
-    : name_(std::move(name)),
+    : Asset(std::move(name)),
       vertexSource_(WithVersion(std::move(vertexSource))),
       fragmentSource_(WithVersion(std::move(fragmentSource))) {}
 
@@ -94,7 +94,7 @@ const std::shared_ptr<Shader>& Shader::SolidColor() {
 bool Shader::Compile() const {
   GraphicsDevice* device = GraphicsDevice::Current();
   if (device == nullptr) {
-    Debug::LogError(fmt::format("Cannot compile the shader '{}': there is no graphics device", name_));
+    Debug::LogError(fmt::format("Cannot compile the shader '{}': there is no graphics device", name()));
     return false;
   }
   return device->PrepareShader(*this);

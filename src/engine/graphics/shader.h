@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/asset.h"
 #include "engine/graphics/material_properties.h"
 
 namespace engine {
@@ -20,11 +21,12 @@ inline constexpr std::string_view kViewProjection = "viewProjection";
 inline constexpr std::string_view kAlphaClip = "alphaClip";
 }  // namespace shader_names
 
-class Shader {
+/// Shaders are assets, shared by the materials that draw with them.
+class Shader : public Asset {
  public:
   /// A source without a #version line gets "#version 300 es".
   Shader(std::string name, std::string vertexSource, std::string fragmentSource);
-  ~Shader();
+  ~Shader() override;
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
@@ -35,7 +37,6 @@ class Shader {
   /// Vertex colour times `tint`, no texture.
   static const std::shared_ptr<Shader>& SolidColor();
 
-  const std::string& name() const { return name_; }
   /// Compiles and links now; needs a graphics device. Logs the compiler's messages and returns false on failure;
   /// a shader that failed draws nothing.
   bool Compile() const;
@@ -55,7 +56,6 @@ class Shader {
     int textureUnit = -1;  ///< For samplers.
   };
 
-  std::string name_;
   std::string vertexSource_;
   std::string fragmentSource_;
   // The device's compiled program: a cache of the sources above.

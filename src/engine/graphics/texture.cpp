@@ -20,7 +20,7 @@ Texture2D::~Texture2D() {
 
 bool Texture2D::Unreadable() const {
   if (settings_.keepPixels && !pixels_.empty()) return false;
-  Debug::LogError(fmt::format("Texture '{}' is not readable: create it with keepPixels to read its pixels", name));
+  Debug::LogError(fmt::format("Texture '{}' is not readable: create it with keepPixels to read its pixels", name()));
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/asset.h"
 #include "engine/graphics/image.h"
 #include "engine/platform/screen_mapping.h"
 
@@ -18,16 +19,15 @@ struct TextureSettings {
   bool keepPixels = false;  ///< Keeps the memory copy after the upload, for GetPixel and GetPixelBilinear.
 };
 
-class Texture2D {
+/// A texture is content: it is named and keyed like every asset, and scene fields hold it by key.
+class Texture2D : public Asset {
  public:
   /// A transparent texture.
   Texture2D(int width, int height, TextureSettings settings = {});
   explicit Texture2D(Image image, TextureSettings settings = {});
-  ~Texture2D();
+  ~Texture2D() override;
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
-
-  std::string name;  ///< For messages.
 
   int width() const { return width_; }
   int height() const { return height_; }
