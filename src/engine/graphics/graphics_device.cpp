@@ -134,6 +134,15 @@ void GraphicsDevice::Clear(Color color) {
   glDepthMask(GL_FALSE);
 }
 
+void GraphicsDevice::ClearDepthAndStencil() {
+  glStencilMask(0xFF);
+  glDepthMask(GL_TRUE);
+  glClearStencil(0);
+  glClearDepthf(1.0f);
+  glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDepthMask(GL_FALSE);
+}
+
 void GraphicsDevice::BindTexture(int unit, unsigned name) {
   if (boundTextures_[unit] == name) return;
   if (activeUnit_ != unit) {

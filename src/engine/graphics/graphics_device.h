@@ -40,6 +40,8 @@ class GraphicsDevice {
   static GraphicsDevice* Current();
   /// Changes with every device, so GL objects from an earlier context are known to be gone; 0 with no device.
   static int Generation();
+  /// The window it draws to.
+  Window& window() const { return window_; }
 
   /// Resets the counts, draws to the screen, clears all of it (bars too) to `bars`, and sets the viewport to the
   /// design screen.
@@ -57,6 +59,8 @@ class GraphicsDevice {
   PixelRect viewport() const { return viewport_; }
   /// Clears colour, stencil and depth inside the viewport.
   void Clear(Color color);
+  /// Clears stencil and depth inside the viewport and keeps the colour.
+  void ClearDepthAndStencil();
 
   /// Given to every shader's `viewProjection`. The default maps the design screen, origin at its lower left, with
   /// z from -1000 to 1000.
