@@ -52,6 +52,7 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
   runtime->hooks_.push_back(world.AddHook(FramePhase::Draw, [self] {
     if (self->window_->CanDraw()) self->device_->BeginFrame(Color::black());
   }));
+  runtime->sceneRenderer_ = SceneRenderer::Install(*runtime->device_);
   current = self;
   return runtime;
 }
@@ -60,6 +61,7 @@ Runtime::~Runtime() {
   Services::Flush();
   for (int id : hooks_) World::Get().RemoveHook(id);
   AudioDevice::Close();
+  sceneRenderer_.reset();
   device_.reset();  // before its window
   window_.reset();
   if (current == this) current = nullptr;

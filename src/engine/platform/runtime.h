@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/scene_renderer.h"
 #include "engine/platform/window.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class Runtime {
 
   Window& window() { return *window_; }
   GraphicsDevice& device() { return *device_; }
+  SceneRenderer& sceneRenderer() { return *sceneRenderer_; }
   const RuntimeSettings& settings() const { return settings_; }
   /// Saves what the last frame drew (the design screen) as a PNG.
   bool SaveScreenshot(const std::filesystem::path& path);
@@ -55,6 +57,7 @@ class Runtime {
   RuntimeSettings settings_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<GraphicsDevice> device_;
+  std::unique_ptr<SceneRenderer> sceneRenderer_;
   std::vector<PlatformEvent> events_;
   std::vector<PlatformEvent> windowEvents_;
   std::vector<int> hooks_;
