@@ -1,13 +1,16 @@
 #include "engine/engine_types.h"
 
 #include "engine/audio/audio_types.h"
+#include "engine/core/behaviour.h"  // defines the message masks TypeOf needs
 #include "engine/core/transform.h"
+#include "engine/graphics/graphics_types.h"
 
 namespace engine {
 
 void RegisterEngineTypes() {
   RegisterTypes<Transform>();
   RegisterAudioTypes();
+  RegisterGraphicsTypes();
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/core/data_node.h"
 #include "engine/core/log.h"
+#include "engine/graphics/sorting_layer.h"
 
 namespace engine {
 
@@ -108,6 +109,7 @@ void Content::SetRoot(const fs::path& root) {
   detail::InstallAssetHooks();
   State().root = root;
   ReadSettings();
+  SortingLayer::SetLayers(ProjectSettings::Current().sortingLayers);
   ReadCatalogue();
 }
 

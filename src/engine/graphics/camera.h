@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/assets/layer_mask.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/color.h"
 #include "engine/core/ray.h"
@@ -36,9 +37,9 @@ class Camera final : public Behaviour {
   float farClipPlane = 1000;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
   CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-  float depth = 0;                    ///< Cameras draw in rising depth, so a higher one draws over a lower one.
-  uint32_t cullingMask = 0xFFFFFFFF;  ///< Bit n set: objects on layer n are drawn.
-  Rect rect{0, 0, 1, 1};              ///< The part of the screen drawn into, normalised.
+  float depth = 0;             ///< Cameras draw in rising depth, so a higher one draws over a lower one.
+  LayerMask cullingMask = -1;  ///< Objects on the layers in the mask are drawn.
+  Rect rect{0, 0, 1, 1};       ///< The part of the screen drawn into, normalised.
   /// When set, the camera draws into this texture (all of it is its screen) instead of the screen.
   std::shared_ptr<RenderTexture> targetTexture;
 

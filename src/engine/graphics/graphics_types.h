@@ -2,7 +2,8 @@
 
 namespace engine {
 
-/// Makes the drawing components known by name to scene loading.
+/// Makes the drawing components known to scene files, and picture files (PNG and SVG, rasterised for the window's
+/// pixel scale at the time of loading) to the asset loaders as sprites and textures.
 void RegisterGraphicsTypes();
 
 }  // namespace engine

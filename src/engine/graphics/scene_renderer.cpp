@@ -154,8 +154,7 @@ void SceneRenderer::DrawCamera(Camera& camera) {
   keys_.clear();
   for (size_t i = 0; i < items_.size(); ++i) {
     const Item& item = items_[i];
-    if (((camera.cullingMask >> (static_cast<unsigned>(item.objectLayer) & 31u)) & 1u) == 0 ||
-        OutsideView(planes, item.bounds)) {
+    if (!camera.cullingMask.Contains(item.objectLayer) || OutsideView(planes, item.bounds)) {
       ++stats_.culled;
       continue;
     }

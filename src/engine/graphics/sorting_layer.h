@@ -1,6 +1,7 @@
 #pragma once
 // Named sorting layers, drawn in table order: a renderer on a later layer is drawn over one on an earlier layer,
-// whatever their sorting orders. "Default" is always there; the project settings may add others before or after it.
+// whatever their sorting orders. "Default" is always there; the project settings' "sortingLayers" list, read when
+// the content root is set, may add others before or after it.
 #include <cstdint>
 #include <span>
 #include <string>

@@ -6,9 +6,9 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+std::unique_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
                                        float pixelsPerUnit, Vector4 border) {
-  std::shared_ptr<Sprite> sprite(new Sprite());
+  std::unique_ptr<Sprite> sprite(new Sprite());
   if (texture == nullptr) {
     Debug::LogError("Sprite::Create needs a texture");
     texture = std::make_shared<Texture2D>(1, 1);

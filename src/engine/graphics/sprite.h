@@ -15,8 +15,9 @@ class Sprite final : public Asset {
  public:
   /// `rect` is in the texture's pixels from its lower left; `pivot` is normalised within the rect (0.5, 0.5 is the
   /// centre); `pixelsPerUnit` texture pixels make one world unit; `border` (left, bottom, right, top, in pixels)
-  /// marks the edges that slicing keeps unstretched. A rect outside the texture is clipped to it.
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
+  /// marks the edges that slicing keeps unstretched. A rect outside the texture is clipped to it. The caller owns
+  /// the sprite (or hands it to the asset system); renderers hold it by Ref.
+  static std::unique_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
                                         float pixelsPerUnit = 100, Vector4 border = {});
 
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }

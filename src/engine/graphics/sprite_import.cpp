@@ -105,16 +105,16 @@ RasterisedPicture RasterisePicture(std::span<const uint8_t> bytes, std::string_v
   return picture;
 }
 
-std::shared_ptr<Texture2D> ImportTexture(std::span<const uint8_t> bytes, std::string_view path, float scale,
+std::unique_ptr<Texture2D> ImportTexture(std::span<const uint8_t> bytes, std::string_view path, float scale,
                                          TextureSettings settings) {
   RasterisedPicture picture = RasterisePicture(bytes, path, scale);
   if (picture.image.empty()) return nullptr;
-  auto texture = std::make_shared<Texture2D>(std::move(picture.image), settings);
+  auto texture = std::make_unique<Texture2D>(std::move(picture.image), settings);
   texture->SetName(NameOf(path));
   return texture;
 }
 
-std::shared_ptr<Sprite> ImportSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
+std::unique_ptr<Sprite> ImportSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
                                      const SpriteImportSettings& settings) {
   RasterisedPicture picture = RasterisePicture(bytes, path, scale);
   if (picture.image.empty()) return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// Turning picture files into textures and sprites for a given real pixel scale. These are the loaders that keyed
-// loads register for pictures: each takes a file's bytes, its path (for its kind and for messages) and the scale,
-// real pixels per design pixel, that the window shows the design screen at (Screen::pixelScale()).
+// Turning picture files into textures and sprites for a given real pixel scale. The asset loaders for pictures call
+// these: each takes a file's bytes, its path (for its kind and for messages) and the scale, real pixels per design
+// pixel, that the window shows the design screen at (Screen::pixelScale()).
 //
 // Pictures are authored at the design screen's size: one SVG user unit, or one PNG pixel, is one design pixel. An
 // SVG is rasterised at the scale, so it is sharp at any window size; a PNG is shrunk when the scale is below 1 and
@@ -37,11 +37,11 @@ bool IsSvg(std::span<const uint8_t> bytes, std::string_view path);
 RasterisedPicture RasterisePicture(std::span<const uint8_t> bytes, std::string_view path, float scale);
 
 /// A texture of the picture, named after the file.
-std::shared_ptr<Texture2D> ImportTexture(std::span<const uint8_t> bytes, std::string_view path, float scale,
+std::unique_ptr<Texture2D> ImportTexture(std::span<const uint8_t> bytes, std::string_view path, float scale,
                                          TextureSettings settings = {});
 
 /// A sprite over all of the picture, on a texture of its own. Null when the file is unreadable.
-std::shared_ptr<Sprite> ImportSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
+std::unique_ptr<Sprite> ImportSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
                                      const SpriteImportSettings& settings = {});
 
 /// Shrinks (or grows) an image by averaging the pixels each new one covers, weighted by alpha so that transparent

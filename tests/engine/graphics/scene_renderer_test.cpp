@@ -85,21 +85,21 @@ TEST_F(SceneRendererTest, CullingMaskAndViewLeaveRenderersOut) {
   constexpr int kHiddenLayer = 3;
   inView.gameObject().SetLayer(kHiddenLayer);
 
-  camera.cullingMask = ~(1u << kHiddenLayer);
+  camera.cullingMask = ~(1 << kHiddenLayer);
   Image frame = Frame();
   EXPECT_TRUE(Near(AtWorld(frame, camera, {0, 0, 0}), kBlack));
   EXPECT_EQ(stats().culled, 2);
   EXPECT_EQ(stats().renderers, 0);
   EXPECT_FALSE(inView.isVisible());
 
-  camera.cullingMask = 1u << kHiddenLayer;
+  camera.cullingMask = 1 << kHiddenLayer;
   frame = Frame();
   EXPECT_TRUE(Near(AtWorld(frame, camera, {0, 0, 0}), kRed));
   EXPECT_TRUE(inView.isVisible());
   EXPECT_FALSE(outside.isVisible());
 
   // Moving the camera brings the other one into view; a sprite just past the edge still counts if it overlaps.
-  camera.cullingMask = 0xFFFFFFFF;
+  camera.cullingMask = -1;
   camera.transform().SetPosition({3.1f, 0, -10});
   frame = Frame();
   EXPECT_TRUE(outside.isVisible());
@@ -127,7 +127,7 @@ TEST_F(SceneRendererTest, CamerasDrawInDepthOrderIntoTheirRects) {
   front.depth = 1;
   front.rect = {0.5f, 0, 0.5f, 1};  // the right half
   back.depth = 0.5f;                // enabled first, but the depth decides
-  front.cullingMask = 1u << 4;
+  front.cullingMask = 1 << 4;
   SpriteRenderer& sprite = AddSprite(Solid(kGreen), {0, 0, 0});
   sprite.gameObject().SetLayer(4);
   back.cullingMask = 0;
@@ -157,12 +157,12 @@ TEST_F(SceneRendererTest, ACameraCanDrawIntoATextureThatAnotherShows) {
   small.gameObject().SetTag("Untagged");
   small.targetTexture = target;
   small.orthographicSize = 0.32f;  // the texture shows 0.64 units, 100 pixels a unit
-  small.cullingMask = 1u << 5;
+  small.cullingMask = 1 << 5;
   AddSprite(Solid(kGreen, 32, 32), {10, 0, 0}).gameObject().SetLayer(5);
   // ...that the main camera shows as a sprite, drawn in the same frame.
   Camera& main = MakeCamera();
   main.depth = 1;
-  main.cullingMask = ~(1u << 5);
+  main.cullingMask = ~(1 << 5);
   AddSprite(Sprite::Create(target->colorTexture(), Rect(0, 0, 64, 64), {0.5f, 0.5f}, 64), {0, 0, 0});
   Image frame = Frame();
   EXPECT_EQ(stats().cameras, 2);

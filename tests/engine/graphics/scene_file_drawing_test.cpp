@@ -1,0 +1,59 @@
+// Cameras, sprites and sorting layers as scene files write them, with the sprites loaded by key from SVG files.
+#include <gtest/gtest.h>
+
+#include "engine/assets/asset_fixture.h"
+#include "engine/assets/content.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/engine_types.h"
+#include "engine/graphics/scene_fixture.h"
+#include "engine/graphics/sorting_layer.h"
+
+using namespace engine;
+using fallwise::testing::kBlack;
+using fallwise::testing::kGreen;
+using fallwise::testing::kRed;
+using fallwise::testing::Near;
+
+namespace {
+
+class SceneFileDrawingTest : public fallwise::testing::SceneTest {
+ protected:
+  void TearDown() override {
+    SceneTest::TearDown();
+    Content::SetRoot(fallwise::testing::FixtureContent());
+  }
+};
+
+TEST_F(SceneFileDrawingTest, ASceneFileDrawsWhatItDescribes) {
+  RegisterEngineTypes();
+  fallwise::testing::TempContent content;
+  content.Write("settings/project.json", R"({"layers": {"Default": 0, "Hidden": 3},
+    "sortingLayers": ["Back", "Default", "Front"], "scenes": ["scenes/main.json"]})");
+  content.Write("resources/art/square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+<rect width="100" height="100" fill="#ff0000"/></svg>)");
+  content.Write("resources/art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="50">
+<rect width="200" height="50" fill="#00ff00"/></svg>)");
+  content.Write("scenes/main.json", R"({"objects": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+     "components": {"Camera": {"orthographicSize": 4.8, "backgroundColor": "#000000", "cullingMask": ["Default"]}}},
+    {"name": "Square", "components": {"SpriteRenderer": {"sprite": "art/square", "sortingLayerName": "Front"}}},
+    {"name": "Bar", "position": [0.5, 0],
+     "components": {"SpriteRenderer": {"sprite": "art/wide", "sortingOrder": 50}}},
+    {"name": "Unseen", "layer": "Hidden", "position": [-1.5, 0],
+     "components": {"SpriteRenderer": {"sprite": "art/square"}}}
+  ]})");
+  Content::SetRoot(content.root());
+  EXPECT_EQ(SortingLayer::layers(), (std::vector<std::string>{"Back", "Default", "Front"}));
+
+  SceneManager::LoadScene("main");
+  Frame();
+  Image frame = Frame();
+  Camera* camera = Camera::main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_TRUE(Near(AtWorld(frame, *camera, {0.2f, 0, 0}), kRed));     // the front layer wins over order 50
+  EXPECT_TRUE(Near(AtWorld(frame, *camera, {1.2f, 0, 0}), kGreen));   // the bar is 2 units wide
+  EXPECT_TRUE(Near(AtWorld(frame, *camera, {-1.5f, 0, 0}), kBlack));  // not in the culling mask
+  EXPECT_EQ(stats().culled, 1);
+}
+
+}  // namespace
