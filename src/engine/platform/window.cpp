@@ -67,8 +67,11 @@ int MouseButtonIndex(uint8_t sdlButton) {
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string* error) {
   auto fail = [error](const std::string& message) -> std::unique_ptr<Window> {
-    Debug::LogError(message);
-    if (error != nullptr) *error = message;
+    // The caller that asks for the text reports it itself.
+    if (error != nullptr)
+      *error = message;
+    else
+      Debug::LogError(message);
     return nullptr;
   };
 

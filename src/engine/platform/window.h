@@ -29,8 +29,8 @@ struct WindowSettings {
 
 class Window {
  public:
-  /// Opens the window and makes its GL context current. On failure returns null and logs an error that names the
-  /// cause and the remedy; `error`, when given, receives the same text.
+  /// Opens the window and makes its GL context current. On failure returns null with an error that names the
+  /// cause and the remedy: in `error` when given, otherwise in the log.
   static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error = nullptr);
   ~Window();
   Window(const Window&) = delete;

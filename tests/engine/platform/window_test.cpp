@@ -43,10 +43,13 @@ TEST(Window, WithoutADisplayOpeningFailsAndSaysWhy) {
   // The tests run with SDL_VIDEODRIVER=offscreen, which offers no display to a window that is not headless.
   WindowSettings settings;
   std::string error;
-  fallwise::testing::ExpectLog expect("gives no display");
   EXPECT_EQ(Window::Open(settings, &error), nullptr);
+  EXPECT_NE(error.find("gives no display"), std::string::npos) << error;
   EXPECT_NE(error.find("SDL_VIDEODRIVER=offscreen"), std::string::npos) << error;
   EXPECT_NE(error.find("headless"), std::string::npos) << error;
+  // Without a place for the text, it goes to the log.
+  fallwise::testing::ExpectLog expect("gives no display");
+  EXPECT_EQ(Window::Open(settings), nullptr);
 }
 
 TEST(Window, LandscapeResizeLetterboxesTheDrawing) {

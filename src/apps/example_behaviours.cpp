@@ -1,0 +1,54 @@
+#include "example_behaviours.h"
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+
+namespace apps {
+
+using engine::Vector3;
+
+void Orbiter::Describe(engine::TypeInfo<Orbiter>& type) {
+  type.Field("radius", &Orbiter::radius)
+      .Field("speed", &Orbiter::speed)
+      .Field("phase", &Orbiter::phase)
+      .Field("spin", &Orbiter::spin);
+}
+
+void Orbiter::Start() { centre_ = transform().position(); }
+
+void Orbiter::Update() {
+  float angle = (phase + speed * engine::Time::time()) * 2.0f * engine::Mathf::PI;
+  transform().SetPosition(centre_ + Vector3(std::cos(angle), std::sin(angle), 0) * radius);
+  if (spin != 0) transform().SetEulerAngles({0, 0, engine::Mathf::Repeat(spin * engine::Time::time(), 360.0f)});
+}
+
+void DragToMove::Describe(engine::TypeInfo<DragToMove>& type) {
+  type.Field("grabRadius", &DragToMove::grabRadius).Field("dropSound", &DragToMove::dropSound);
+}
+
+void DragToMove::Update() {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return;
+  for (const engine::Touch& touch : engine::Input::touches()) {
+    Vector3 world = camera->ScreenToWorldPoint(Vector3(touch.position.x, touch.position.y, 0));
+    world.z = transform().position().z;
+    if (touch.phase == engine::TouchPhase::Began && !dragging_ &&
+        Vector3::Distance(world, transform().position()) <= grabRadius) {
+      dragging_ = true;
+      finger_ = touch.fingerId;
+      grabOffset_ = transform().position() - world;
+    }
+    if (!dragging_ || touch.fingerId != finger_) continue;
+    transform().SetPosition(world + grabOffset_);
+    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
+      dragging_ = false;
+      if (dropSound) dropSound->Play();
+    }
+  }
+}
+
+void RegisterExampleTypes() { engine::RegisterTypes<Orbiter, DragToMove>(); }
+
+}  // namespace apps

@@ -1,0 +1,32 @@
+#pragma once
+// What the programs share: finding the content, the command-line options every program takes,
+// registering the engine's and the game's component types, and opening the runtime.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/platform/runtime.h"
+
+namespace apps {
+
+struct LaunchOptions {
+  std::string dataDir;
+  std::string screen = "1080x1920";  ///< The design screen, WxH.
+  std::string window;                ///< The window size in points, WxH; empty fits the display.
+  std::string platform = "ios";
+  std::string language;  ///< en, ja or ko; empty follows the system.
+  bool headless = false;
+  bool sound = true;
+  uint32_t seed = 1;
+};
+
+/// The folder that holds content/ and examples/: beside the program for an install, else the source tree.
+std::filesystem::path DataRoot();
+
+/// Parses "WxH"; false when it is not two positive whole numbers.
+bool ParseSize(const std::string& text, engine::Vector2Int& out);
+
+/// Sets up content, types and the runtime. On failure returns null with `error` saying why.
+std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::string& error);
+
+}  // namespace apps

@@ -1,0 +1,114 @@
+// The scripted player: playtest [options] SCRIPT. See the usage text below.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/assets/scene_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "launch.h"
+#include "playtest.h"
+#include "state_sources.h"
+
+namespace {
+
+bool ReadScript(const std::string& path, std::string& text) {
+  if (path == "-") {
+    std::ostringstream all;
+    all << std::cin.rdbuf();
+    text = all.str();
+    return true;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  text = all.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  apps::LaunchOptions options;
+  options.headless = true;
+  std::string script;
+  std::string example;
+  int fps = 60;
+  CLI::App cli{"Runs the real game on a manual clock, with no display, from a script of touches and keys."};
+  cli.add_option("script", script, "The script file, or - for standard input")->required();
+  cli.add_option("--data-dir", options.dataDir, "The player's data folder (default: a fresh temporary one)");
+  cli.add_option("--example", example, "Open examples/NAME.json instead of the game");
+  cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
+  cli.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
+  cli.add_option("--screen", options.screen, "The game's screen, WIDTHxHEIGHT")->capture_default_str();
+  cli.add_option("--platform", options.platform, "ios or android")->capture_default_str();
+  cli.add_option("--language", options.language, "en, ja or ko (default en)");
+  CLI11_PARSE(cli, argc, argv);
+  if (options.language.empty()) options.language = "en";
+
+  std::string text;
+  if (!ReadScript(script, text)) {
+    std::fprintf(stderr, "playtest: cannot read %s\n", script.c_str());
+    return 2;
+  }
+  // No display and no sound device: the same pixels are drawn offscreen, and sound runs silent.
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  std::filesystem::path temp;
+  if (options.dataDir.empty()) {
+    char pattern[] = "/tmp/fallwise-playtest-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      std::fprintf(stderr, "playtest: cannot make a temporary data folder\n");
+      return 2;
+    }
+    temp = pattern;
+    options.dataDir = temp.string();
+  }
+
+  // Everything logged is kept; any error fails the run.
+  std::vector<engine::LogMessage> log;
+  int errors = 0;
+  engine::Debug::SetEchoToStderr(false);
+  engine::Debug::AddSink([&](const engine::LogMessage& m) {
+    log.push_back(m);
+    if (m.type == engine::LogType::Error || m.type == engine::LogType::Exception) ++errors;
+  });
+
+  std::string error;
+  auto runtime = apps::Launch(options, error);
+  if (!runtime) {
+    std::fprintf(stderr, "playtest: %s\n", error.c_str());
+    return 2;
+  }
+  engine::World::Get().SetDrawing(false);
+  playtest::Player player(*runtime, fps);
+  playtest::AddEngineState(player);
+  if (!example.empty()) {
+    std::filesystem::path scene = apps::DataRoot() / "examples" / (example + ".json");
+    engine::SceneManager::LoadScene(scene.string());
+  } else {
+    engine::SceneManager::LoadScene(0);
+  }
+  player.Frame();
+
+  bool ok = player.Run(playtest::ParseScript(text));
+  if (!ok || errors > 0) {
+    if (ok) std::fprintf(stderr, "playtest: %d error(s) were logged\n", errors);
+    for (const auto& m : log) {
+      if (m.type == engine::LogType::Log) continue;
+      std::fprintf(stderr, "  %s%s\n", m.text.c_str(), m.context.empty() ? "" : (" [" + m.context + "]").c_str());
+    }
+  }
+  runtime.reset();
+  if (!temp.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(temp, ec);
+  }
+  return ok && errors == 0 ? 0 : 1;
+}

@@ -1,0 +1,235 @@
+#include "playtest.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input_backend.h"
+#include "engine/input/key_code.h"
+
+namespace playtest {
+
+using engine::Vector2;
+
+// ---- state ----
+
+std::string StateWriter::Quote(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20)
+          out += fmt::format("\\u{:04x}", c);
+        else
+          out += c;
+    }
+  }
+  return out + "\"";
+}
+void StateWriter::Add(const std::string& key, const std::string& raw) {
+  for (auto& [k, v] : entries_) {
+    if (k == key) {
+      v = raw;
+      return;
+    }
+  }
+  entries_.emplace_back(key, raw);
+}
+void StateWriter::AddInt(const std::string& key, long long value) { Add(key, std::to_string(value)); }
+void StateWriter::AddFloat(const std::string& key, double value) {
+  Add(key, std::isfinite(value) ? fmt::format("{:.3f}", value) : "null");
+}
+void StateWriter::AddBool(const std::string& key, bool value) { Add(key, value ? "true" : "false"); }
+void StateWriter::AddString(const std::string& key, const std::string& value) { Add(key, Quote(value)); }
+std::string StateWriter::Finish() const {
+  std::string out = "{";
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (i) out += ",";
+    out += Quote(entries_[i].first) + ":" + entries_[i].second;
+  }
+  return out + "}";
+}
+
+bool NumberArg(const Player::Args& args, size_t index, double& out, std::string& error) {
+  if (index >= args.size()) {
+    error = fmt::format("argument {} is missing", index);
+    return false;
+  }
+  if (!ParseNumber(args[index], out)) {
+    error = fmt::format("'{}' is not a number", args[index]);
+    return false;
+  }
+  return true;
+}
+
+// ---- player ----
+
+Player::Player(engine::Runtime& runtime, int fps) : runtime_(runtime), fps_(fps > 0 ? fps : 60) { AddBuiltins(); }
+
+void Player::AddCommand(const std::string& name, std::string usage, Command command) {
+  commands_[name] = {std::move(usage), std::move(command)};
+}
+void Player::AddCondition(const std::string& name, std::string usage, Condition condition) {
+  conditions_[name] = {std::move(usage), std::move(condition)};
+}
+void Player::AddState(StateSource source) { states_.push_back(std::move(source)); }
+
+void Player::Frame() { runtime_.Frame(frameSeconds()); }
+
+void Player::Wait(double seconds) {
+  int frames = std::max(1, static_cast<int>(std::lround(seconds * fps_)));
+  for (int i = 0; i < frames; ++i) Frame();
+}
+
+Vector2 Player::screenSize() const {
+  auto size = runtime_.settings().designSize;
+  return {static_cast<float>(size.x), static_cast<float>(size.y)};
+}
+
+void Player::Stroke(const std::vector<Vector2>& points) {
+  if (points.empty()) return;
+  constexpr int64_t kFinger = 1;
+  engine::InputBackend::FingerDown(kFinger, points.front());
+  Frame();
+  for (size_t i = 1; i < points.size(); ++i) {
+    engine::InputBackend::FingerMove(kFinger, points[i]);
+    Frame();
+  }
+  engine::InputBackend::FingerUp(kFinger, points.back());
+  Frame();
+}
+
+void Player::Drag(Vector2 a, Vector2 b, double seconds) {
+  int frames = std::max(1, static_cast<int>(std::lround(seconds * fps_)));
+  std::vector<Vector2> points;
+  for (int i = 0; i <= frames; ++i) points.push_back(Vector2::LerpUnclamped(a, b, static_cast<float>(i) / frames));
+  Stroke(points);
+}
+
+std::string Player::State() {
+  StateWriter writer;
+  for (auto& source : states_) source(*this, writer);
+  return writer.Finish();
+}
+
+void Player::AddBuiltins() {
+  AddCommand("wait", "wait S", [](Player& p, const Args& a, std::string& error) {
+    double s;
+    if (!NumberArg(a, 1, s, error)) return false;
+    p.Wait(s);
+    return true;
+  });
+  AddCommand("tap", "tap X Y", [](Player& p, const Args& a, std::string& error) {
+    double x, y;
+    if (!NumberArg(a, 1, x, error) || !NumberArg(a, 2, y, error)) return false;
+    p.Stroke({Vector2(static_cast<float>(x), static_cast<float>(y))});
+    return true;
+  });
+  AddCommand("drag", "drag X1 Y1 X2 Y2 S", [](Player& p, const Args& a, std::string& error) {
+    double v[5];
+    for (int i = 0; i < 5; ++i)
+      if (!NumberArg(a, static_cast<size_t>(i + 1), v[i], error)) return false;
+    p.Drag({static_cast<float>(v[0]), static_cast<float>(v[1])}, {static_cast<float>(v[2]), static_cast<float>(v[3])},
+           v[4]);
+    return true;
+  });
+  AddCommand("key", "key NAME", [](Player& p, const Args& a, std::string& error) {
+    if (a.size() < 2) {
+      error = "which key?";
+      return false;
+    }
+    auto key = engine::ParseKeyCode(a[1]);
+    if (!key) {
+      error = fmt::format("no key is called '{}'", a[1]);
+      return false;
+    }
+    engine::InputBackend::KeyDown(*key);
+    p.Frame();
+    engine::InputBackend::KeyUp(*key);
+    p.Frame();
+    return true;
+  });
+  AddCommand("type", "type TEXT", [](Player& p, const Args& a, std::string&) {
+    std::string text;
+    for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
+    engine::InputBackend::Text(text);
+    p.Frame();
+    return true;
+  });
+  AddCommand("shot", "shot FILE.png", [](Player& p, const Args& a, std::string& error) {
+    if (a.size() < 2) {
+      error = "shot needs a file name";
+      return false;
+    }
+    engine::World::Get().SetDrawing(true);
+    p.Frame();
+    bool saved = p.runtime().SaveScreenshot(a[1]);
+    engine::World::Get().SetDrawing(false);
+    if (!saved) error = "the screenshot could not be saved";
+    return saved;
+  });
+  AddCommand("state", "state", [](Player& p, const Args&, std::string&) {
+    std::printf("%s\n", p.State().c_str());
+    std::fflush(stdout);
+    return true;
+  });
+  AddCommand("until", "until CONDITION ...", [](Player& p, const Args& a, std::string& error) {
+    if (a.size() < 2) {
+      error = "until what?";
+      return false;
+    }
+    auto it = p.conditions_.find(a[1]);
+    if (it == p.conditions_.end()) {
+      error = fmt::format("no condition is called '{}'", a[1]);
+      return false;
+    }
+    Args rest(a.begin() + 1, a.end());
+    double waited = 0;
+    while (!it->second.condition(p, rest)) {
+      if (waited >= kUntilLimitSeconds) {
+        error = fmt::format("gave up after {} s of game time", kUntilLimitSeconds);
+        return false;
+      }
+      p.Frame();
+      waited += p.frameSeconds();
+    }
+    return true;
+  });
+}
+
+bool Player::Run(const std::vector<ScriptLine>& lines) {
+  for (const ScriptLine& line : lines) {
+    auto it = commands_.find(line.words.front());
+    std::string error;
+    bool ok;
+    if (it == commands_.end()) {
+      ok = false;
+      error = fmt::format("unknown command '{}'", line.words.front());
+    } else {
+      ok = it->second.command(*this, line.words, error);
+      if (!ok && error.empty()) error = "usage: " + it->second.usage;
+    }
+    if (!ok) {
+      std::fprintf(stderr, "playtest: line %d: %s: %s\n", line.number, line.text.c_str(), error.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace playtest
