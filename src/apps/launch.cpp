@@ -9,6 +9,11 @@
 #include "engine/engine_types.h"
 #include "example_behaviours.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The programs load the system's GL driver, which leaks what the leak checker would report.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#endif
+
 namespace apps {
 
 namespace fs = std::filesystem;
