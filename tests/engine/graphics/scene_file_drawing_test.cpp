@@ -3,10 +3,12 @@
 
 #include "engine/assets/asset_fixture.h"
 #include "engine/assets/content.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/engine_types.h"
 #include "engine/graphics/scene_fixture.h"
 #include "engine/graphics/sorting_layer.h"
+#include "support/log_guard.h"
 
 using namespace engine;
 using fallwise::testing::kBlack;
@@ -54,6 +56,28 @@ TEST_F(SceneFileDrawingTest, ASceneFileDrawsWhatItDescribes) {
   EXPECT_TRUE(Near(AtWorld(frame, *camera, {1.2f, 0, 0}), kGreen));   // the bar is 2 units wide
   EXPECT_TRUE(Near(AtWorld(frame, *camera, {-1.5f, 0, 0}), kBlack));  // not in the culling mask
   EXPECT_EQ(stats().culled, 1);
+}
+
+TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotAndBorder) {
+  RegisterEngineTypes();
+  fallwise::testing::TempContent content;
+  content.Write("resources/art/panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
+<rect width="100" height="50" fill="#ff0000"/></svg>)");
+  content.Write("resources/art/panel.sprite.json",
+                R"({"pixelsPerUnit": 50, "pivot": [0, 0], "border": [10, 5, 10, 5]})");
+  content.Write("resources/art/bad.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
+  content.Write("resources/art/bad.sprite.json", R"({"pivot": "middle", "colour": 1})");
+  Content::SetRoot(content.root());
+
+  Sprite* panel = Resources::Load<Sprite>("art/panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->pivot() == Vector2(0, 0));
+  EXPECT_NEAR(panel->bounds().size().x, 2.0f, 1e-3f);  // 100 design pixels at 50 a unit
+  {
+    fallwise::testing::ExpectLog wrong("wrong value for 'pivot'");
+    fallwise::testing::ExpectLog unknown("unknown sprite setting 'colour'");
+    EXPECT_NE(Resources::Load<Sprite>("art/bad"), nullptr);
+  }
 }
 
 }  // namespace
