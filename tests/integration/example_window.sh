@@ -39,7 +39,7 @@ xvfb=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
 
-SDL_AUDIODRIVER=dummy "$bin/fallwise-examples" sprites --window 540x960 --data-dir "$work/data" >"$work/game.log" 2>&1 &
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bin/fallwise-examples" sprites --window 540x960 --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game=$!
 wid=$(timeout 20 xdotool search --sync --name Fallwise | head -1) || fail "no window appeared: $(cat "$work/game.log")"
 sleep 1
