@@ -1,0 +1,230 @@
+#include "engine/graphics/text/font.h"
+
+#include <fontconfig/fontconfig.h>
+#include <strings.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/graphics/text/font_face.h"
+
+namespace engine {
+
+namespace {
+
+// Rounded faces for Japanese and Korean, to match the rounded Latin of the default font.
+constexpr std::string_view kSharedFallbackFamilies[] = {"MotoyaLMaru", "NanumSquareRound"};
+
+FcConfig* Config() {
+  // Loaded once and kept for the process.
+  static FcConfig* config = FcInitLoadConfigAndFonts();
+  return config;
+}
+
+struct FontFile {
+  std::string path;
+  int index = 0;
+  int weight = FC_WEIGHT_REGULAR;
+  int slant = FC_SLANT_ROMAN;
+  bool familyMatches = false;
+};
+
+bool PatternHasFamily(FcPattern* pattern, std::string_view family) {
+  FcChar8* value = nullptr;
+  for (int n = 0; FcPatternGetString(pattern, FC_FAMILY, n, &value) == FcResultMatch; ++n) {
+    const std::string name(reinterpret_cast<const char*>(value));
+    if (name.size() == family.size() && strncasecmp(name.c_str(), family.data(), family.size()) == 0) return true;
+  }
+  return false;
+}
+
+// The system's best match for a pattern, which fontconfig fills out with its defaults.
+std::optional<FontFile> MatchPattern(FcPattern* pattern, std::string_view family) {
+  FcConfig* config = Config();
+  std::optional<FontFile> out;
+  if (config == nullptr) return out;
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  if (match == nullptr) return out;
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    FontFile found;
+    found.path = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &found.weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &found.slant);
+    found.familyMatches = family.empty() || PatternHasFamily(match, family);
+    out = found;
+  }
+  FcPatternDestroy(match);
+  return out;
+}
+
+std::optional<FontFile> MatchFamily(std::string_view family, bool bold, bool italic) {
+  FcPattern* pattern = FcPatternCreate();
+  const std::string name(family);
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  auto found = MatchPattern(pattern, family);
+  FcPatternDestroy(pattern);
+  if (found && !found->familyMatches) found.reset();
+  return found;
+}
+
+// A face of the family in the style, if the system has a real one.
+std::shared_ptr<FontFace> RealStyleFace(std::string_view family, bool bold, bool italic) {
+  auto file = MatchFamily(family, bold, italic);
+  if (!file) return nullptr;
+  if (bold != (file->weight >= FC_WEIGHT_DEMIBOLD)) return nullptr;
+  if (italic != (file->slant != FC_SLANT_ROMAN)) return nullptr;
+  return FontFace::Open(file->path, file->index);
+}
+
+// All four styles from a regular face: real faces of its family where the system has them, else synthesised.
+std::array<StyledFace, 4> ResolveStyles(const std::shared_ptr<FontFace>& regular) {
+  std::array<StyledFace, 4> faces;
+  faces[0] = {regular, 0};
+  if (regular == nullptr) return faces;
+  const std::string& family = regular->family();
+  auto bold = RealStyleFace(family, true, false);
+  auto italic = RealStyleFace(family, false, true);
+  auto boldItalic = RealStyleFace(family, true, true);
+  faces[static_cast<size_t>(FontStyle::Bold)] = bold ? StyledFace{bold, 0} : StyledFace{regular, kSynthesizeBold};
+  faces[static_cast<size_t>(FontStyle::Italic)] =
+      italic ? StyledFace{italic, 0} : StyledFace{regular, kSynthesizeOblique};
+  StyledFace& both = faces[static_cast<size_t>(FontStyle::BoldAndItalic)];
+  if (boldItalic) {
+    both = {boldItalic, 0};
+  } else if (bold) {
+    both = {bold, kSynthesizeOblique};
+  } else if (italic) {
+    both = {italic, kSynthesizeBold};
+  } else {
+    both = {regular, kSynthesizeBold | kSynthesizeOblique};
+  }
+  return faces;
+}
+
+std::shared_ptr<FontFace> OpenFamily(std::string_view family) {
+  auto file = MatchFamily(family, false, false);
+  return file ? FontFace::Open(file->path, file->index) : nullptr;
+}
+
+// Whatever regular face the system offers when asked for nothing in particular.
+std::shared_ptr<FontFace> AnySystemFace() {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  auto file = MatchPattern(pattern, {});
+  FcPatternDestroy(pattern);
+  return file ? FontFace::Open(file->path, file->index) : nullptr;
+}
+
+}  // namespace
+
+Font::Font(std::string name, std::array<StyledFace, 4> faces) : Asset(std::move(name)), faces_(std::move(faces)) {}
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Fallback(std::string name, std::string key, std::string_view reason) {
+  const auto& fallback = Default();
+  Debug::LogError(fmt::format("{}; drawing it with the default font '{}' instead", reason, fallback->familyName()));
+  std::shared_ptr<Font> font(new Font(std::move(name), fallback->faces_));
+  font->SetKey(std::move(key));
+  font->fallbackFonts = fallback->fallbackFonts;
+  return font;
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+  const std::string name = std::filesystem::path(path).stem().string();
+  auto face = FontFace::Open(path, 0);
+  if (face == nullptr) {
+    return Fallback(name, path, fmt::format("Cannot read the font file '{}' (missing, or not a scalable font)", path));
+  }
+  std::shared_ptr<Font> font(new Font(name, ResolveStyles(face)));
+  font->SetKey(path);
+  return font;
+}
+
+std::shared_ptr<Font> Font::Find(std::string_view family) {
+  auto face = OpenFamily(family);
+  if (face == nullptr) {
+    return Fallback(std::string(family), std::string(family),
+                    fmt::format("The system has no font family '{}' (see fc-list for the families there are)", family));
+  }
+  return std::shared_ptr<Font>(new Font(std::string(family), ResolveStyles(face)));
+}
+
+bool Font::FamilyExists(std::string_view family) { return MatchFamily(family, false, false).has_value(); }
+
+const std::shared_ptr<Font>& Font::Default() {
+  static const std::shared_ptr<Font> font = [] {
+    auto face = OpenFamily(kDefaultFamily);
+    if (face == nullptr) {
+      Debug::LogWarning(
+          fmt::format("The system has no '{}' font; text is drawn with its default face instead", kDefaultFamily));
+      face = AnySystemFace();
+    }
+    std::shared_ptr<Font> made(new Font(std::string(kDefaultFamily), ResolveStyles(face)));
+    return made;
+  }();
+  return font;
+}
+
+std::vector<std::shared_ptr<Font>>& Font::SharedFallbacks() {
+  static std::vector<std::shared_ptr<Font>> fallbacks = [] {
+    std::vector<std::shared_ptr<Font>> found;
+    for (std::string_view family : kSharedFallbackFamilies) {
+      if (auto face = OpenFamily(family))
+        found.push_back(std::shared_ptr<Font>(new Font(face->family(), ResolveStyles(face))));
+    }
+    return found;
+  }();
+  return fallbacks;
+}
+
+std::shared_ptr<Font> Font::SystemFontFor(char32_t codePoint) {
+  static std::map<char32_t, std::shared_ptr<Font>> byCharacter;
+  static std::map<std::string, std::shared_ptr<Font>> byFile;
+  if (auto it = byCharacter.find(codePoint); it != byCharacter.end()) return it->second;
+  std::shared_ptr<Font> font;
+  FcPattern* pattern = FcPatternCreate();
+  FcCharSet* characters = FcCharSetCreate();
+  FcCharSetAddChar(characters, codePoint);
+  FcPatternAddCharSet(pattern, FC_CHARSET, characters);
+  FcCharSetDestroy(characters);
+  auto file = MatchPattern(pattern, {});
+  FcPatternDestroy(pattern);
+  if (file) {
+    const std::string fileKey = fmt::format("{}#{}", file->path, file->index);
+    if (auto it = byFile.find(fileKey); it != byFile.end()) {
+      font = it->second;
+    } else if (auto face = FontFace::Open(file->path, file->index)) {
+      font = std::shared_ptr<Font>(new Font(face->family(), ResolveStyles(face)));
+      byFile[fileKey] = font;
+    }
+    if (font != nullptr && !font->HasCharacter(codePoint)) font = nullptr;
+  }
+  byCharacter[codePoint] = font;
+  return font;
+}
+
+const std::string& Font::familyName() const {
+  static const std::string none;
+  return faces_[0].face != nullptr ? faces_[0].face->family() : none;
+}
+
+bool Font::HasCharacter(char32_t codePoint) const {
+  return faces_[0].face != nullptr && faces_[0].face->HasCharacter(codePoint);
+}
+
+float Font::LineHeight(float size) const { return (faces_[0].face ? faces_[0].face->lineHeight() : 1.2f) * size; }
+float Font::Ascent(float size) const { return (faces_[0].face ? faces_[0].face->ascent() : 0.8f) * size; }
+float Font::Descent(float size) const { return (faces_[0].face ? faces_[0].face->descent() : -0.2f) * size; }
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/graphics/text/font_face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// One library for the process. It is never freed: faces held by static fonts may outlive any owner of it.
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library made = nullptr;
+    if (FT_Init_FreeType(&made) != 0) made = nullptr;
+    return made;
+  }();
+  return library;
+}
+
+// Open faces by (path, index), so that fonts share them.
+std::map<std::pair<std::string, int>, std::weak_ptr<FontFace>>& OpenFaces() {
+  static std::map<std::pair<std::string, int>, std::weak_ptr<FontFace>> faces;
+  return faces;
+}
+
+uint32_t NextFaceId() {
+  static uint32_t next = 0;
+  return ++next;
+}
+
+// Copies a rendered bitmap into an image, rows flipped to run from the bottom, as white with coverage for alpha.
+Image CoverageImage(const FT_Bitmap& bitmap) {
+  const int width = static_cast<int>(bitmap.width);
+  const int height = static_cast<int>(bitmap.rows);
+  if (width <= 0 || height <= 0) return {};
+  Image image(width, height, Color32(255, 255, 255, 0));
+  for (int row = 0; row < height; ++row) {
+    const unsigned char* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+    uint8_t* target = image.data() + static_cast<size_t>(height - 1 - row) * static_cast<size_t>(width) * 4;
+    for (int x = 0; x < width; ++x) {
+      uint8_t coverage = 0;
+      if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+        coverage = (source[x / 8] & (0x80 >> (x % 8))) != 0 ? 255 : 0;
+      } else if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        const int levels = bitmap.num_grays > 1 ? bitmap.num_grays - 1 : 255;
+        coverage = static_cast<uint8_t>(source[x] * 255 / levels);
+      } else if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+        coverage = source[x * 4 + 3];
+      }
+      target[x * 4 + 3] = coverage;
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+std::shared_ptr<FontFace> FontFace::Open(const std::string& path, int index) {
+  auto& open = OpenFaces();
+  const auto key = std::make_pair(path, index);
+  if (auto it = open.find(key); it != open.end()) {
+    if (auto face = it->second.lock()) return face;
+  }
+  FT_Library library = Library();
+  if (library == nullptr) return nullptr;
+  FT_Face ftFace = nullptr;
+  if (FT_New_Face(library, path.c_str(), index, &ftFace) != 0) return nullptr;
+  if (!FT_IS_SCALABLE(ftFace) || ftFace->units_per_EM == 0) {
+    FT_Done_Face(ftFace);
+    return nullptr;
+  }
+  hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+  hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(index));
+  hb_blob_destroy(blob);
+  hb_font_t* shaper = hb_font_create(hbFace);
+  hb_face_destroy(hbFace);
+  hb_ot_font_set_funcs(shaper);
+  hb_font_set_scale(shaper, ftFace->units_per_EM, ftFace->units_per_EM);
+
+  std::shared_ptr<FontFace> face(new FontFace());
+  face->id_ = NextFaceId();
+  face->path_ = path;
+  face->index_ = index;
+  face->family_ = ftFace->family_name != nullptr ? ftFace->family_name : "";
+  face->bold_ = (ftFace->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+  face->italic_ = (ftFace->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+  face->unitsPerEm_ = ftFace->units_per_EM;
+  const float em = static_cast<float>(ftFace->units_per_EM);
+  if (ftFace->ascender != 0 || ftFace->descender != 0) {
+    face->ascent_ = static_cast<float>(ftFace->ascender) / em;
+    face->descent_ = static_cast<float>(ftFace->descender) / em;
+  }
+  face->lineHeight_ = std::max(static_cast<float>(ftFace->height) / em, face->ascent_ - face->descent_);
+  face->face_ = ftFace;
+  face->shaper_ = shaper;
+  open[key] = face;
+  return face;
+}
+
+FontFace::~FontFace() {
+  if (shaper_ != nullptr) hb_font_destroy(shaper_);
+  if (face_ != nullptr) FT_Done_Face(face_);
+  auto& open = OpenFaces();
+  if (auto it = open.find({path_, index_}); it != open.end() && it->second.expired()) open.erase(it);
+}
+
+uint32_t FontFace::GlyphIndex(char32_t codePoint) const { return FT_Get_Char_Index(face_, codePoint); }
+
+GlyphBitmap FontFace::Rasterize(uint32_t glyph, float pixelSize, uint8_t synthesis) const {
+  GlyphBitmap out;
+  const auto size64 = static_cast<FT_F26Dot6>(std::lround(std::max(pixelSize, 1.0f) * 64.0f));
+  if (FT_Set_Char_Size(face_, 0, size64, 72, 72) != 0) return out;
+  // Light hinting snaps only vertically, so the widths that layout measured unhinted still hold.
+  if (FT_Load_Glyph(face_, glyph, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0 &&
+      FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT) != 0) {
+    return out;
+  }
+  FT_GlyphSlot slot = face_->glyph;
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    if ((synthesis & kSynthesizeOblique) != 0) FT_GlyphSlot_Oblique(slot);
+    if ((synthesis & kSynthesizeBold) != 0) FT_GlyphSlot_Embolden(slot);
+  }
+  if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return out;
+  out.image = CoverageImage(slot->bitmap);
+  out.left = slot->bitmap_left;
+  out.top = slot->bitmap_top;
+  return out;
+}
+
+}  // namespace engine

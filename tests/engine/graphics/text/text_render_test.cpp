@@ -1,0 +1,114 @@
+// Draws a paragraph each of English, Japanese and Korean through the graphics device, at one and at two real
+// pixels to the design unit. Set FALLWISE_SCREENSHOT_DIR to a folder to keep the pictures (text_1x.png,
+// text_2x.png) and look at them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/graphics/graphics_device.h"
+#include "engine/graphics/image_codec.h"
+#include "engine/graphics/sprite_batch.h"
+#include "engine/graphics/text/text_generator.h"
+#include "engine/platform/window.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vector2Int kDesign{480, 720};
+
+struct Paragraph {
+  const char* language;
+  const char* text;
+  Rect box;  // in design units, origin at the lower left of the screen
+};
+
+const Paragraph kParagraphs[] = {
+    {"English",
+     "The quick brown fox jumps over the lazy dog. <b>Gravity</b> turns when you tap: "
+     "<color=#ffcc33>walls become floors</color>, and AVA's keys fall <i>upward</i>.",
+     {20, 490, 440, 210}},
+    {"Japanese",
+     "重力を回して、迷路の出口を目指そう。壁は床になり、床は天井になる。"
+     "鍵を集めると扉が開きます。落ちるときは、ゆっくり考えてね。",
+     {20, 260, 440, 210}},
+    {"Korean",
+     "중력을 돌려서 미로의 출구를 찾아보세요. 벽은 바닥이 되고, 바닥은 천장이 됩니다. "
+     "열쇠를 모으면 문이 열립니다.",
+     {20, 30, 440, 210}},
+};
+
+class TextRender : public ::testing::TestWithParam<int> {};
+
+TEST_P(TextRender, ParagraphsDrawInsideTheirBoxes) {
+  const int scale = GetParam();
+  WindowSettings settings;
+  settings.designSize = kDesign;
+  settings.size = {kDesign.x * scale, kDesign.y * scale};
+  settings.headless = true;
+  auto window = Window::Open(settings);
+  ASSERT_NE(window, nullptr);
+  GraphicsDevice device(*window);
+  device.BeginFrame(Color::black());
+  device.Clear(Color(0.12f, 0.13f, 0.18f, 1));
+
+  SpriteBatch batch;
+  TextGenerator generators[std::size(kParagraphs)];
+  for (size_t p = 0; p < std::size(kParagraphs); ++p) {
+    const Paragraph& paragraph = kParagraphs[p];
+    // A faint frame round each box, to judge alignment by.
+    const Rect& b = paragraph.box;
+    const Color32 frame(60, 64, 80, 255);
+    auto edge = [&](Rect r) {
+      batch.AddQuad({{{{r.x, r.y, 0}, {}, frame},
+                      {{r.x, r.yMax(), 0}, {}, frame},
+                      {{r.xMax(), r.yMax(), 0}, {}, frame},
+                      {{r.xMax(), r.y, 0}, {}, frame}}},
+                    {});
+    };
+    edge({b.x - 1, b.y - 1, b.width + 2, 1});
+    edge({b.x - 1, b.yMax(), b.width + 2, 1});
+    edge({b.x - 1, b.y, 1, b.height});
+    edge({b.xMax(), b.y, 1, b.height});
+
+    TextGenerationSettings text;
+    text.fontSize = 24;
+    text.generationExtents = b.size();
+    text.pivot = {0, 0};
+    text.scaleFactor = window->mapping().scale();
+    text.lineSpacing = 1.1f;
+    TextGenerator& generator = generators[p];
+    generator.Populate(paragraph.text, text);
+    const auto& v = generator.vertices();
+    for (size_t q = 0; q + 3 < v.size(); q += 4) {
+      std::array<Vertex2D, 4> corners{v[q], v[q + 1], v[q + 2], v[q + 3]};
+      for (Vertex2D& corner : corners) corner.position = corner.position + Vector3(b.x, b.y, 0);
+      batch.AddQuad(corners, generator.drawState());
+    }
+  }
+  batch.Flush(device);
+  Image picture = device.ReadPixels();
+
+  for (const Paragraph& paragraph : kParagraphs) {
+    SCOPED_TRACE(paragraph.language);
+    int inside = 0;
+    const Rect& b = paragraph.box;
+    for (int y = static_cast<int>(b.y) * scale; y < static_cast<int>(b.yMax()) * scale; ++y) {
+      for (int x = static_cast<int>(b.x) * scale; x < static_cast<int>(b.xMax()) * scale; ++x) {
+        if (picture.GetPixel(x, y).r > 200) ++inside;
+      }
+    }
+    EXPECT_GT(inside, 1000 * scale * scale);
+  }
+
+  if (const char* folder = std::getenv("FALLWISE_SCREENSHOT_DIR")) {
+    picture.FlipVertically();
+    picture.FlipVertically();
+    SavePng(picture, std::string(folder) + "/text_" + std::to_string(scale) + "x.png");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TextRender, ::testing::Values(1, 2));
+
+}  // namespace
