@@ -26,8 +26,6 @@ FcConfig* Config() {
 struct FontFile {
   std::string path;
   int index = 0;
-  int weight = FC_WEIGHT_REGULAR;
-  int slant = FC_SLANT_ROMAN;
   bool familyMatches = false;
 };
 
@@ -56,8 +54,6 @@ std::optional<FontFile> MatchPattern(FcPattern* pattern, std::string_view family
     FontFile found;
     found.path = reinterpret_cast<const char*>(file);
     FcPatternGetInteger(match, FC_INDEX, 0, &found.index);
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &found.weight);
-    FcPatternGetInteger(match, FC_SLANT, 0, &found.slant);
     found.familyMatches = family.empty() || PatternHasFamily(match, family);
     out = found;
   }
@@ -77,13 +73,14 @@ std::optional<FontFile> MatchFamily(std::string_view family, bool bold, bool ita
   return found;
 }
 
-// A face of the family in the style, if the system has a real one.
-std::shared_ptr<FontFace> RealStyleFace(std::string_view family, bool bold, bool italic) {
-  auto file = MatchFamily(family, bold, italic);
+// A face of the family in the style, if the system has a real one. The face's own style flags decide: the match
+// reports a synthesised style where the system would make one up.
+std::shared_ptr<FontFace> RealStyleFace(const std::shared_ptr<FontFace>& regular, bool bold, bool italic) {
+  auto file = MatchFamily(regular->family(), bold, italic);
   if (!file) return nullptr;
-  if (bold != (file->weight >= FC_WEIGHT_DEMIBOLD)) return nullptr;
-  if (italic != (file->slant != FC_SLANT_ROMAN)) return nullptr;
-  return FontFace::Open(file->path, file->index);
+  auto face = FontFace::Open(file->path, file->index);
+  if (face == nullptr || face == regular || face->bold() != bold || face->italic() != italic) return nullptr;
+  return face;
 }
 
 // All four styles from a regular face: real faces of its family where the system has them, else synthesised.
@@ -91,10 +88,9 @@ std::array<StyledFace, 4> ResolveStyles(const std::shared_ptr<FontFace>& regular
   std::array<StyledFace, 4> faces;
   faces[0] = {regular, 0};
   if (regular == nullptr) return faces;
-  const std::string& family = regular->family();
-  auto bold = RealStyleFace(family, true, false);
-  auto italic = RealStyleFace(family, false, true);
-  auto boldItalic = RealStyleFace(family, true, true);
+  auto bold = RealStyleFace(regular, true, false);
+  auto italic = RealStyleFace(regular, false, true);
+  auto boldItalic = RealStyleFace(regular, true, true);
   faces[static_cast<size_t>(FontStyle::Bold)] = bold ? StyledFace{bold, 0} : StyledFace{regular, kSynthesizeBold};
   faces[static_cast<size_t>(FontStyle::Italic)] =
       italic ? StyledFace{italic, 0} : StyledFace{regular, kSynthesizeOblique};

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -92,6 +93,13 @@ std::shared_ptr<FontFace> FontFace::Open(const std::string& path, int index) {
   face->family_ = ftFace->family_name != nullptr ? ftFace->family_name : "";
   face->bold_ = (ftFace->style_flags & FT_STYLE_FLAG_BOLD) != 0;
   face->italic_ = (ftFace->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+  // Some faces leave the style bits clear and say it only in their weight class or selection flags.
+  if (auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(ftFace, FT_SFNT_OS2)); os2 != nullptr) {
+    constexpr FT_UShort kSemiBold = 600;
+    constexpr FT_UShort kItalicOrOblique = (1 << 0) | (1 << 9);
+    face->bold_ = face->bold_ || os2->usWeightClass >= kSemiBold;
+    face->italic_ = face->italic_ || (os2->fsSelection & kItalicOrOblique) != 0;
+  }
   face->unitsPerEm_ = ftFace->units_per_EM;
   const float em = static_cast<float>(ftFace->units_per_EM);
   if (ftFace->ascender != 0 || ftFace->descender != 0) {

@@ -13,6 +13,19 @@ bool IsHangul(char32_t c) {
          (c >= 0xA960 && c <= 0xA97F) || (c >= 0xD7B0 && c <= 0xD7FF);
 }
 
+// Small kana and the long vowel mark, which Japanese never starts a line with (the strict rule).
+bool IsSmallKana(char32_t c) {
+  switch (c) {
+    case 0x3041: case 0x3043: case 0x3045: case 0x3047: case 0x3049: case 0x3063: case 0x3083: case 0x3085:
+    case 0x3087: case 0x308E: case 0x3095: case 0x3096: case 0x30A1: case 0x30A3: case 0x30A5: case 0x30A7:
+    case 0x30A9: case 0x30C3: case 0x30E3: case 0x30E5: case 0x30E7: case 0x30EE: case 0x30F5: case 0x30F6:
+    case 0x30FC:
+      return true;
+    default:
+      return (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF67 && c <= 0xFF70);
+  }
+}
+
 bool IsNewline(char32_t c) {
   return c == U'\n' || c == U'\r' || c == 0x0B || c == 0x0C || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
@@ -50,8 +63,10 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text, const std::vecto
       kind = v + 1 < visible.size() || IsNewline(visible[v]) ? LineBreak::Must : LineBreak::None;
     } else if (breaks[v] == LINEBREAK_ALLOWBREAK) {
       kind = LineBreak::Allowed;
-      // Korean words stay whole; a word too long for its line is still split by the layout.
-      if (v + 1 < visible.size() && IsHangul(visible[v]) && IsHangul(visible[v + 1])) kind = LineBreak::None;
+      // Korean words stay whole (a word too long for its line is still split by the layout), and small kana
+      // stay with the kana before them.
+      if (v + 1 < visible.size() && ((IsHangul(visible[v]) && IsHangul(visible[v + 1])) || IsSmallKana(visible[v + 1])))
+        kind = LineBreak::None;
     }
     out[origin[v]] = kind;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Where lines may end: the Unicode line-breaking rules (so between CJK characters too), except that Korean keeps
-// its words whole and breaks at spaces, as Korean is set.
+// its words whole and breaks at spaces, as Korean is set, and that no Japanese line starts with a small kana.
 #include <cstdint>
 #include <string_view>
 #include <vector>

@@ -101,7 +101,7 @@ class TextGenerator {
   const std::vector<Vertex2D>& vertices() const { return vertices_; }
   /// One for each code point.
   const std::vector<TextCharacter>& characters() const { return characters_; }
-  /// The lines shown (truncated ones left out); at least one.
+  /// The lines shown (truncated ones left out): empty only when not even the first line fits.
   const std::vector<TextLine>& lines() const { return lines_; }
   const std::vector<InlineQuad>& inlineQuads() const { return quads_; }
   int characterCount() const { return static_cast<int>(characters_.size()); }

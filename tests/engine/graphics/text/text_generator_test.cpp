@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/graphics/text/font.h"
@@ -55,11 +56,11 @@ TEST_F(TextGeneratorTest, EveryCodePointGetsOneQuadInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    generator.Populate(c.text, Box(120, 400));
+    generator.Populate(c.text, Box(1000, 400));
     ASSERT_EQ(DecodeUtf8(c.text).size(), c.codePoints);
     ASSERT_EQ(generator.vertices().size(), c.codePoints * 4);
     ASSERT_EQ(generator.characters().size(), c.codePoints);
-    EXPECT_GE(generator.lines().size(), 1u);
+    ASSERT_EQ(generator.lines().size(), 1u + (c.text.size() > 0 ? std::count(c.text.begin(), c.text.end(), '\n') : 0));
     for (size_t i = 0; i < c.codePoints; ++i) {
       const Vertex2D* q = QuadOf(i);
       // Upper left, upper right, lower right, lower left.
@@ -105,6 +106,323 @@ TEST_F(TextGeneratorTest, WrappedEnglishLinesStayWithinTheWidth) {
     for (size_t l = 0; l + 1 < lines.size(); ++l) EXPECT_EQ(lines[l].back(), ' ') << lines[l];
     for (const TextLine& line : generator.lines()) EXPECT_LE(line.width, width);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextGeneratorTest, JapaneseBreaksBetweenCharactersButNotBeforeSmallKana) {
+  const std::string text = "重力を回して迷路の出口を目指そう";
+  generator.Populate(text, Box(100, 1000, 20));
+  const auto lines = Lines(text);
+  ASSERT_GE(lines.size(), 3u);
+  for (const TextLine& line : generator.lines()) EXPECT_LE(line.width, 100.0f);
+  // Full lines: five characters of one em each.
+  EXPECT_EQ(lines[0], "重力を回し");
+  // The break that would put っ first on a line moves back a character.
+  generator.Populate("あいうえおっか", Box(100, 1000, 20));
+  ASSERT_EQ(Lines("あいうえおっか"), (std::vector<std::string>{"あいうえ", "おっか"}));
+}
+
+TEST_F(TextGeneratorTest, KoreanBreaksAtSpacesAndSplitsOnlyWordsTooLongForALine) {
+  const std::string text = "중력을 돌려서 미로의 출구를 찾아보세요";
+  generator.Populate(text, Box(150, 1000, 20));
+  const auto lines = Lines(text);
+  ASSERT_GE(lines.size(), 2u);
+  for (size_t l = 0; l + 1 < lines.size(); ++l) EXPECT_EQ(lines[l].back(), ' ') << lines[l];
+  for (const TextLine& line : generator.lines()) EXPECT_LE(line.width, 150.0f);
+
+  const std::string word = "가나다라마바사아자차카타파하";
+  generator.Populate(word, Box(100, 1000, 20));
+  EXPECT_GE(generator.lines().size(), 3u);
+  for (const TextLine& line : generator.lines()) EXPECT_LE(line.width, 100.0f);
+}
+
+TEST_F(TextGeneratorTest, HardBreaksOverflowAndLineSpacing) {
+  auto settings = Box(60, 1000, 20);
+  settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+  generator.Populate("a long line that does not wrap\nsecond", settings);
+  ASSERT_EQ(generator.lines().size(), 2u);
+  EXPECT_GT(generator.lines()[0].width, 60);
+  const float single = generator.lines()[0].topY - generator.lines()[1].topY;
+  EXPECT_NEAR(single, generator.lines()[0].height, 1e-4f);
+  settings.lineSpacing = 2;
+  generator.Populate("a long line that does not wrap\nsecond", settings);
+  EXPECT_NEAR(generator.lines()[0].topY - generator.lines()[1].topY, 2 * single, 1e-4f);
+
+  // A trailing line feed starts an empty last line; CR LF is one break.
+  generator.Populate("one\r\ntwo\n", Box(200, 1000));
+  EXPECT_EQ(generator.lines().size(), 3u);
+}
+
+TEST_F(TextGeneratorTest, TruncationKeepsTheLinesThatFit) {
+  const std::string text = "a\nb\nc\nd\ne";
+  auto settings = Box(100, 0, 20);
+  settings.generationExtents.y = Font::Default()->LineHeight(20) * 2.5f;
+  generator.Populate(text, settings);
+  ASSERT_EQ(generator.lines().size(), 2u);
+  EXPECT_EQ(generator.characterCountVisible(), 4);
+  EXPECT_EQ(generator.characterCount(), 9);
+  for (size_t i : {4u, 6u, 8u}) EXPECT_TRUE(IsEmpty(i)) << i;
+  settings.verticalOverflow = VerticalWrapMode::Overflow;
+  generator.Populate(text, settings);
+  EXPECT_EQ(generator.lines().size(), 5u);
+  EXPECT_FALSE(IsEmpty(8));
+}
+
+TEST_F(TextGeneratorTest, BestFitTakesTheLargestSizeThatFits) {
+  auto settings = Box(200, 100, 20);
+  settings.resizeTextForBestFit = true;
+  settings.resizeTextMinSize = 4;
+  settings.resizeTextMaxSize = 60;
+  generator.Populate(kEnglish, settings);
+  const float used = generator.fontSizeUsedForBestFit();
+  EXPECT_LT(used, 20);
+  EXPECT_GE(used, 4);
+  EXPECT_LE(generator.rectExtents().height, 100);
+  EXPECT_EQ(generator.characterCountVisible(), generator.characterCount());
+  // One size larger does not fit.
+  settings.resizeTextForBestFit = false;
+  settings.fontSize = used + 1;
+  EXPECT_GT(generator.GetPreferredHeight(kEnglish, settings), 100);
+
+  settings.resizeTextForBestFit = true;
+  generator.Populate("Hi", settings);
+  EXPECT_EQ(generator.fontSizeUsedForBestFit(), 60);
+  // Nothing fits: the smallest size, truncated.
+  settings.generationExtents = {10, 5};
+  generator.Populate(kEnglish, settings);
+  EXPECT_EQ(generator.fontSizeUsedForBestFit(), 4);
+}
+
+TEST_F(TextGeneratorTest, NineAlignmentsPlaceTheTextInTheBox) {
+  const float width = 200, height = 100;
+  for (int anchor = 0; anchor < 9; ++anchor) {
+    SCOPED_TRACE(anchor);
+    auto settings = Box(width, height, 20);
+    settings.alignment = static_cast<TextAnchor>(anchor);
+    settings.pivot = {0.25f, 0.75f};  // the box runs from (-50, -75) to (150, 25)
+    generator.Populate("Tap", settings);
+    const Rect r = generator.rectExtents();
+    const float left = -50, bottom = -75;
+    const float expectedX = left + static_cast<float>(anchor % 3) * (width - r.width) / 2;
+    const float expectedY = bottom + static_cast<float>(2 - anchor / 3) * (height - r.height) / 2;
+    EXPECT_NEAR(r.x, expectedX, 0.51f);
+    EXPECT_NEAR(r.y, expectedY, 0.51f);
+    EXPECT_NEAR(r.height, Font::Default()->LineHeight(20), 1e-3f);
+    // The glyphs are inside the line's box.
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_GE(QuadRect(i).x, r.x - 2);
+      EXPECT_LE(QuadRect(i).xMax(), r.xMax() + 2);
+      EXPECT_GE(QuadRect(i).y, r.y);
+      EXPECT_LE(QuadRect(i).yMax(), r.yMax());
+    }
+  }
+}
+
+TEST_F(TextGeneratorTest, KerningIsOnAndLigaturesOff) {
+  auto settings = Box(500, 100, 40);
+  generator.Populate("A", settings);
+  const float alone = generator.characters()[0].charWidth;
+  generator.Populate("AV", settings);
+  EXPECT_LT(generator.characters()[0].charWidth, alone - 0.5f);
+  EXPECT_NEAR(generator.characters()[1].cursorPos.x, generator.characters()[0].charWidth, 1e-4f);
+
+  // "fi" keeps two glyphs, the f the same as on its own.
+  generator.Populate("f", settings);
+  const Vertex2D f = QuadOf(0)[0];
+  generator.Populate("fi", settings);
+  EXPECT_FALSE(IsEmpty(0));
+  EXPECT_FALSE(IsEmpty(1));
+  EXPECT_TRUE(QuadOf(0)[0].uv == f.uv);
+}
+
+TEST_F(TextGeneratorTest, CharactersTheFontLacksDrawFromTheFallbacks) {
+  const std::string text = "Go 重力 중력";
+  ASSERT_FALSE(Font::Default()->HasCharacter(U'重'));
+  ASSERT_FALSE(Font::Default()->HasCharacter(U'중'));
+  generator.Populate(text, Box(500, 100, 30));
+  for (size_t i : {0u, 1u, 3u, 4u, 6u, 7u}) {
+    EXPECT_FALSE(IsEmpty(i)) << i;
+    EXPECT_GT(Coverage(i), 30 * 255) << i;
+  }
+  // The same glyphs as the Japanese and Korean faces draw themselves.
+  const std::array<Vertex2D, 4> japanese{QuadOf(3)[0], QuadOf(3)[1], QuadOf(3)[2], QuadOf(3)[3]};
+  const std::array<Vertex2D, 4> korean{QuadOf(6)[0], QuadOf(6)[1], QuadOf(6)[2], QuadOf(6)[3]};
+  auto settings = Box(500, 100, 30);
+  settings.font = Font::Find("MotoyaLMaru");
+  generator.Populate("重", settings);
+  EXPECT_TRUE(QuadOf(0)[0].uv == japanese[0].uv && QuadOf(0)[2].uv == japanese[2].uv);
+  settings.font = Font::Find("NanumSquareRound");
+  generator.Populate("중", settings);
+  EXPECT_TRUE(QuadOf(0)[0].uv == korean[0].uv && QuadOf(0)[2].uv == korean[2].uv);
+}
+
+TEST_F(TextGeneratorTest, GlyphsAreRasterisedAtTheirRealPixelSize) {
+  for (float scale : {0.5f, 1.0f, 2.0f, 3.7f}) {
+    SCOPED_TRACE(scale);
+    auto settings = Box(500, 100, 24);
+    settings.scaleFactor = scale;
+    generator.Populate("H", settings);
+    // One texel to one real pixel.
+    const float texels = (QuadOf(0)[0].uv.y - QuadOf(0)[3].uv.y) * static_cast<float>(atlas.texture()->height());
+    EXPECT_NEAR(QuadRect(0).height * scale, texels, 0.05f * texels);
+    EXPECT_GT(texels, 10 * scale);
+  }
+}
+
+TEST_F(TextGeneratorTest, StylesAndColoursFromMarkup) {
+  auto settings = Box(500, 100, 20);
+  settings.color = Color(0, 0, 1, 1);
+  generator.Populate("<size=40>H</size>H<color=#ff000080>r</color><color=lime>g</color><b>H</b>", settings);
+  EXPECT_NEAR(QuadRect(9).height, 2 * QuadRect(17).height, 3);
+  EXPECT_EQ(QuadOf(17)[0].color, Color32(0, 0, 255, 255));
+  EXPECT_EQ(QuadOf(35)[0].color, Color32(255, 0, 0, 128));
+  EXPECT_EQ(QuadOf(56)[0].color, Color32(0, 255, 0, 255));
+  // Bold is the real bold face, with heavier strokes.
+  EXPECT_GT(Coverage(68), Coverage(17) * 5 / 4);
+  // Without rich text the tags are plain text.
+  settings.richText = false;
+  generator.Populate("<b>H</b>", settings);
+  EXPECT_FALSE(IsEmpty(0));
+}
+
+TEST_F(TextGeneratorTest, InlineQuadsReserveSpaceAndReportIt) {
+  const std::string text = "a<quad name=key size=30 width=2/>b";
+  generator.Populate(text, Box(500, 100, 20));
+  ASSERT_EQ(generator.inlineQuads().size(), 1u);
+  const InlineQuad& quad = generator.inlineQuads()[0];
+  EXPECT_EQ(quad.name, "key");
+  EXPECT_EQ(quad.charIndex, 1);
+  EXPECT_FLOAT_EQ(quad.rect.width, 60);
+  EXPECT_FLOAT_EQ(quad.rect.height, 30);
+  EXPECT_FLOAT_EQ(quad.rect.x, generator.characters()[1].cursorPos.x);
+  const size_t b = DecodeUtf8(text).size() - 1;
+  EXPECT_NEAR(generator.characters()[b].cursorPos.x, quad.rect.xMax(), 1e-4f);
+  EXPECT_TRUE(IsEmpty(1));
+  EXPECT_LE(quad.rect.yMax(), generator.lines()[0].topY + 1e-3f);
+}
+
+TEST_F(TextGeneratorTest, BadInputGivesSensibleOutput) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::function<void(TextGenerationSettings&)> change;
+  };
+  const float nan = std::nanf("");
+  const Case cases[] = {
+      {"zero width", kEnglish,
+       [](auto& s) {
+         s.generationExtents = {0, 100};
+       }},
+      {"negative width", kEnglish,
+       [](auto& s) {
+         s.generationExtents = {-50, -50};
+       }},
+      {"zero size", kEnglish, [](auto& s) { s.fontSize = 0; }},
+      {"negative size", kEnglish, [](auto& s) { s.fontSize = -12; }},
+      {"not a number", kEnglish,
+       [nan](auto& s) {
+         s.fontSize = nan;
+         s.lineSpacing = nan;
+         s.pivot = {nan, nan};
+       }},
+      {"huge size", "Ag", [](auto& s) { s.fontSize = 1e9f; }},
+      {"no scale", "Ag", [](auto& s) { s.scaleFactor = 0; }},
+      {"negative spacing", "a\nb", [](auto& s) { s.lineSpacing = -3; }},
+      {"best fit upside down", kEnglish,
+       [](auto& s) {
+         s.resizeTextForBestFit = true;
+         s.resizeTextMinSize = 50;
+         s.resizeTextMaxSize = -5;
+       }},
+      {"missing glyph", "a\U00000378b\U0010FFFD", [](auto&) {}},
+      {"broken bytes", "\xc0\xaf\xe0\x80\xaf\xf8\x88\x80\x80\x80\xf4\x90\x80\x80", [](auto&) {}},
+      {"lone tags", "</b></i></size></color><size=><color=#12>< quad/><quad name=/>", [](auto&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto settings = Box(200, 100, 20);
+    c.change(settings);
+    generator.Populate(c.text, settings);
+    const size_t count = DecodeUtf8(c.text).size();
+    ASSERT_EQ(generator.vertices().size(), count * 4);
+    for (const Vertex2D& v : generator.vertices()) {
+      EXPECT_TRUE(std::isfinite(v.position.x) && std::isfinite(v.position.y));
+    }
+    for (const TextCharacter& ch : generator.characters()) EXPECT_GE(ch.charWidth, 0);
+    // No line at all only when not even the first fits.
+    EXPECT_EQ(generator.lines().empty(), generator.characterCountVisible() == 0 && count > 0);
+  }
+  // A missing glyph still takes room, so that what follows is not drawn over it.
+  generator.Populate("a\U00000378b", Box(200, 100, 20));
+  EXPECT_GT(generator.characters()[2].cursorPos.x, generator.characters()[1].cursorPos.x);
+}
+
+TEST_F(TextGeneratorTest, PreferredSizeIsRightAtOnceAndMatchesTheLayout) {
+  auto settings = Box(150, 1000, 20);
+  const float width = generator.GetPreferredWidth(kEnglish, settings);
+  const float height = generator.GetPreferredHeight(kEnglish, settings);
+  EXPECT_EQ(atlas.rasterizedCount(), 0);
+  settings.verticalOverflow = VerticalWrapMode::Overflow;
+  generator.Populate(kEnglish, settings);
+  EXPECT_NEAR(generator.rectExtents().height, height, 1e-3f);
+  settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+  generator.Populate(kEnglish, settings);
+  EXPECT_NEAR(generator.rectExtents().width, width, 1e-3f);
+  // Laid out at its preferred width, a text keeps to one line.
+  settings = Box(width, 1000, 20);
+  generator.Populate(kEnglish, settings);
+  EXPECT_EQ(generator.lines().size(), 1u);
+}
+
+TEST_F(TextGeneratorTest, RepopulatingTheSameTextCostsNothing) {
+  auto settings = Box(300, 300, 20);
+  generator.Populate(kEnglish, settings);
+  const int layouts = generator.layoutCount();
+  const int rasterized = atlas.rasterizedCount();
+  EXPECT_GT(rasterized, 10);
+  generator.Populate(kEnglish, settings);
+  EXPECT_EQ(generator.layoutCount(), layouts);
+  // Another colour lays out again but rasterises nothing; another scale rasterises anew.
+  settings.color = Color::red();
+  generator.Populate(kEnglish, settings);
+  EXPECT_EQ(generator.layoutCount(), layouts + 1);
+  EXPECT_EQ(atlas.rasterizedCount(), rasterized);
+  TextGenerator other(&atlas);
+  other.Populate(kEnglish, settings);
+  EXPECT_EQ(atlas.rasterizedCount(), rasterized);
+  settings.scaleFactor = 2;
+  generator.Populate(kEnglish, settings);
+  EXPECT_GT(atlas.rasterizedCount(), rasterized);
+}
+
+TEST_F(TextGeneratorTest, AGrowingAtlasMakesEarlierTextStale) {
+  GlyphAtlas small(64, 1024);
+  TextGenerator first(&small), second(&small);
+  auto settings = Box(400, 400, 20);
+  first.Populate("Hello", settings);
+  EXPECT_FALSE(first.IsStale());
+  second.Populate(kEnglish, settings);
+  EXPECT_GT(small.texture()->width(), 64);
+  EXPECT_TRUE(first.IsStale());
+  EXPECT_FALSE(second.IsStale());
+  first.Populate("Hello", settings);
+  EXPECT_FALSE(first.IsStale());
+  // Every glyph's coordinates point at its coverage after the growth.
+  const Image* pixels = small.texture()->pixels();
+  ASSERT_NE(pixels, nullptr);
+  const Vertex2D* h = &first.vertices()[0];
+  const Color c = pixels->GetPixelBilinear((h[0].uv.x + h[2].uv.x) / 2, (h[0].uv.y + h[2].uv.y) / 2);
+  EXPECT_GT(c.a, 0.5f);
+
+  // Glyphs too big for the largest atlas are left out with a warning.
+  GlyphAtlas tiny(16, 32);
+  TextGenerator huge(&tiny);
+  fallwise::testing::ExpectLog expect("do not fit in the glyph atlas");
+  huge.Populate("W", Box(400, 400, 100));
+  EXPECT_EQ(huge.vertices().size(), 4u);
 }
 
 }  // namespace

@@ -43,11 +43,11 @@ class TextRender : public ::testing::TestWithParam<int> {};
 
 TEST_P(TextRender, ParagraphsDrawInsideTheirBoxes) {
   const int scale = GetParam();
-  WindowSettings settings;
-  settings.designSize = kDesign;
-  settings.size = {kDesign.x * scale, kDesign.y * scale};
-  settings.headless = true;
-  auto window = Window::Open(settings);
+  WindowSettings windowSettings;
+  windowSettings.designSize = kDesign;
+  windowSettings.size = {kDesign.x * scale, kDesign.y * scale};
+  windowSettings.headless = true;
+  auto window = Window::Open(windowSettings);
   ASSERT_NE(window, nullptr);
   GraphicsDevice device(*window);
   device.BeginFrame(Color::black());
@@ -55,6 +55,7 @@ TEST_P(TextRender, ParagraphsDrawInsideTheirBoxes) {
 
   SpriteBatch batch;
   TextGenerator generators[std::size(kParagraphs)];
+  TextGenerationSettings settings[std::size(kParagraphs)];
   for (size_t p = 0; p < std::size(kParagraphs); ++p) {
     const Paragraph& paragraph = kParagraphs[p];
     // A faint frame round each box, to judge alignment by.
@@ -72,18 +73,26 @@ TEST_P(TextRender, ParagraphsDrawInsideTheirBoxes) {
     edge({b.x - 1, b.y, 1, b.height});
     edge({b.xMax(), b.y, 1, b.height});
 
-    TextGenerationSettings text;
+    TextGenerationSettings& text = settings[p];
     text.fontSize = 24;
     text.generationExtents = b.size();
     text.pivot = {0, 0};
     text.scaleFactor = window->mapping().scale();
     text.lineSpacing = 1.1f;
-    TextGenerator& generator = generators[p];
-    generator.Populate(paragraph.text, text);
+    generators[p].Populate(paragraph.text, text);
+  }
+  // A later text can grow the atlas under an earlier one; populating again brings it up to date.
+  for (size_t p = 0; p < std::size(kParagraphs); ++p) {
+    if (generators[p].IsStale()) generators[p].Populate(kParagraphs[p].text, settings[p]);
+  }
+  for (size_t p = 0; p < std::size(kParagraphs); ++p) {
+    const TextGenerator& generator = generators[p];
+    ASSERT_FALSE(generator.IsStale());
     const auto& v = generator.vertices();
     for (size_t q = 0; q + 3 < v.size(); q += 4) {
       std::array<Vertex2D, 4> corners{v[q], v[q + 1], v[q + 2], v[q + 3]};
-      for (Vertex2D& corner : corners) corner.position = corner.position + Vector3(b.x, b.y, 0);
+      for (Vertex2D& corner : corners)
+        corner.position = corner.position + Vector3(kParagraphs[p].box.x, kParagraphs[p].box.y, 0);
       batch.AddQuad(corners, generator.drawState());
     }
   }
@@ -103,8 +112,6 @@ TEST_P(TextRender, ParagraphsDrawInsideTheirBoxes) {
   }
 
   if (const char* folder = std::getenv("FALLWISE_SCREENSHOT_DIR")) {
-    picture.FlipVertically();
-    picture.FlipVertically();
     SavePng(picture, std::string(folder) + "/text_" + std::to_string(scale) + "x.png");
   }
 }

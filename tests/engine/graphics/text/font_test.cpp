@@ -1,0 +1,78 @@
+#include "engine/graphics/text/font.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/text/font_face.h"
+#include "support/log_guard.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Font, FindsFamiliesWithTheirStyles) {
+  auto quicksand = Font::Find("Quicksand");
+  EXPECT_EQ(quicksand->familyName(), "Quicksand");
+  EXPECT_TRUE(quicksand->HasRealStyle(FontStyle::Bold));
+  EXPECT_TRUE(quicksand->Face(FontStyle::Bold).face->bold());
+  // Quicksand has no italic: it is slanted, and bold italic is the bold face slanted.
+  EXPECT_EQ(quicksand->Face(FontStyle::Italic).synthesis, kSynthesizeOblique);
+  EXPECT_EQ(quicksand->Face(FontStyle::Italic).face, quicksand->Face(FontStyle::Normal).face);
+  EXPECT_EQ(quicksand->Face(FontStyle::BoldAndItalic).face, quicksand->Face(FontStyle::Bold).face);
+  EXPECT_EQ(quicksand->Face(FontStyle::BoldAndItalic).synthesis, kSynthesizeOblique);
+
+  // The Japanese rounded face has no bold: it is thickened.
+  auto japanese = Font::Find("MotoyaLMaru");
+  EXPECT_TRUE(japanese->HasCharacter(U'重'));
+  EXPECT_EQ(japanese->Face(FontStyle::Bold).synthesis, kSynthesizeBold);
+  auto korean = Font::Find("NanumSquareRound");
+  EXPECT_TRUE(korean->HasCharacter(U'중'));
+  EXPECT_TRUE(korean->HasRealStyle(FontStyle::Bold));
+
+  // One face serves every font that opens it.
+  EXPECT_EQ(Font::Find("Quicksand")->Face(FontStyle::Normal).face, quicksand->Face(FontStyle::Normal).face);
+  EXPECT_EQ(Font::Default()->Face(FontStyle::Normal).face, quicksand->Face(FontStyle::Normal).face);
+}
+
+TEST(Font, KnowsItsCharactersAndScalesItsMetrics) {
+  auto font = Font::Default();
+  EXPECT_TRUE(font->HasCharacter(U'A'));
+  EXPECT_FALSE(font->HasCharacter(U'重'));
+  EXPECT_FALSE(font->HasCharacter(0x10FFFF));
+  EXPECT_GT(font->Ascent(10), 0);
+  EXPECT_LT(font->Descent(10), 0);
+  EXPECT_GE(font->LineHeight(10), font->Ascent(10) - font->Descent(10));
+  EXPECT_FLOAT_EQ(font->LineHeight(30), 3 * font->LineHeight(10));
+  EXPECT_FLOAT_EQ(font->Ascent(30), 3 * font->Ascent(10));
+}
+
+TEST(Font, LoadsFilesAndFallsBackToTheDefaultWhenOneIsMissing) {
+  auto loaded = Font::Load("/usr/share/fonts/truetype/nanum/NanumSquareRoundR.ttf");
+  EXPECT_EQ(loaded->familyName(), "NanumSquareRound");
+  EXPECT_EQ(loaded->key(), "/usr/share/fonts/truetype/nanum/NanumSquareRoundR.ttf");
+  EXPECT_TRUE(loaded->HasRealStyle(FontStyle::Bold));
+
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<Font>()> open;
+  };
+  const Case cases[] = {
+      {"missing file", [] { return Font::Load("/no/such/font.ttf"); }},
+      {"not a font", [] { return Font::Load(FALLWISE_SOURCE_DIR "/CMakeLists.txt"); }},
+      {"unknown family", [] { return Font::Find("No Such Family Anywhere"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::shared_ptr<Font> font;
+    {
+      fallwise::testing::ExpectLog expect("default font 'Quicksand'");
+      font = c.open();
+    }
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->familyName(), "Quicksand");
+    EXPECT_TRUE(font->HasCharacter(U'a'));
+  }
+  EXPECT_TRUE(Font::FamilyExists("Quicksand"));
+  EXPECT_FALSE(Font::FamilyExists("No Such Family Anywhere"));
+}
+
+}  // namespace
