@@ -17,10 +17,16 @@ namespace {
 // Rounded faces for Japanese and Korean, to match the rounded Latin of the default font.
 constexpr std::string_view kSharedFallbackFamilies[] = {"MotoyaLMaru", "NanumSquareRound"};
 
+// The system's font configuration, loaded once and let go at exit (fontconfig frees part of it only then).
 FcConfig* Config() {
-  // Loaded once and kept for the process.
-  static FcConfig* config = FcInitLoadConfigAndFonts();
-  return config;
+  struct Holder {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    ~Holder() {
+      if (config != nullptr) FcConfigDestroy(config);
+    }
+  };
+  static Holder holder;
+  return holder.config;
 }
 
 struct FontFile {

@@ -26,9 +26,10 @@ FT_Library Library() {
   return library;
 }
 
-// Open faces by (path, index), so that fonts share them.
+// Open faces by (path, index), so that fonts share them. Never destroyed, so that faces held by static fonts can
+// still take themselves out of it at exit.
 std::map<std::pair<std::string, int>, std::weak_ptr<FontFace>>& OpenFaces() {
-  static std::map<std::pair<std::string, int>, std::weak_ptr<FontFace>> faces;
+  static auto& faces = *new std::map<std::pair<std::string, int>, std::weak_ptr<FontFace>>();
   return faces;
 }
 

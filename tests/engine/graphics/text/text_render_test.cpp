@@ -1,10 +1,13 @@
-// Draws a paragraph each of English, Japanese and Korean through the graphics device, at one and at two real
-// pixels to the design unit. Set FALLWISE_SCREENSHOT_DIR to a folder to keep the pictures (text_1x.png,
-// text_2x.png) and look at them.
+// Draws a paragraph each of English, Japanese and Korean through the graphics device, at one, one and a half and two
+// real pixels to the design unit. Set FALLWISE_SCREENSHOT_DIR to a folder to keep the pictures (text_1x.png,
+// text_1.5x.png, text_2x.png) and look at them.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/image_codec.h"
@@ -39,13 +42,14 @@ const Paragraph kParagraphs[] = {
      {20, 30, 440, 210}},
 };
 
-class TextRender : public ::testing::TestWithParam<int> {};
+class TextRender : public ::testing::TestWithParam<float> {};
 
 TEST_P(TextRender, ParagraphsDrawInsideTheirBoxes) {
-  const int scale = GetParam();
+  const float scale = GetParam();
   WindowSettings windowSettings;
   windowSettings.designSize = kDesign;
-  windowSettings.size = {kDesign.x * scale, kDesign.y * scale};
+  windowSettings.size = {static_cast<int>(static_cast<float>(kDesign.x) * scale),
+                         static_cast<int>(static_cast<float>(kDesign.y) * scale)};
   windowSettings.headless = true;
   auto window = Window::Open(windowSettings);
   ASSERT_NE(window, nullptr);
@@ -99,23 +103,33 @@ TEST_P(TextRender, ParagraphsDrawInsideTheirBoxes) {
   batch.Flush(device);
   Image picture = device.ReadPixels();
 
-  for (const Paragraph& paragraph : kParagraphs) {
-    SCOPED_TRACE(paragraph.language);
-    int inside = 0;
-    const Rect& b = paragraph.box;
-    for (int y = static_cast<int>(b.y) * scale; y < static_cast<int>(b.yMax()) * scale; ++y) {
-      for (int x = static_cast<int>(b.x) * scale; x < static_cast<int>(b.xMax()) * scale; ++x) {
-        if (picture.GetPixel(x, y).r > 200) ++inside;
+  // Text inside every box, and none outside any (the frames are darker than the test's threshold).
+  int outside = 0;
+  std::vector<int> inside(std::size(kParagraphs));
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.GetPixel(x, y).r < 100) continue;
+      const Vector2 at{(static_cast<float>(x) + 0.5f) / scale, (static_cast<float>(y) + 0.5f) / scale};
+      bool in = false;
+      for (size_t p = 0; p < std::size(kParagraphs); ++p) {
+        if (kParagraphs[p].box.Contains(at)) {
+          ++inside[p];
+          in = true;
+        }
       }
+      if (!in) ++outside;
     }
-    EXPECT_GT(inside, 1000 * scale * scale);
+  }
+  EXPECT_EQ(outside, 0);
+  for (size_t p = 0; p < std::size(kParagraphs); ++p) {
+    EXPECT_GT(static_cast<float>(inside[p]), 2000 * scale * scale) << kParagraphs[p].language;
   }
 
   if (const char* folder = std::getenv("FALLWISE_SCREENSHOT_DIR")) {
-    SavePng(picture, std::string(folder) + "/text_" + std::to_string(scale) + "x.png");
+    SavePng(picture, std::string(folder) + "/text_" + fmt::format("{}x.png", scale));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, TextRender, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Scales, TextRender, ::testing::Values(1.0f, 1.5f, 2.0f));
 
 }  // namespace
