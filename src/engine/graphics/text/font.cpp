@@ -191,8 +191,9 @@ std::vector<std::shared_ptr<Font>>& Font::SharedFallbacks() {
 }
 
 std::shared_ptr<Font> Font::SystemFontFor(char32_t codePoint) {
-  static std::map<char32_t, std::shared_ptr<Font>> byCharacter;
-  static std::map<std::string, std::shared_ptr<Font>> byFile;
+  // Kept for the process and never destroyed, so that no font outlives the object table at exit.
+  static auto& byCharacter = *new std::map<char32_t, std::shared_ptr<Font>>();
+  static auto& byFile = *new std::map<std::string, std::shared_ptr<Font>>();
   if (auto it = byCharacter.find(codePoint); it != byCharacter.end()) return it->second;
   std::shared_ptr<Font> font;
   FcPattern* pattern = FcPatternCreate();

@@ -27,6 +27,7 @@ class LineBuilder {
       if (style.quad >= 0) {
         const QuadTag& quad = shaped_.markup.quads[static_cast<size_t>(style.quad)];
         quadHeight = std::max(quadHeight, quad.size > 0 ? quad.size : out_.sizes[k]);
+        line.width = std::max(line.width, out_.x[k] + out_.advance[k]);
       }
       if (style.markup || IsNewline(shaped_.codePoints[k])) continue;
       Measure(out_.sizes[k], ascent, depth, height);
@@ -39,12 +40,6 @@ class LineBuilder {
       // An empty line is as tall as the text would be there.
       const size_t at = static_cast<size_t>(std::min(start, static_cast<int>(out_.sizes.size()) - 1));
       Measure(out_.sizes.empty() ? out_.size : out_.sizes[at], ascent, depth, height);
-    }
-    for (int i = start; i < end; ++i) {
-      if (shaped_.markup.chars[static_cast<size_t>(i)].quad >= 0) {
-        const size_t k = static_cast<size_t>(i);
-        line.width = std::max(line.width, out_.x[k] + out_.advance[k]);
-      }
     }
     const float gap = height - ascent - depth;
     const float raised = std::max(ascent, quadHeight);

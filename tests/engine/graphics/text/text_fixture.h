@@ -2,12 +2,19 @@
 // A generator on an atlas of its own, and helpers to read its quads.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/text/glyph_atlas.h"
 #include "engine/graphics/text/text_generator.h"
+#include "engine/graphics/text/utf8.h"
 
 namespace fallwise::testing {
+
+inline constexpr const char* kEnglish =
+    "Gravity is a habit that is hard to shake off. Turn the world a quarter and the floor becomes a wall, the "
+    "wall a ceiling, and every key you missed comes sliding back towards you.";
 
 class TextFixture : public ::testing::Test {
  protected:
@@ -43,6 +50,19 @@ class TextFixture : public ::testing::Test {
       }
     }
     return sum;
+  }
+
+  /// The code points of each line shown, as UTF-8, markup included.
+  std::vector<std::string> Lines(std::string_view text) const {
+    const std::u32string cps = engine::DecodeUtf8(text);
+    std::vector<std::string> out;
+    const auto& lines = generator.lines();
+    for (size_t l = 0; l < lines.size(); ++l) {
+      const size_t start = static_cast<size_t>(lines[l].startCharIdx);
+      const size_t end = l + 1 < lines.size() ? static_cast<size_t>(lines[l + 1].startCharIdx) : cps.size();
+      out.push_back(engine::EncodeUtf8(std::u32string_view(cps).substr(start, end - start)));
+    }
+    return out;
   }
 
   engine::GlyphAtlas atlas{256, 4096};

@@ -14,25 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kEnglish =
-    "Gravity is a habit that is hard to shake off. Turn the world a quarter and the floor becomes a wall, the "
-    "wall a ceiling, and every key you missed comes sliding back towards you.";
-
-class TextGeneratorTest : public fallwise::testing::TextFixture {
- protected:
-  // The code points of each line, as UTF-8, markup included.
-  std::vector<std::string> Lines(std::string_view text) const {
-    const std::u32string cps = DecodeUtf8(text);
-    std::vector<std::string> out;
-    const auto& lines = generator.lines();
-    for (size_t l = 0; l < lines.size(); ++l) {
-      const size_t start = static_cast<size_t>(lines[l].startCharIdx);
-      const size_t end = l + 1 < lines.size() ? static_cast<size_t>(lines[l + 1].startCharIdx) : cps.size();
-      out.push_back(EncodeUtf8(std::u32string_view(cps).substr(start, end - start)));
-    }
-    return out;
-  }
-};
+using TextGeneratorTest = fallwise::testing::TextFixture;
 
 TEST_F(TextGeneratorTest, EveryCodePointGetsOneQuadInOrder) {
   struct Case {
@@ -89,136 +71,6 @@ TEST_F(TextGeneratorTest, BlanksAndMarkupGetEmptyQuadsAtThePen) {
   ASSERT_EQ(generator.lines().size(), 2u);
   EXPECT_EQ(generator.lines()[1].startCharIdx, 11);
   EXPECT_EQ(generator.characters()[11].cursorPos.x, 0);
-}
-
-TEST_F(TextGeneratorTest, WrappedEnglishLinesStayWithinTheWidth) {
-  for (float width : {90.0f, 160.0f, 333.0f}) {
-    SCOPED_TRACE(width);
-    generator.Populate(kEnglish, Box(width, 2000, 18));
-    ASSERT_GT(generator.lines().size(), 2u);
-    for (size_t i = 0; i < generator.characters().size(); ++i) {
-      if (!IsEmpty(i)) {
-        EXPECT_LE(QuadRect(i).xMax(), width + 1.5f) << i;
-      }
-    }
-    // Words stay whole: every line but the last ends after a space.
-    const auto lines = Lines(kEnglish);
-    for (size_t l = 0; l + 1 < lines.size(); ++l) EXPECT_EQ(lines[l].back(), ' ') << lines[l];
-    for (const TextLine& line : generator.lines()) EXPECT_LE(line.width, width);
-  }
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(TextGeneratorTest, JapaneseBreaksBetweenCharactersButNotBeforeSmallKana) {
-  const std::string text = "重力を回して迷路の出口を目指そう";
-  generator.Populate(text, Box(100, 1000, 20));
-  const auto lines = Lines(text);
-  ASSERT_GE(lines.size(), 3u);
-  for (const TextLine& line : generator.lines()) EXPECT_LE(line.width, 100.0f);
-  // Full lines: five characters of one em each.
-  EXPECT_EQ(lines[0], "重力を回し");
-  // The break that would put っ first on a line moves back a character.
-  generator.Populate("あいうえおっか", Box(100, 1000, 20));
-  ASSERT_EQ(Lines("あいうえおっか"), (std::vector<std::string>{"あいうえ", "おっか"}));
-}
-
-TEST_F(TextGeneratorTest, KoreanBreaksAtSpacesAndSplitsOnlyWordsTooLongForALine) {
-  const std::string text = "중력을 돌려서 미로의 출구를 찾아보세요";
-  generator.Populate(text, Box(150, 1000, 20));
-  const auto lines = Lines(text);
-  ASSERT_GE(lines.size(), 2u);
-  for (size_t l = 0; l + 1 < lines.size(); ++l) EXPECT_EQ(lines[l].back(), ' ') << lines[l];
-  for (const TextLine& line : generator.lines()) EXPECT_LE(line.width, 150.0f);
-
-  const std::string word = "가나다라마바사아자차카타파하";
-  generator.Populate(word, Box(100, 1000, 20));
-  EXPECT_GE(generator.lines().size(), 3u);
-  for (const TextLine& line : generator.lines()) EXPECT_LE(line.width, 100.0f);
-}
-
-TEST_F(TextGeneratorTest, HardBreaksOverflowAndLineSpacing) {
-  auto settings = Box(60, 1000, 20);
-  settings.horizontalOverflow = HorizontalWrapMode::Overflow;
-  generator.Populate("a long line that does not wrap\nsecond", settings);
-  ASSERT_EQ(generator.lines().size(), 2u);
-  EXPECT_GT(generator.lines()[0].width, 60);
-  const float single = generator.lines()[0].topY - generator.lines()[1].topY;
-  EXPECT_NEAR(single, generator.lines()[0].height, 1e-4f);
-  settings.lineSpacing = 2;
-  generator.Populate("a long line that does not wrap\nsecond", settings);
-  EXPECT_NEAR(generator.lines()[0].topY - generator.lines()[1].topY, 2 * single, 1e-4f);
-
-  // A trailing line feed starts an empty last line; CR LF is one break.
-  generator.Populate("one\r\ntwo\n", Box(200, 1000));
-  EXPECT_EQ(generator.lines().size(), 3u);
-}
-
-TEST_F(TextGeneratorTest, TruncationKeepsTheLinesThatFit) {
-  const std::string text = "a\nb\nc\nd\ne";
-  auto settings = Box(100, 0, 20);
-  settings.generationExtents.y = Font::Default()->LineHeight(20) * 2.5f;
-  generator.Populate(text, settings);
-  ASSERT_EQ(generator.lines().size(), 2u);
-  EXPECT_EQ(generator.characterCountVisible(), 4);
-  EXPECT_EQ(generator.characterCount(), 9);
-  for (size_t i : {4u, 6u, 8u}) EXPECT_TRUE(IsEmpty(i)) << i;
-  settings.verticalOverflow = VerticalWrapMode::Overflow;
-  generator.Populate(text, settings);
-  EXPECT_EQ(generator.lines().size(), 5u);
-  EXPECT_FALSE(IsEmpty(8));
-}
-
-TEST_F(TextGeneratorTest, BestFitTakesTheLargestSizeThatFits) {
-  auto settings = Box(200, 100, 20);
-  settings.resizeTextForBestFit = true;
-  settings.resizeTextMinSize = 4;
-  settings.resizeTextMaxSize = 60;
-  generator.Populate(kEnglish, settings);
-  const float used = generator.fontSizeUsedForBestFit();
-  EXPECT_LT(used, 20);
-  EXPECT_GE(used, 4);
-  EXPECT_LE(generator.rectExtents().height, 100);
-  EXPECT_EQ(generator.characterCountVisible(), generator.characterCount());
-  // One size larger does not fit.
-  settings.resizeTextForBestFit = false;
-  settings.fontSize = used + 1;
-  EXPECT_GT(generator.GetPreferredHeight(kEnglish, settings), 100);
-
-  settings.resizeTextForBestFit = true;
-  generator.Populate("Hi", settings);
-  EXPECT_EQ(generator.fontSizeUsedForBestFit(), 60);
-  // Nothing fits: the smallest size, truncated.
-  settings.generationExtents = {10, 5};
-  generator.Populate(kEnglish, settings);
-  EXPECT_EQ(generator.fontSizeUsedForBestFit(), 4);
-}
-
-TEST_F(TextGeneratorTest, NineAlignmentsPlaceTheTextInTheBox) {
-  const float width = 200, height = 100;
-  for (int anchor = 0; anchor < 9; ++anchor) {
-    SCOPED_TRACE(anchor);
-    auto settings = Box(width, height, 20);
-    settings.alignment = static_cast<TextAnchor>(anchor);
-    settings.pivot = {0.25f, 0.75f};  // the box runs from (-50, -75) to (150, 25)
-    generator.Populate("Tap", settings);
-    const Rect r = generator.rectExtents();
-    const float left = -50, bottom = -75;
-    const float expectedX = left + static_cast<float>(anchor % 3) * (width - r.width) / 2;
-    const float expectedY = bottom + static_cast<float>(2 - anchor / 3) * (height - r.height) / 2;
-    EXPECT_NEAR(r.x, expectedX, 0.51f);
-    EXPECT_NEAR(r.y, expectedY, 0.51f);
-    EXPECT_NEAR(r.height, Font::Default()->LineHeight(20), 1e-3f);
-    // The glyphs are inside the line's box.
-    for (size_t i = 0; i < 3; ++i) {
-      EXPECT_GE(QuadRect(i).x, r.x - 2);
-      EXPECT_LE(QuadRect(i).xMax(), r.xMax() + 2);
-      EXPECT_GE(QuadRect(i).y, r.y);
-      EXPECT_LE(QuadRect(i).yMax(), r.yMax());
-    }
-  }
 }
 
 TEST_F(TextGeneratorTest, KerningIsOnAndLigaturesOff) {
@@ -312,17 +164,17 @@ TEST_F(TextGeneratorTest, BadInputGivesSensibleOutput) {
   };
   const float nan = std::nanf("");
   const Case cases[] = {
-      {"zero width", kEnglish,
+      {"zero width", fallwise::testing::kEnglish,
        [](auto& s) {
          s.generationExtents = {0, 100};
        }},
-      {"negative width", kEnglish,
+      {"negative width", fallwise::testing::kEnglish,
        [](auto& s) {
          s.generationExtents = {-50, -50};
        }},
-      {"zero size", kEnglish, [](auto& s) { s.fontSize = 0; }},
-      {"negative size", kEnglish, [](auto& s) { s.fontSize = -12; }},
-      {"not a number", kEnglish,
+      {"zero size", fallwise::testing::kEnglish, [](auto& s) { s.fontSize = 0; }},
+      {"negative size", fallwise::testing::kEnglish, [](auto& s) { s.fontSize = -12; }},
+      {"not a number", fallwise::testing::kEnglish,
        [nan](auto& s) {
          s.fontSize = nan;
          s.lineSpacing = nan;
@@ -331,7 +183,7 @@ TEST_F(TextGeneratorTest, BadInputGivesSensibleOutput) {
       {"huge size", "Ag", [](auto& s) { s.fontSize = 1e9f; }},
       {"no scale", "Ag", [](auto& s) { s.scaleFactor = 0; }},
       {"negative spacing", "a\nb", [](auto& s) { s.lineSpacing = -3; }},
-      {"best fit upside down", kEnglish,
+      {"best fit upside down", fallwise::testing::kEnglish,
        [](auto& s) {
          s.resizeTextForBestFit = true;
          s.resizeTextMinSize = 50;
@@ -362,39 +214,39 @@ TEST_F(TextGeneratorTest, BadInputGivesSensibleOutput) {
 
 TEST_F(TextGeneratorTest, PreferredSizeIsRightAtOnceAndMatchesTheLayout) {
   auto settings = Box(150, 1000, 20);
-  const float width = generator.GetPreferredWidth(kEnglish, settings);
-  const float height = generator.GetPreferredHeight(kEnglish, settings);
+  const float width = generator.GetPreferredWidth(fallwise::testing::kEnglish, settings);
+  const float height = generator.GetPreferredHeight(fallwise::testing::kEnglish, settings);
   EXPECT_EQ(atlas.rasterizedCount(), 0);
   settings.verticalOverflow = VerticalWrapMode::Overflow;
-  generator.Populate(kEnglish, settings);
+  generator.Populate(fallwise::testing::kEnglish, settings);
   EXPECT_NEAR(generator.rectExtents().height, height, 1e-3f);
   settings.horizontalOverflow = HorizontalWrapMode::Overflow;
-  generator.Populate(kEnglish, settings);
+  generator.Populate(fallwise::testing::kEnglish, settings);
   EXPECT_NEAR(generator.rectExtents().width, width, 1e-3f);
   // Laid out at its preferred width, a text keeps to one line.
   settings = Box(width, 1000, 20);
-  generator.Populate(kEnglish, settings);
+  generator.Populate(fallwise::testing::kEnglish, settings);
   EXPECT_EQ(generator.lines().size(), 1u);
 }
 
 TEST_F(TextGeneratorTest, RepopulatingTheSameTextCostsNothing) {
   auto settings = Box(300, 300, 20);
-  generator.Populate(kEnglish, settings);
+  generator.Populate(fallwise::testing::kEnglish, settings);
   const int layouts = generator.layoutCount();
   const int rasterized = atlas.rasterizedCount();
   EXPECT_GT(rasterized, 10);
-  generator.Populate(kEnglish, settings);
+  generator.Populate(fallwise::testing::kEnglish, settings);
   EXPECT_EQ(generator.layoutCount(), layouts);
   // Another colour lays out again but rasterises nothing; another scale rasterises anew.
   settings.color = Color::red();
-  generator.Populate(kEnglish, settings);
+  generator.Populate(fallwise::testing::kEnglish, settings);
   EXPECT_EQ(generator.layoutCount(), layouts + 1);
   EXPECT_EQ(atlas.rasterizedCount(), rasterized);
   TextGenerator other(&atlas);
-  other.Populate(kEnglish, settings);
+  other.Populate(fallwise::testing::kEnglish, settings);
   EXPECT_EQ(atlas.rasterizedCount(), rasterized);
   settings.scaleFactor = 2;
-  generator.Populate(kEnglish, settings);
+  generator.Populate(fallwise::testing::kEnglish, settings);
   EXPECT_GT(atlas.rasterizedCount(), rasterized);
 }
 
@@ -404,7 +256,7 @@ TEST_F(TextGeneratorTest, AGrowingAtlasMakesEarlierTextStale) {
   auto settings = Box(400, 400, 20);
   first.Populate("Hello", settings);
   EXPECT_FALSE(first.IsStale());
-  second.Populate(kEnglish, settings);
+  second.Populate(fallwise::testing::kEnglish, settings);
   EXPECT_GT(small.texture()->width(), 64);
   EXPECT_TRUE(first.IsStale());
   EXPECT_FALSE(second.IsStale());
