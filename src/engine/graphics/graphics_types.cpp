@@ -10,6 +10,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_import.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/text/text_types.h"
 
 namespace engine {
 
@@ -71,6 +72,7 @@ void RegisterGraphicsTypes() {
     if (!texture) file.error = "not a readable picture";
     return texture;
   });
+  RegisterTextTypes();
 }
 
 }  // namespace engine

@@ -133,69 +133,80 @@ Font::Font(std::string name, std::array<StyledFace, 4> faces) : Asset(std::move(
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::Fallback(std::string name, std::string key, std::string_view reason) {
-  const auto& fallback = Default();
+std::unique_ptr<Font> Font::Fallback(std::string name, std::string key, std::string_view reason) {
+  const Font* fallback = Default();
   Debug::LogError(fmt::format("{}; drawing it with the default font '{}' instead", reason, fallback->familyName()));
-  std::shared_ptr<Font> font(new Font(std::move(name), fallback->faces_));
+  std::unique_ptr<Font> font(new Font(std::move(name), fallback->faces_));
   font->SetKey(std::move(key));
   font->fallbackFonts = fallback->fallbackFonts;
   return font;
 }
 
-std::shared_ptr<Font> Font::Load(const std::string& path) {
+std::unique_ptr<Font> Font::Load(const std::string& path) {
   const std::string name = std::filesystem::path(path).stem().string();
   auto face = FontFace::Open(path, 0);
   if (face == nullptr) {
     return Fallback(name, path, fmt::format("Cannot read the font file '{}' (missing, or not a scalable font)", path));
   }
-  std::shared_ptr<Font> font(new Font(name, ResolveStyles(face)));
+  std::unique_ptr<Font> font(new Font(name, ResolveStyles(face)));
   font->SetKey(path);
   return font;
 }
 
-std::shared_ptr<Font> Font::Find(std::string_view family) {
+std::unique_ptr<Font> Font::FromMemory(const std::string& path, std::vector<uint8_t> bytes, std::string* error) {
+  auto face = FontFace::OpenMemory(path, std::move(bytes), 0);
+  if (face == nullptr) {
+    if (error != nullptr) *error = "not a scalable font file (TrueType or OpenType)";
+    return nullptr;
+  }
+  std::unique_ptr<Font> font(new Font(std::filesystem::path(path).stem().string(), ResolveStyles(face)));
+  font->SetKey(path);
+  return font;
+}
+
+std::unique_ptr<Font> Font::Find(std::string_view family) {
   auto face = OpenFamily(family);
   if (face == nullptr) {
     return Fallback(std::string(family), std::string(family),
                     fmt::format("The system has no font family '{}' (see fc-list for the families there are)", family));
   }
-  return std::shared_ptr<Font>(new Font(std::string(family), ResolveStyles(face)));
+  return std::unique_ptr<Font>(new Font(std::string(family), ResolveStyles(face)));
 }
 
 bool Font::FamilyExists(std::string_view family) { return MatchFamily(family, false, false).has_value(); }
 
-const std::shared_ptr<Font>& Font::Default() {
-  static const std::shared_ptr<Font> font = [] {
+Font* Font::Default() {
+  // Never destroyed: text may be drawn with it until the very end.
+  static Font* const font = [] {
     auto face = OpenFamily(kDefaultFamily);
     if (face == nullptr) {
       Debug::LogWarning(
           fmt::format("The system has no '{}' font; text is drawn with its default face instead", kDefaultFamily));
       face = AnySystemFace();
     }
-    std::shared_ptr<Font> made(new Font(std::string(kDefaultFamily), ResolveStyles(face)));
-    return made;
+    return new Font(std::string(kDefaultFamily), ResolveStyles(face));
   }();
   return font;
 }
 
-std::vector<std::shared_ptr<Font>>& Font::SharedFallbacks() {
-  static std::vector<std::shared_ptr<Font>> fallbacks = [] {
-    std::vector<std::shared_ptr<Font>> found;
+std::vector<Ref<Font>>& Font::SharedFallbacks() {
+  static std::vector<Ref<Font>> fallbacks = [] {
+    std::vector<Ref<Font>> found;
     for (std::string_view family : kSharedFallbackFamilies) {
-      if (auto face = OpenFamily(family))
-        found.push_back(std::shared_ptr<Font>(new Font(face->family(), ResolveStyles(face))));
+      // Never destroyed, like the default font.
+      if (auto face = OpenFamily(family)) found.emplace_back(new Font(face->family(), ResolveStyles(face)));
     }
     return found;
   }();
   return fallbacks;
 }
 
-std::shared_ptr<Font> Font::SystemFontFor(char32_t codePoint) {
+Font* Font::SystemFontFor(char32_t codePoint) {
   // Kept for the process and never destroyed, so that no font outlives the object table at exit.
-  static auto& byCharacter = *new std::map<char32_t, std::shared_ptr<Font>>();
-  static auto& byFile = *new std::map<std::string, std::shared_ptr<Font>>();
+  static auto& byCharacter = *new std::map<char32_t, Font*>();
+  static auto& byFile = *new std::map<std::string, std::unique_ptr<Font>>();
   if (auto it = byCharacter.find(codePoint); it != byCharacter.end()) return it->second;
-  std::shared_ptr<Font> font;
+  Font* font = nullptr;
   FcPattern* pattern = FcPatternCreate();
   FcCharSet* characters = FcCharSetCreate();
   FcCharSetAddChar(characters, codePoint);
@@ -206,10 +217,11 @@ std::shared_ptr<Font> Font::SystemFontFor(char32_t codePoint) {
   if (file) {
     const std::string fileKey = fmt::format("{}#{}", file->path, file->index);
     if (auto it = byFile.find(fileKey); it != byFile.end()) {
-      font = it->second;
+      font = it->second.get();
     } else if (auto face = FontFace::Open(file->path, file->index)) {
-      font = std::shared_ptr<Font>(new Font(face->family(), ResolveStyles(face)));
-      byFile[fileKey] = font;
+      auto& made = byFile[fileKey];
+      made.reset(new Font(face->family(), ResolveStyles(face)));
+      font = made.get();
     }
     if (font != nullptr && !font->HasCharacter(codePoint)) font = nullptr;
   }

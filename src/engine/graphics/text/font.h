@@ -3,12 +3,14 @@
 // a file or found by family name among the system's fonts; either way a missing font logs an error and gives the
 // default font, so text always draws.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/asset.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
@@ -29,24 +31,29 @@ class Font final : public Asset {
 
   /// Loads a font file; the other styles come from faces of the same family that the system has, else are
   /// synthesised. A file that cannot be read logs an error and gives a copy of the default font.
-  static std::shared_ptr<Font> Load(const std::string& path);
+  static std::unique_ptr<Font> Load(const std::string& path);
   /// Finds a family among the system's fonts, by name ("Quicksand", "NanumSquareRound"). An unknown family logs an
   /// error and gives a copy of the default font.
-  static std::shared_ptr<Font> Find(std::string_view family);
+  static std::unique_ptr<Font> Find(std::string_view family);
+  /// Reads a font file's bytes, as the asset system hands them over. `path` names the font (by its stem), keys
+  /// the face for sharing, and becomes the font's key. Null, with the reason in `error`, when the bytes are not a
+  /// scalable font.
+  static std::unique_ptr<Font> FromMemory(const std::string& path, std::vector<uint8_t> bytes,
+                                          std::string* error = nullptr);
   /// Whether the system has a family of that name.
   static bool FamilyExists(std::string_view family);
-  /// Quicksand (or whatever the system offers for it), falling back on rounded Japanese and Korean faces.
-  static const std::shared_ptr<Font>& Default();
+  /// Quicksand (or whatever the system offers for it). Never null; it lives as long as the process.
+  static Font* Default();
   /// Fonts tried after a font's own fallbacks, for every font: rounded Japanese and Korean faces where the system
-  /// has them. Changeable.
-  static std::vector<std::shared_ptr<Font>>& SharedFallbacks();
+  /// has them. Changeable; the fonts it starts with live as long as the process.
+  static std::vector<Ref<Font>>& SharedFallbacks();
   /// A system font that has the character, for when no fallback has it; null when none does. Cached.
-  static std::shared_ptr<Font> SystemFontFor(char32_t codePoint);
+  static Font* SystemFontFor(char32_t codePoint);
 
   ~Font() override;
 
-  /// Tried in order for characters this font lacks, before the shared fallbacks.
-  std::vector<std::shared_ptr<Font>> fallbackFonts;
+  /// Tried in order for characters this font lacks, before the shared fallbacks. Dead ones are skipped.
+  std::vector<Ref<Font>> fallbackFonts;
 
   /// The family of the regular face.
   const std::string& familyName() const;
@@ -64,7 +71,7 @@ class Font final : public Asset {
 
  private:
   Font(std::string name, std::array<StyledFace, 4> faces);
-  static std::shared_ptr<Font> Fallback(std::string name, std::string key, std::string_view reason);
+  static std::unique_ptr<Font> Fallback(std::string name, std::string key, std::string_view reason);
 
   std::array<StyledFace, 4> faces_;
 };

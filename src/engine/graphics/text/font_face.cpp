@@ -67,29 +67,56 @@ Image CoverageImage(const FT_Bitmap& bitmap) {
 
 std::shared_ptr<FontFace> FontFace::Open(const std::string& path, int index) {
   auto& open = OpenFaces();
-  const auto key = std::make_pair(path, index);
-  if (auto it = open.find(key); it != open.end()) {
+  if (auto it = open.find({path, index}); it != open.end()) {
     if (auto face = it->second.lock()) return face;
   }
   FT_Library library = Library();
-  if (library == nullptr) return nullptr;
   FT_Face ftFace = nullptr;
-  if (FT_New_Face(library, path.c_str(), index, &ftFace) != 0) return nullptr;
-  if (!FT_IS_SCALABLE(ftFace) || ftFace->units_per_EM == 0) {
-    FT_Done_Face(ftFace);
-    return nullptr;
-  }
+  if (library == nullptr || FT_New_Face(library, path.c_str(), index, &ftFace) != 0) return nullptr;
   hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
   hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(index));
   hb_blob_destroy(blob);
   hb_font_t* shaper = hb_font_create(hbFace);
   hb_face_destroy(hbFace);
+  return Make(path, index, ftFace, shaper);
+}
+
+std::shared_ptr<FontFace> FontFace::OpenMemory(const std::string& key, std::vector<uint8_t> bytes, int index) {
+  auto& open = OpenFaces();
+  if (auto it = open.find({key, index}); it != open.end()) {
+    if (auto face = it->second.lock()) return face;
+  }
+  FT_Library library = Library();
+  FT_Face ftFace = nullptr;
+  // Both libraries read the bytes in place: the face keeps them.
+  auto kept = std::make_unique<std::vector<uint8_t>>(std::move(bytes));
+  if (library == nullptr || kept->empty() ||
+      FT_New_Memory_Face(library, kept->data(), static_cast<FT_Long>(kept->size()), index, &ftFace) != 0) {
+    return nullptr;
+  }
+  hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(kept->data()), static_cast<unsigned>(kept->size()),
+                                   HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(index));
+  hb_blob_destroy(blob);
+  hb_font_t* shaper = hb_font_create(hbFace);
+  hb_face_destroy(hbFace);
+  auto face = Make(key, index, ftFace, shaper);
+  if (face != nullptr) face->bytes_ = std::move(*kept);
+  return face;
+}
+
+std::shared_ptr<FontFace> FontFace::Make(const std::string& key, int index, FT_FaceRec_* ftFace, hb_font_t* shaper) {
+  if (!FT_IS_SCALABLE(ftFace) || ftFace->units_per_EM == 0) {
+    hb_font_destroy(shaper);
+    FT_Done_Face(ftFace);
+    return nullptr;
+  }
   hb_ot_font_set_funcs(shaper);
   hb_font_set_scale(shaper, ftFace->units_per_EM, ftFace->units_per_EM);
 
   std::shared_ptr<FontFace> face(new FontFace());
   face->id_ = NextFaceId();
-  face->path_ = path;
+  face->path_ = key;
   face->index_ = index;
   face->family_ = ftFace->family_name != nullptr ? ftFace->family_name : "";
   face->bold_ = (ftFace->style_flags & FT_STYLE_FLAG_BOLD) != 0;
@@ -110,7 +137,7 @@ std::shared_ptr<FontFace> FontFace::Open(const std::string& path, int index) {
   face->lineHeight_ = std::max(static_cast<float>(ftFace->height) / em, face->ascent_ - face->descent_);
   face->face_ = ftFace;
   face->shaper_ = shaper;
-  open[key] = face;
+  OpenFaces()[{key, index}] = face;
   return face;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/image.h"
 
@@ -35,6 +36,8 @@ class FontFace {
   /// The face at `index` in the file, or null when the file cannot be read as a scalable font. Logs nothing: the
   /// caller knows what the face was for.
   static std::shared_ptr<FontFace> Open(const std::string& path, int index = 0);
+  /// The same from a font file's bytes; `key` names them for sharing (the content key, say).
+  static std::shared_ptr<FontFace> OpenMemory(const std::string& key, std::vector<uint8_t> bytes, int index = 0);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -66,6 +69,7 @@ class FontFace {
 
  private:
   FontFace() = default;
+  static std::shared_ptr<FontFace> Make(const std::string& key, int index, FT_FaceRec_* face, hb_font_t* shaper);
 
   uint32_t id_ = 0;
   std::string path_;
@@ -77,6 +81,7 @@ class FontFace {
   float descent_ = -0.2f;
   float lineHeight_ = 1.2f;
   int unitsPerEm_ = 1000;
+  std::vector<uint8_t> bytes_;  ///< The file, for a face opened from memory.
   FT_FaceRec_* face_ = nullptr;
   hb_font_t* shaper_ = nullptr;
 };

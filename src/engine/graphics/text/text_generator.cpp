@@ -28,8 +28,8 @@ int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }     // upper
 }  // namespace
 
 bool TextGenerationSettings::SameAs(const TextGenerationSettings& o) const {
-  return font == o.font && fontSize == o.fontSize && fontStyle == o.fontStyle && color.Equals(o.color) &&
-         lineSpacing == o.lineSpacing && richText == o.richText && alignment == o.alignment &&
+  return font.handle() == o.font.handle() && fontSize == o.fontSize && fontStyle == o.fontStyle &&
+         color.Equals(o.color) && lineSpacing == o.lineSpacing && richText == o.richText && alignment == o.alignment &&
          horizontalOverflow == o.horizontalOverflow && verticalOverflow == o.verticalOverflow &&
          resizeTextForBestFit == o.resizeTextForBestFit && resizeTextMinSize == o.resizeTextMinSize &&
          resizeTextMaxSize == o.resizeTextMaxSize && generationExtents.x == o.generationExtents.x &&
@@ -40,18 +40,19 @@ bool TextGenerationSettings::SameAs(const TextGenerationSettings& o) const {
 TextGenerator::TextGenerator(GlyphAtlas* atlas) : atlas_(atlas != nullptr ? atlas : &GlyphAtlas::Shared()) {}
 
 const Font& TextGenerator::FontOf(const TextGenerationSettings& settings) const {
-  return settings.font != nullptr ? *settings.font : *Font::Default();
+  const Font* font = settings.font.Get();
+  return font != nullptr ? *font : *Font::Default();
 }
 
 const ShapedText& TextGenerator::Shape(std::string_view text, const TextGenerationSettings& settings) {
-  const std::shared_ptr<Font>& font = settings.font != nullptr ? settings.font : Font::Default();
-  if (hasShaped_ && text == shapedText_ && font == shapedFont_ && settings.fontStyle == shapedStyle_ &&
+  const Font& font = FontOf(settings);
+  if (hasShaped_ && text == shapedText_ && font.handle() == shapedFont_ && settings.fontStyle == shapedStyle_ &&
       settings.richText == shapedRich_) {
     return shaped_;
   }
   shaped_ = ShapeText(DecodeUtf8(text), font, settings.fontStyle, settings.richText);
   shapedText_ = std::string(text);
-  shapedFont_ = font;
+  shapedFont_ = font.handle();
   shapedStyle_ = settings.fontStyle;
   shapedRich_ = settings.richText;
   hasShaped_ = true;

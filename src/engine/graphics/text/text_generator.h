@@ -37,8 +37,8 @@ enum class HorizontalWrapMode : uint8_t { Wrap, Overflow };
 enum class VerticalWrapMode : uint8_t { Truncate, Overflow };
 
 struct TextGenerationSettings {
-  std::shared_ptr<Font> font;  ///< Null draws with Font::Default().
-  float fontSize = 14;         ///< Design units to the em.
+  Ref<Font> font;       ///< Null (or dead) draws with Font::Default().
+  float fontSize = 14;  ///< Design units to the em.
   FontStyle fontStyle = FontStyle::Normal;
   Color color = Color::white();  ///< Colour tags replace it.
   float lineSpacing = 1;         ///< Times each line's own height from one line's top to the next.
@@ -126,7 +126,7 @@ class TextGenerator {
   GlyphAtlas* atlas_;
   // The last shaping, by what it depends on.
   std::string shapedText_;
-  std::shared_ptr<Font> shapedFont_;
+  ObjectHandle shapedFont_;
   FontStyle shapedStyle_ = FontStyle::Normal;
   bool shapedRich_ = false;
   bool hasShaped_ = false;

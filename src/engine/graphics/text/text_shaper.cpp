@@ -39,27 +39,23 @@ FontStyle Combine(FontStyle base, const CharStyle& style) {
   return italic ? FontStyle::Italic : FontStyle::Normal;
 }
 
-// The face that draws `c`, and the font it came from (kept alive by the shaped text).
-const StyledFace* PickFace(const std::shared_ptr<Font>& font, FontStyle style, char32_t c,
-                           std::shared_ptr<Font>& from) {
-  auto tryFont = [&](const std::shared_ptr<Font>& candidate) -> const StyledFace* {
+// The face that draws `c`.
+const StyledFace* PickFace(const Font& font, FontStyle style, char32_t c) {
+  auto tryFont = [&](const Font* candidate) -> const StyledFace* {
     if (candidate == nullptr) return nullptr;
     const StyledFace& face = candidate->Face(style);
-    if (face.face == nullptr || !face.face->HasCharacter(c)) return nullptr;
-    from = candidate;
-    return &face;
+    return face.face != nullptr && face.face->HasCharacter(c) ? &face : nullptr;
   };
-  if (auto* face = tryFont(font)) return face;
-  for (const auto& fallback : font->fallbackFonts) {
-    if (auto* face = tryFont(fallback)) return face;
+  if (auto* face = tryFont(&font)) return face;
+  for (const Ref<Font>& fallback : font.fallbackFonts) {
+    if (auto* face = tryFont(fallback.Get())) return face;
   }
-  for (const auto& fallback : Font::SharedFallbacks()) {
-    if (auto* face = tryFont(fallback)) return face;
+  for (const Ref<Font>& fallback : Font::SharedFallbacks()) {
+    if (auto* face = tryFont(fallback.Get())) return face;
   }
   if (auto* face = tryFont(Font::SystemFontFor(c))) return face;
   // Nobody has it: the font's own missing-glyph shape.
-  from = font;
-  return &font->Face(style);
+  return &font.Face(style);
 }
 
 struct Run {
@@ -127,7 +123,7 @@ bool IsWhitespace(char32_t c) {
          c == 0x205F || c == 0x3000;
 }
 
-ShapedText ShapeText(std::u32string codePoints, const std::shared_ptr<Font>& font, FontStyle style, bool richText) {
+ShapedText ShapeText(std::u32string codePoints, const Font& font, FontStyle style, bool richText) {
   ShapedText out;
   out.codePoints = std::move(codePoints);
   const std::u32string& text = out.codePoints;
@@ -143,7 +139,6 @@ ShapedText ShapeText(std::u32string codePoints, const std::shared_ptr<Font>& fon
   }
   out.breaks = FindLineBreaks(breakText, skip);
   for (size_t i = 0; i < text.size(); ++i) skip[i] = out.markup.chars[i].markup;
-  if (font == nullptr) return out;
 
   std::vector<Run> runs;
   const StyledFace* previousFace = nullptr;
@@ -161,9 +156,7 @@ ShapedText ShapeText(std::u32string codePoints, const std::shared_ptr<Font>& fon
     if (previousFace != nullptr && JoinsPrevious(c)) {
       face = previousFace;
     } else {
-      std::shared_ptr<Font> from;
-      face = PickFace(font, charStyle, c, from);
-      if (std::find(out.fonts.begin(), out.fonts.end(), from) == out.fonts.end()) out.fonts.push_back(from);
+      face = PickFace(font, charStyle, c);
     }
     if (face == nullptr || face->face == nullptr) continue;
     if (!runOpen || runs.back().face != face) {

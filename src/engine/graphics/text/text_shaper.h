@@ -33,10 +33,9 @@ struct ShapedText {
   std::vector<ShapedChar> chars;                 ///< One for each code point.
   std::vector<LineBreak> breaks;                 ///< One for each code point.
   std::vector<std::shared_ptr<FontFace>> faces;  ///< Keeps the faces that `chars` point to.
-  std::vector<std::shared_ptr<Font>> fonts;      ///< And the fonts that own them.
 };
 
-ShapedText ShapeText(std::u32string codePoints, const std::shared_ptr<Font>& font, FontStyle style, bool richText);
+ShapedText ShapeText(std::u32string codePoints, const Font& font, FontStyle style, bool richText);
 
 /// A code point that ends a line wherever it stands.
 bool IsNewline(char32_t c);

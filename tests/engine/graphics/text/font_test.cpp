@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/assets/asset_loaders.h"
 #include "engine/graphics/text/font_face.h"
+#include "engine/graphics/text/text_types.h"
 #include "support/log_guard.h"
 
 using namespace engine;
@@ -53,7 +59,7 @@ TEST(Font, LoadsFilesAndFallsBackToTheDefaultWhenOneIsMissing) {
 
   struct Case {
     const char* what;
-    std::function<std::shared_ptr<Font>()> open;
+    std::function<std::unique_ptr<Font>()> open;
   };
   const Case cases[] = {
       {"missing file", [] { return Font::Load("/no/such/font.ttf"); }},
@@ -62,7 +68,7 @@ TEST(Font, LoadsFilesAndFallsBackToTheDefaultWhenOneIsMissing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::shared_ptr<Font> font;
+    std::unique_ptr<Font> font;
     {
       fallwise::testing::ExpectLog expect("default font 'Quicksand'");
       font = c.open();
@@ -73,6 +79,28 @@ TEST(Font, LoadsFilesAndFallsBackToTheDefaultWhenOneIsMissing) {
   }
   EXPECT_TRUE(Font::FamilyExists("Quicksand"));
   EXPECT_FALSE(Font::FamilyExists("No Such Family Anywhere"));
+}
+
+TEST(Font, ReadsFontFilesFromMemoryAsTheAssetSystemHandsThemOver) {
+  std::string error;
+  EXPECT_EQ(Font::FromMemory("bad", {1, 2, 3}, &error), nullptr);
+  EXPECT_NE(error, "");
+  std::ifstream file("/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Through the asset system's loader for font files.
+  RegisterTextTypes();
+  const AssetLoaders::Loader* loader = AssetLoaders::Find(typeid(Font), ".ttf");
+  ASSERT_NE(loader, nullptr);
+  AssetFile asset{"fonts/Quicksand.ttf", std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())};
+  auto assets = loader->load(asset);
+  ASSERT_EQ(assets.size(), 1u);
+  auto* fromMemory = dynamic_cast<Font*>(assets[0].get());
+  ASSERT_NE(fromMemory, nullptr);
+  EXPECT_EQ(fromMemory->name(), "Quicksand");
+  EXPECT_EQ(fromMemory->familyName(), "Quicksand");
+  EXPECT_TRUE(fromMemory->HasCharacter(U'Q'));
+  const FontFace& face = *fromMemory->Face(FontStyle::Normal).face;
+  EXPECT_FALSE(face.Rasterize(face.GlyphIndex(U'Q'), 20, kSynthesizeNone).image.empty());
 }
 
 }  // namespace

@@ -103,12 +103,47 @@ TEST_F(TextGeneratorTest, CharactersTheFontLacksDrawFromTheFallbacks) {
   const std::array<Vertex2D, 4> japanese{QuadOf(3)[0], QuadOf(3)[1], QuadOf(3)[2], QuadOf(3)[3]};
   const std::array<Vertex2D, 4> korean{QuadOf(6)[0], QuadOf(6)[1], QuadOf(6)[2], QuadOf(6)[3]};
   auto settings = Box(500, 100, 30);
-  settings.font = Font::Find("MotoyaLMaru");
+  auto motoya = Font::Find("MotoyaLMaru");
+  settings.font = motoya.get();
   generator.Populate("重", settings);
   EXPECT_TRUE(QuadOf(0)[0].uv == japanese[0].uv && QuadOf(0)[2].uv == japanese[2].uv);
-  settings.font = Font::Find("NanumSquareRound");
+  auto nanum = Font::Find("NanumSquareRound");
+  settings.font = nanum.get();
   generator.Populate("중", settings);
   EXPECT_TRUE(QuadOf(0)[0].uv == korean[0].uv && QuadOf(0)[2].uv == korean[2].uv);
+}
+
+TEST_F(TextGeneratorTest, AFontsOwnFallbacksComeFirstAndADeadFontDrawsAsTheDefault) {
+  auto gothic = Font::Find("NanumGothic");
+  auto motoya = Font::Find("MotoyaLMaru");
+  auto settings = Box(500, 100, 30);
+  settings.font = gothic.get();
+  generator.Populate("重", settings);
+  const Vector2 gothicUv = QuadOf(0)[0].uv;
+  settings.font = motoya.get();
+  generator.Populate("重", settings);
+  const Vector2 motoyaUv = QuadOf(0)[0].uv;
+  ASSERT_FALSE(gothicUv == motoyaUv);
+
+  // Quicksand lacks the character: its own fallback draws it rather than the shared Japanese face.
+  auto font = Font::Find("Quicksand");
+  font->fallbackFonts.push_back(gothic.get());
+  settings.font = font.get();
+  generator.Populate("重", settings);
+  EXPECT_TRUE(QuadOf(0)[0].uv == gothicUv);
+  gothic.reset();
+  generator.Invalidate();
+  generator.Populate("重", settings);
+  EXPECT_TRUE(QuadOf(0)[0].uv == motoyaUv);
+
+  // A font that died reads as none, and the default font draws.
+  settings.font = font.get();
+  generator.Populate("Hi", settings);
+  const float width = generator.characters()[0].charWidth;
+  font.reset();
+  generator.Populate("Hi!", settings);
+  EXPECT_FLOAT_EQ(generator.characters()[0].charWidth, width);
+  EXPECT_FALSE(IsEmpty(0));
 }
 
 TEST_F(TextGeneratorTest, GlyphsAreRasterisedAtTheirRealPixelSize) {

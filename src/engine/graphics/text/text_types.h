@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Makes font files (.ttf, .otf) known to the asset loaders.
+void RegisterTextTypes();
+
+}  // namespace engine
