@@ -191,10 +191,14 @@ Font* Font::Default() {
 
 std::vector<Ref<Font>>& Font::SharedFallbacks() {
   static std::vector<Ref<Font>> fallbacks = [] {
+    // The fonts found are owned here and never destroyed, like the default font.
+    static auto& owned = *new std::vector<std::unique_ptr<Font>>();
     std::vector<Ref<Font>> found;
     for (std::string_view family : kSharedFallbackFamilies) {
-      // Never destroyed, like the default font.
-      if (auto face = OpenFamily(family)) found.emplace_back(new Font(face->family(), ResolveStyles(face)));
+      if (auto face = OpenFamily(family)) {
+        owned.emplace_back(new Font(face->family(), ResolveStyles(face)));
+        found.emplace_back(owned.back().get());
+      }
     }
     return found;
   }();
