@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include "engine/physics2d/collider_2d.h"
+
+namespace engine {
+
+/// A box, optionally with rounded corners: the outline is `size` grown by `edgeRadius` on every side.
+class BoxCollider2D final : public Collider2D {
+ public:
+  static void Describe(TypeInfo<BoxCollider2D>& type);
+
+  Vector2 size() const { return size_; }
+  void SetSize(Vector2 size);
+  float edgeRadius() const { return edgeRadius_; }
+  void SetEdgeRadius(float radius);
+  /// While set, the box follows the tiled size of the object's sprite: turning it on takes that
+  /// size at once (when the drawing side has told where to find it), and ApplyTiledSize passes
+  /// later changes on.
+  bool autoTiling() const { return autoTiling_; }
+  void SetAutoTiling(bool autoTiling);
+  /// Called by the drawing side when the sprite's tiled size changes; ignored unless autoTiling.
+  void ApplyTiledSize(Vector2 size);
+
+  /// How the drawing side reports an object's tiled sprite size (nothing when it has none).
+  using TiledSizeSource = std::function<std::optional<Vector2>(const GameObject&)>;
+  static void SetTiledSizeSource(TiledSizeSource source);
+
+ protected:
+  void BuildShape(ColliderShape2D& shape) const override;
+
+ private:
+  Vector2 size_ = Vector2::one();
+  float edgeRadius_ = 0;
+  bool autoTiling_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#include "engine/physics2d/collision_2d.h"
+
+#include <fmt/format.h>
+
+namespace engine {
+
+const ContactPoint2D& Collision2D::GetContact(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= contacts.size())
+    throw IndexOutOfRangeError(fmt::format("contact {} is out of range ({} contacts)", index, contacts.size()));
+  return contacts[static_cast<size_t>(index)];
+}
+
+int Collision2D::GetContacts(std::vector<ContactPoint2D>& results) const {
+  results = contacts;
+  return static_cast<int>(results.size());
+}
+
+}  // namespace engine

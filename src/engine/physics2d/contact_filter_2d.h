@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/vector.h"
+#include "engine/physics2d/layer_mask.h"
+
+namespace engine {
+
+class Collider2D;
+
+/// Which results a query or a contact test keeps. Each part filters only while its use flag is
+/// set, except triggers: a default filter leaves trigger colliders out (NoFilter keeps them).
+struct ContactFilter2D {
+  bool useTriggers = false;
+  bool useLayerMask = false;
+  bool useDepth = false;
+  bool useOutsideDepth = false;
+  bool useNormalAngle = false;
+  bool useOutsideNormalAngle = false;
+  LayerMask layerMask = LayerMask::kAllLayers;
+  float minDepth = 0;  ///< World z range of the colliders kept.
+  float maxDepth = 0;
+  float minNormalAngle = 0;  ///< Degrees, counter-clockwise from +x, of the hit normals kept.
+  float maxNormalAngle = 0;
+
+  /// Keeps everything, triggers included.
+  static ContactFilter2D NoFilter();
+
+  ContactFilter2D& SetLayerMask(LayerMask mask);
+  ContactFilter2D& ClearLayerMask();
+  ContactFilter2D& SetDepth(float min, float max);
+  ContactFilter2D& ClearDepth();
+  ContactFilter2D& SetNormalAngle(float min, float max);
+  ContactFilter2D& ClearNormalAngle();
+
+  /// True when the filter drops this collider (for being a trigger, on a masked layer, or at a
+  /// depth outside the range).
+  bool IsFilteringTrigger(const Collider2D& collider) const;
+  bool IsFilteringLayerMask(int layer) const;
+  bool IsFilteringDepth(float depth) const;
+  bool IsFilteringNormalAngle(Vector2 normal) const;
+  bool IsFiltering(const Collider2D& collider) const;
+};
+
+}  // namespace engine

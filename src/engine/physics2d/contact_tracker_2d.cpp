@@ -1,0 +1,356 @@
+#include "engine/physics2d/contact_tracker_2d.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact_manager.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/physics2d/collider_2d.h"
+#include "engine/physics2d/collision_2d.h"
+#include "engine/physics2d/convex_2d.h"
+#include "engine/physics2d/physics_2d.h"
+#include "engine/physics2d/rigidbody_2d.h"
+#include "engine/physics2d/simulation_2d.h"
+
+namespace engine::detail {
+
+namespace {
+constexpr float kReach = Physics2D::kContactReach;
+
+Collider2D& OwnerOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
+
+bool Moving(const Collider2D& collider) {
+  const Rigidbody2D* rb = ColliderInternals::Attached(collider);
+  return rb && rb->simulated() && rb->bodyType() != RigidbodyType2D::Static;
+}
+
+/// A copy of a fixture's shape whose radius reaches `kReach / 2` past the outline, so that Box2D's
+/// manifold routines report points for outlines up to kReach apart.
+struct ReachShape {
+  b2PolygonShape polygon;
+  b2CircleShape circle;
+  b2EdgeShape edge;
+  const b2Shape* shape = nullptr;
+  float radius = 0;  ///< The true outline radius.
+
+  ReachShape(const b2Fixture& fixture, float outlineRadius) {
+    const b2Shape* source = fixture.GetShape();
+    switch (source->GetType()) {
+      case b2Shape::e_circle:
+        circle = *static_cast<const b2CircleShape*>(source);
+        radius = circle.m_radius;
+        circle.m_radius = radius + 0.5f * kReach;
+        shape = &circle;
+        break;
+      case b2Shape::e_edge:
+        edge = *static_cast<const b2EdgeShape*>(source);
+        radius = outlineRadius;
+        edge.m_radius = radius + 0.5f * kReach;
+        shape = &edge;
+        break;
+      case b2Shape::e_polygon:
+        polygon = *static_cast<const b2PolygonShape*>(source);
+        radius = outlineRadius;
+        polygon.m_radius = radius + 0.5f * kReach;
+        shape = &polygon;
+        break;
+      default:
+        break;
+    }
+  }
+  b2Shape::Type type() const { return shape ? shape->GetType() : b2Shape::e_typeCount; }
+};
+
+/// Box2D's manifold for a pair, in the order its routines accept. False when the pair has no
+/// routine (two edges) or no points; `flipped` when b came first.
+bool Manifold(const ReachShape& a, const b2Transform& xa, const ReachShape& b, const b2Transform& xb,
+              b2WorldManifold& world, int& count, bool& flipped) {
+  b2Manifold m;
+  m.pointCount = 0;
+  flipped = false;
+  const auto ta = a.type(), tb = b.type();
+  const ReachShape* first = &a;
+  const ReachShape* second = &b;
+  const b2Transform* xf1 = &xa;
+  const b2Transform* xf2 = &xb;
+  auto swap = [&] {
+    std::swap(first, second);
+    std::swap(xf1, xf2);
+    flipped = true;
+  };
+  using S = b2Shape;
+  if (ta == S::e_polygon && tb == S::e_polygon) {
+    b2CollidePolygons(&m, &a.polygon, xa, &b.polygon, xb);
+  } else if (ta == S::e_circle && tb == S::e_circle) {
+    b2CollideCircles(&m, &a.circle, xa, &b.circle, xb);
+  } else if ((ta == S::e_polygon && tb == S::e_circle) || (ta == S::e_circle && tb == S::e_polygon)) {
+    if (ta == S::e_circle) swap();
+    b2CollidePolygonAndCircle(&m, &first->polygon, *xf1, &second->circle, *xf2);
+  } else if ((ta == S::e_edge && tb == S::e_polygon) || (ta == S::e_polygon && tb == S::e_edge)) {
+    if (ta == S::e_polygon) swap();
+    b2CollideEdgeAndPolygon(&m, &first->edge, *xf1, &second->polygon, *xf2);
+  } else if ((ta == S::e_edge && tb == S::e_circle) || (ta == S::e_circle && tb == S::e_edge)) {
+    if (ta == S::e_circle) swap();
+    b2CollideEdgeAndCircle(&m, &first->edge, *xf1, &second->circle, *xf2);
+  } else {
+    return false;
+  }
+  if (m.pointCount == 0) return false;
+  world.Initialize(&m, *xf1, first->radius, *xf2, second->radius);
+  count = m.pointCount;
+  return true;
+}
+
+struct CandidateQuery {
+  const b2BroadPhase* broadPhase;
+  std::vector<b2Fixture*>* found;
+  bool QueryCallback(int32 proxyId) {
+    found->push_back(static_cast<b2FixtureProxy*>(broadPhase->GetUserData(proxyId))->fixture);
+    return true;
+  }
+};
+}  // namespace
+
+uint64_t ContactTracker2D::KeyOf(const Collider2D& a, const Collider2D& b) {
+  uint64_t ia = a.handle().index, ib = b.handle().index;
+  if (ia > ib) std::swap(ia, ib);
+  return (ia << 32) | ib;
+}
+
+void ContactTracker2D::Update() {
+  ++step_;
+  events_.clear();
+  points_.clear();
+  visited_.clear();
+  const b2BroadPhase& broadPhase = simulation_.world().GetContactManager().m_broadPhase;
+  std::vector<b2Fixture*> found;
+  const auto& colliders = simulation_.colliders();
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    Collider2D& self = *colliders[i];
+    if (!Moving(self)) continue;
+    for (b2Fixture* fixture : self.fixtures_) {
+      b2AABB box = fixture->GetAABB(0);
+      box.lowerBound -= b2Vec2(kReach, kReach);
+      box.upperBound += b2Vec2(kReach, kReach);
+      found.clear();
+      CandidateQuery query{&broadPhase, &found};
+      broadPhase.Query(&query, box);
+      for (b2Fixture* candidate : found) {
+        Collider2D& other = OwnerOf(*candidate);
+        if (&other == &self || (self.attached_ && self.attached_ == other.attached_)) continue;
+        if (!visited_.insert(KeyOf(self, other)).second) continue;
+        if (self.handle().index < other.handle().index)
+          Evaluate(self, other);
+        else
+          Evaluate(other, self);
+      }
+    }
+  }
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->second.seen == step_) {
+      ++it;
+      continue;
+    }
+    events_.push_back({Kind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.id});
+    it = pairs_.erase(it);
+  }
+  std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.kind < y.kind; });
+}
+
+void ContactTracker2D::Evaluate(Collider2D& a, Collider2D& b) {
+  if (Physics2D::GetIgnoreLayerCollision(a.appliedLayer_, b.appliedLayer_)) return;
+  const bool trigger = a.isTrigger() || b.isTrigger();
+  const uint32_t first = static_cast<uint32_t>(points_.size());
+  const bool touching = trigger ? TriggerTouching(a, b) : CollisionPoints(a, b);
+  if (!touching) {
+    points_.resize(first);
+    return;
+  }
+  const uint64_t key = KeyOf(a, b);
+  auto it = pairs_.find(key);
+  if (it != pairs_.end() && it->second.trigger != trigger) {  // the trigger flag changed: a new contact
+    events_.push_back({Kind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.id});
+    pairs_.erase(it);
+    it = pairs_.end();
+  }
+  Kind kind = Kind::Stay;
+  if (it == pairs_.end()) {
+    it = pairs_.emplace(key, Pair{&a, &b, nextId_++, step_, trigger}).first;
+    kind = Kind::Enter;
+  }
+  it->second.seen = step_;
+  Event event{kind, trigger, &a, &b, it->second.id, first, static_cast<uint32_t>(points_.size()) - first};
+  if (const Rigidbody2D* rb = ColliderInternals::Attached(a)) event.velocityA = rb->stepVelocity_;
+  if (const Rigidbody2D* rb = ColliderInternals::Attached(b)) event.velocityB = rb->stepVelocity_;
+  events_.push_back(event);
+}
+
+bool ContactTracker2D::TriggerTouching(const Collider2D& a, const Collider2D& b) const {
+  for (b2Fixture* fa : a.fixtures_) {
+    Convex2D ca = ConvexOf(*fa, a.outlineRadius_);
+    for (b2Fixture* fb : b.fixtures_)
+      if (Separate(ca, {}, ConvexOf(*fb, b.outlineRadius_)).distance <= kReach) return true;
+  }
+  return false;
+}
+
+bool ContactTracker2D::CollisionPoints(const Collider2D& a, const Collider2D& b) {
+  bool any = false;
+  for (b2Fixture* fa : a.fixtures_) {
+    ReachShape sa(*fa, a.outlineRadius_);
+    for (b2Fixture* fb : b.fixtures_) {
+      ReachShape sb(*fb, b.outlineRadius_);
+      b2WorldManifold world;
+      int count = 0;
+      bool flipped = false;
+      if (!Manifold(sa, fa->GetBody()->GetTransform(), sb, fb->GetBody()->GetTransform(), world, count, flipped))
+        continue;
+      const Vector2 normal =
+          flipped ? Vector2(-world.normal.x, -world.normal.y) : Vector2(world.normal.x, world.normal.y);
+      for (int i = 0; i < count; ++i) {
+        if (world.separations[i] > kReach) continue;
+        points_.push_back({{world.points[i].x, world.points[i].y}, normal, world.separations[i]});
+        any = true;
+      }
+    }
+  }
+  return any;
+}
+
+bool ContactTracker2D::Live(const Event& event) const {
+  if (event.kind == Kind::Exit) return true;
+  const Collider2D* a = event.a.Get();
+  const Collider2D* b = event.b.Get();
+  if (!a || !b) return false;
+  auto it = pairs_.find(KeyOf(*a, *b));
+  return it != pairs_.end() && it->second.id == event.id;
+}
+
+void ContactTracker2D::Deliver() {
+  ++delivering_;
+  std::vector<Event> events;
+  std::vector<Point> points;
+  events.swap(events_);
+  points.swap(points_);
+  for (const Event& event : events) Send(event, points);
+  --delivering_;
+  // Keep the buffers' capacity for the next step.
+  events.clear();
+  points.clear();
+  if (events_.empty()) events_.swap(events);
+  if (points_.empty()) points_.swap(points);
+}
+
+void ContactTracker2D::RemoveCollider(Collider2D& collider, bool sendExits) {
+  std::vector<Event> exits;
+  for (auto it = pairs_.begin(); it != pairs_.end();) {
+    if (it->second.a == &collider || it->second.b == &collider) {
+      exits.push_back({Kind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.id});
+      it = pairs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (exits.empty() || !sendExits) return;
+  ++delivering_;
+  const std::vector<Point> none;
+  for (const Event& event : exits) Send(event, none);
+  --delivering_;
+}
+
+bool ContactTracker2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
+  return pairs_.count(KeyOf(a, b)) > 0;
+}
+
+bool ContactTracker2D::IsTouchingLayers(const Collider2D& collider, int layerMask) const {
+  const LayerMask mask(layerMask);
+  for (const auto& [key, pair] : pairs_) {
+    const Collider2D* a = pair.a.Get();
+    const Collider2D* b = pair.b.Get();
+    if (!a || !b) continue;
+    if (a == &collider && mask.Contains(b->gameObject().layer())) return true;
+    if (b == &collider && mask.Contains(a->gameObject().layer())) return true;
+  }
+  return false;
+}
+
+void ContactTracker2D::Send(const Event& event, const std::vector<Point>& points) {
+  Collider2D* a = event.a.Get();
+  Collider2D* b = event.b.Get();
+  if (!a || !b || !Live(event)) return;
+  SendTo(event, points, *a, *b, true);
+  if (event.b.Get() && event.a.Get() && Live(event)) SendTo(event, points, *b, *a, false);
+}
+
+void ContactTracker2D::SendTo(const Event& event, const std::vector<Point>& points, Collider2D& self, Collider2D& other,
+                              bool selfIsA) {
+  // The collider's own object, then its body's object.
+  Ref<GameObject> receivers[2] = {&self.gameObject(), nullptr};
+  if (const Rigidbody2D* rb = ColliderInternals::Attached(self); rb && &rb->gameObject() != &self.gameObject())
+    receivers[1] = &rb->gameObject();
+  Collision2D collision;
+  if (!event.trigger) collision = MakeCollision(event, points, self, other, selfIsA);
+  const Ref<Collider2D> otherRef(&other);
+  for (const Ref<GameObject>& receiver : receivers) {
+    GameObject* object = receiver.Get();
+    if (!object) continue;
+    const auto& components = object->components();
+    for (size_t i = 0; i < components.size(); ++i) {
+      auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+      if (!behaviour || behaviour->IsDestroyed()) continue;
+      if (!Live(event) || receiver.Get() == nullptr) return;
+      Collider2D* otherNow = otherRef.Get();
+      if (!otherNow) return;
+      World::Guard(*behaviour, [&] {
+        if (event.trigger) {
+          if (event.kind == Kind::Enter) behaviour->OnTriggerEnter2D(*otherNow);
+          if (event.kind == Kind::Stay) behaviour->OnTriggerStay2D(*otherNow);
+          if (event.kind == Kind::Exit) behaviour->OnTriggerExit2D(*otherNow);
+        } else {
+          if (event.kind == Kind::Enter) behaviour->OnCollisionEnter2D(collision);
+          if (event.kind == Kind::Stay) behaviour->OnCollisionStay2D(collision);
+          if (event.kind == Kind::Exit) behaviour->OnCollisionExit2D(collision);
+        }
+      });
+    }
+  }
+}
+
+Collision2D ContactTracker2D::MakeCollision(const Event& event, const std::vector<Point>& points, Collider2D& self,
+                                            Collider2D& other, bool selfIsA) const {
+  Collision2D c;
+  Rigidbody2D* selfBody = ColliderInternals::Attached(self);
+  Rigidbody2D* otherBody = ColliderInternals::Attached(other);
+  c.collider = &other;
+  c.otherCollider = &self;
+  c.rigidbody = otherBody;
+  c.otherRigidbody = selfBody;
+  c.transform = otherBody ? &otherBody->transform() : &other.transform();
+  c.gameObject = otherBody ? &otherBody->gameObject() : &other.gameObject();
+  const Vector2 selfVelocity = selfIsA ? event.velocityA : event.velocityB;
+  const Vector2 otherVelocity = selfIsA ? event.velocityB : event.velocityA;
+  c.relativeVelocity = otherVelocity - selfVelocity;
+  for (uint32_t i = event.first; i < event.first + event.count && i < points.size(); ++i) {
+    const Point& p = points[i];
+    ContactPoint2D contact;
+    contact.point = p.position;
+    contact.normal = selfIsA ? -p.normal : p.normal;  // from the other party toward the receiver
+    contact.separation = p.separation;
+    contact.relativeVelocity = c.relativeVelocity;
+    contact.collider = c.collider;
+    contact.otherCollider = c.otherCollider;
+    contact.rigidbody = c.rigidbody;
+    contact.otherRigidbody = c.otherRigidbody;
+    c.contacts.push_back(contact);
+  }
+  return c;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,80 @@
+#pragma once
+// Trigger and collision contacts, found after each step for every pair in which at least one
+// collider is on a kinematic or dynamic body (Box2D itself pairs only dynamic ones), and their
+// enter, stay and exit messages.
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/vector.h"
+
+namespace engine {
+class Behaviour;
+class Collider2D;
+struct Collision2D;
+}  // namespace engine
+
+namespace engine::detail {
+
+class Simulation2D;
+
+class ContactTracker2D {
+ public:
+  explicit ContactTracker2D(Simulation2D& simulation) : simulation_(simulation) {}
+
+  /// Finds the contacts after a step and queues their messages.
+  void Update();
+  /// Sends the queued messages. Handlers may change anything, the physics included.
+  void Deliver();
+  bool delivering() const { return delivering_ > 0; }
+  /// Ends every contact of a collider that leaves the world, sending the exits now.
+  void RemoveCollider(Collider2D& collider, bool sendExits);
+
+  bool IsTouching(const Collider2D& a, const Collider2D& b) const;
+  bool IsTouchingLayers(const Collider2D& collider, int layerMask) const;
+
+ private:
+  enum class Kind { Exit, Enter, Stay };
+  struct Pair {
+    Ref<Collider2D> a, b;  ///< a has the lower handle index.
+    uint64_t id = 0;
+    uint64_t seen = 0;
+    bool trigger = false;
+  };
+  struct Point {
+    Vector2 position;
+    Vector2 normal;  ///< From a toward b.
+    float separation = 0;
+  };
+  struct Event {
+    Kind kind;
+    bool trigger;
+    Ref<Collider2D> a, b;
+    uint64_t id;
+    uint32_t first = 0, count = 0;  ///< Range in points_.
+    Vector2 velocityA, velocityB;
+  };
+
+  static uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
+  void Evaluate(Collider2D& a, Collider2D& b);
+  bool TriggerTouching(const Collider2D& a, const Collider2D& b) const;
+  bool CollisionPoints(const Collider2D& a, const Collider2D& b);
+  bool Live(const Event& event) const;
+  void Send(const Event& event, const std::vector<Point>& points);
+  void SendTo(const Event& event, const std::vector<Point>& points, Collider2D& self, Collider2D& other, bool selfIsA);
+  Collision2D MakeCollision(const Event& event, const std::vector<Point>& points, Collider2D& self, Collider2D& other,
+                            bool selfIsA) const;
+
+  Simulation2D& simulation_;
+  std::unordered_map<uint64_t, Pair> pairs_;
+  std::unordered_set<uint64_t> visited_;
+  std::vector<Event> events_;
+  std::vector<Point> points_;
+  uint64_t step_ = 0;
+  uint64_t nextId_ = 1;
+  int delivering_ = 0;
+};
+
+}  // namespace engine::detail
