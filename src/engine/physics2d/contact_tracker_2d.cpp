@@ -108,6 +108,18 @@ bool Manifold(const ReachShape& a, const b2Transform& xa, const ReachShape& b, c
   return true;
 }
 
+/// The span of an outline along a unit axis.
+void Extent(const Convex2D& c, Vector2 axis, float& low, float& high) {
+  low = high = Vector2::Dot(c.points[0], axis);
+  for (int i = 1; i < c.count; ++i) {
+    const float d = Vector2::Dot(c.points[static_cast<size_t>(i)], axis);
+    low = std::min(low, d);
+    high = std::max(high, d);
+  }
+  low -= c.radius;
+  high += c.radius;
+}
+
 struct CandidateQuery {
   const b2BroadPhase* broadPhase;
   std::vector<b2Fixture*>* found;
@@ -158,7 +170,9 @@ void ContactTracker2D::Update() {
       ++it;
       continue;
     }
-    events_.push_back({Kind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.id});
+    Collider2D* a = it->second.a.Get();
+    Collider2D* b = it->second.b.Get();
+    if (a && b) events_.push_back({Kind::Exit, it->second.trigger, a, b, it->second.id});
     it = pairs_.erase(it);
   }
   std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.kind < y.kind; });
@@ -176,7 +190,7 @@ void ContactTracker2D::Evaluate(Collider2D& a, Collider2D& b) {
   const uint64_t key = KeyOf(a, b);
   auto it = pairs_.find(key);
   if (it != pairs_.end() && it->second.trigger != trigger) {  // the trigger flag changed: a new contact
-    events_.push_back({Kind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.id});
+    events_.push_back({Kind::Exit, it->second.trigger, &a, &b, it->second.id});
     pairs_.erase(it);
     it = pairs_.end();
   }
@@ -214,9 +228,18 @@ bool ContactTracker2D::CollisionPoints(const Collider2D& a, const Collider2D& b)
         continue;
       const Vector2 normal =
           flipped ? Vector2(-world.normal.x, -world.normal.y) : Vector2(world.normal.x, world.normal.y);
+      // Box2D clips a face a little past its ends; keep the points where the two outlines face each other.
+      const Vector2 tangent(-normal.y, normal.x);
+      float lowA, highA, lowB, highB;
+      Extent(ConvexOf(*fa, a.outlineRadius_), tangent, lowA, highA);
+      Extent(ConvexOf(*fb, b.outlineRadius_), tangent, lowB, highB);
+      const float low = std::max(lowA, lowB), high = std::min(highA, highB);
       for (int i = 0; i < count; ++i) {
         if (world.separations[i] > kReach) continue;
-        points_.push_back({{world.points[i].x, world.points[i].y}, normal, world.separations[i]});
+        Vector2 point(world.points[i].x, world.points[i].y);
+        const float along = Vector2::Dot(point, tangent);
+        if (low <= high) point += tangent * (std::clamp(along, low, high) - along);
+        points_.push_back({point, normal, world.separations[i]});
         any = true;
       }
     }
@@ -226,10 +249,7 @@ bool ContactTracker2D::CollisionPoints(const Collider2D& a, const Collider2D& b)
 
 bool ContactTracker2D::Live(const Event& event) const {
   if (event.kind == Kind::Exit) return true;
-  const Collider2D* a = event.a.Get();
-  const Collider2D* b = event.b.Get();
-  if (!a || !b) return false;
-  auto it = pairs_.find(KeyOf(*a, *b));
+  auto it = pairs_.find(KeyOf(*event.a, *event.b));
   return it != pairs_.end() && it->second.id == event.id;
 }
 
@@ -239,7 +259,10 @@ void ContactTracker2D::Deliver() {
   std::vector<Point> points;
   events.swap(events_);
   points.swap(points_);
-  for (const Event& event : events) Send(event, points);
+  for (const Event& event : events) {
+    Send(event, points);
+    SendPendingExits();
+  }
   --delivering_;
   // Keep the buffers' capacity for the next step.
   events.clear();
@@ -248,20 +271,33 @@ void ContactTracker2D::Deliver() {
   if (points_.empty()) points_.swap(points);
 }
 
+void ContactTracker2D::SendPendingExits() {
+  const std::vector<Point> none;
+  while (!pendingExits_.empty()) {
+    std::vector<Event> exits;
+    exits.swap(pendingExits_);
+    for (const Event& exit : exits) Send(exit, none);
+  }
+}
+
 void ContactTracker2D::RemoveCollider(Collider2D& collider, bool sendExits) {
   std::vector<Event> exits;
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->second.a == &collider || it->second.b == &collider) {
-      exits.push_back({Kind::Exit, it->second.trigger, it->second.a, it->second.b, it->second.id});
+      Collider2D* a = it->second.a.Get();
+      Collider2D* b = it->second.b.Get();
+      if (a && b) exits.push_back({Kind::Exit, it->second.trigger, a, b, it->second.id});
       it = pairs_.erase(it);
     } else {
       ++it;
     }
   }
   if (exits.empty() || !sendExits) return;
+  // While a message is on its way, its other party hears it before any exit it caused.
+  pendingExits_.insert(pendingExits_.end(), exits.begin(), exits.end());
+  if (delivering_ > 0) return;
   ++delivering_;
-  const std::vector<Point> none;
-  for (const Event& event : exits) Send(event, none);
+  SendPendingExits();
   --delivering_;
 }
 
@@ -282,11 +318,9 @@ bool ContactTracker2D::IsTouchingLayers(const Collider2D& collider, int layerMas
 }
 
 void ContactTracker2D::Send(const Event& event, const std::vector<Point>& points) {
-  Collider2D* a = event.a.Get();
-  Collider2D* b = event.b.Get();
-  if (!a || !b || !Live(event)) return;
-  SendTo(event, points, *a, *b, true);
-  if (event.b.Get() && event.a.Get() && Live(event)) SendTo(event, points, *b, *a, false);
+  if (!Live(event)) return;
+  if (!event.a->IsDestroyed()) SendTo(event, points, *event.a, *event.b, true);
+  if (!event.b->IsDestroyed()) SendTo(event, points, *event.b, *event.a, false);
 }
 
 void ContactTracker2D::SendTo(const Event& event, const std::vector<Point>& points, Collider2D& self, Collider2D& other,
@@ -297,28 +331,24 @@ void ContactTracker2D::SendTo(const Event& event, const std::vector<Point>& poin
     receivers[1] = &rb->gameObject();
   Collision2D collision;
   if (!event.trigger) collision = MakeCollision(event, points, self, other, selfIsA);
-  const Ref<Collider2D> otherRef(&other);
   for (const Ref<GameObject>& receiver : receivers) {
-    GameObject* object = receiver.Get();
-    if (!object) continue;
-    const auto& components = object->components();
+    if (!receiver.Get()) continue;
+    const auto& components = receiver->components();
     for (size_t i = 0; i < components.size(); ++i) {
       auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
       if (!behaviour || behaviour->IsDestroyed()) continue;
-      if (!Live(event) || receiver.Get() == nullptr) return;
-      Collider2D* otherNow = otherRef.Get();
-      if (!otherNow) return;
       World::Guard(*behaviour, [&] {
         if (event.trigger) {
-          if (event.kind == Kind::Enter) behaviour->OnTriggerEnter2D(*otherNow);
-          if (event.kind == Kind::Stay) behaviour->OnTriggerStay2D(*otherNow);
-          if (event.kind == Kind::Exit) behaviour->OnTriggerExit2D(*otherNow);
+          if (event.kind == Kind::Enter) behaviour->OnTriggerEnter2D(other);
+          if (event.kind == Kind::Stay) behaviour->OnTriggerStay2D(other);
+          if (event.kind == Kind::Exit) behaviour->OnTriggerExit2D(other);
         } else {
           if (event.kind == Kind::Enter) behaviour->OnCollisionEnter2D(collision);
           if (event.kind == Kind::Stay) behaviour->OnCollisionStay2D(collision);
           if (event.kind == Kind::Exit) behaviour->OnCollisionExit2D(collision);
         }
       });
+      if (!receiver.Get()) break;
     }
   }
 }

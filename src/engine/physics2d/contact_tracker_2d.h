@@ -48,10 +48,13 @@ class ContactTracker2D {
     Vector2 normal;  ///< From a toward b.
     float separation = 0;
   };
+  /// The colliders' memory stays valid until the end of the frame even when a handler destroys
+  /// one, so an event keeps plain pointers; the pair's liveness is checked through the handles.
   struct Event {
     Kind kind;
     bool trigger;
-    Ref<Collider2D> a, b;
+    Collider2D* a;
+    Collider2D* b;
     uint64_t id;
     uint32_t first = 0, count = 0;  ///< Range in points_.
     Vector2 velocityA, velocityB;
@@ -63,6 +66,8 @@ class ContactTracker2D {
   bool CollisionPoints(const Collider2D& a, const Collider2D& b);
   bool Live(const Event& event) const;
   void Send(const Event& event, const std::vector<Point>& points);
+  /// Sends the exits of colliders that left while messages were being sent.
+  void SendPendingExits();
   void SendTo(const Event& event, const std::vector<Point>& points, Collider2D& self, Collider2D& other, bool selfIsA);
   Collision2D MakeCollision(const Event& event, const std::vector<Point>& points, Collider2D& self, Collider2D& other,
                             bool selfIsA) const;
@@ -71,6 +76,7 @@ class ContactTracker2D {
   std::unordered_map<uint64_t, Pair> pairs_;
   std::unordered_set<uint64_t> visited_;
   std::vector<Event> events_;
+  std::vector<Event> pendingExits_;
   std::vector<Point> points_;
   uint64_t step_ = 0;
   uint64_t nextId_ = 1;

@@ -74,11 +74,13 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
+  Sim().Sync();
   bodyType_ = type;
   Sim().ApplyBodySettings(*this);
 }
 
 void Rigidbody2D::SetSimulated(bool simulated) {
+  Sim().Sync();
   simulated_ = simulated;
   Sim().ApplyBodySettings(*this);
 }
@@ -108,9 +110,13 @@ void Rigidbody2D::SetRotation(float degrees) {
   Sim().Sync();
 }
 
-Vector2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : initialVelocity_; }
+Vector2 Rigidbody2D::velocity() const {
+  Sim().Sync();
+  return body_ ? FromB2(body_->GetLinearVelocity()) : initialVelocity_;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
+  Sim().Sync();
   if (Refuse(*this, "velocity", Finite(velocity))) return;
   if (body_)
     body_->SetLinearVelocity(ToB2(velocity));
@@ -119,10 +125,12 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
 }
 
 float Rigidbody2D::angularVelocity() const {
+  Sim().Sync();
   return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : initialAngularVelocity_;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  Sim().Sync();
   if (Refuse(*this, "angularVelocity", std::isfinite(degreesPerSecond))) return;
   if (body_)
     body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
@@ -137,6 +145,7 @@ void Rigidbody2D::SetGravityScale(float scale) {
 }
 
 void Rigidbody2D::SetMass(float mass) {
+  Sim().Sync();
   if (Refuse(*this, "mass", std::isfinite(mass))) return;
   mass_ = mass;
   Sim().ApplyMass(*this);
@@ -155,6 +164,7 @@ void Rigidbody2D::SetAngularDrag(float drag) {
 }
 
 void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {
+  Sim().Sync();
   constraints_ = constraints;
   Sim().ApplyBodySettings(*this);
 }
@@ -192,6 +202,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+  Sim().Sync();
   if (Refuse(*this, "AddForce", Finite(force)) || !body_) return;
   if (mode == ForceMode2D::Impulse)
     body_->ApplyLinearImpulseToCenter(ToB2(force), true);
@@ -205,6 +216,7 @@ void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode) {
+  Sim().Sync();
   if (Refuse(*this, "AddForceAtPosition", Finite(force) && Finite(position)) || !body_) return;
   if (mode == ForceMode2D::Impulse)
     body_->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
@@ -213,6 +225,7 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+  Sim().Sync();
   if (Refuse(*this, "AddTorque", std::isfinite(torque)) || !body_) return;
   if (mode == ForceMode2D::Impulse)
     body_->ApplyAngularImpulse(torque, true);
@@ -276,14 +289,19 @@ bool Rigidbody2D::OverlapPoint(Vector2 point) const {
 }
 
 void Rigidbody2D::WakeUp() {
+  Sim().Sync();
   if (body_) body_->SetAwake(true);
 }
 
 void Rigidbody2D::Sleep() {
+  Sim().Sync();
   if (body_) body_->SetAwake(false);
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const {
+  Sim().Sync();
+  return body_ && body_->IsAwake();
+}
 
 int Rigidbody2D::GetAttachedColliders(std::vector<Collider2D*>& results) const {
   Sim().Sync();

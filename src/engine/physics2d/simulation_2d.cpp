@@ -5,7 +5,6 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_wheel_joint.h>
 #include <box2d/b2_world.h>
-#include <box2d/b2_world_callbacks.h>
 
 #include <cmath>
 
@@ -17,23 +16,13 @@
 #include "engine/physics2d/fixture_builder_2d.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
+#include "engine/physics2d/solver_callbacks_2d.h"
 
 namespace engine::detail {
 
 namespace {
 constexpr float kAngleTolerance = 1e-5f;  ///< Radians of difference that count as a turn.
 constexpr float kFrameTolerance = 1e-5f;
-
-/// Layers decide which pairs Box2D solves; the matrix and the layers are read at each step.
-class LayerFilter final : public b2ContactFilter {
- public:
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    auto* ca = reinterpret_cast<Collider2D*>(a->GetUserData().pointer);
-    auto* cb = reinterpret_cast<Collider2D*>(b->GetUserData().pointer);
-    return LayersCollide(*ca, *cb);
-  }
-  static bool LayersCollide(const Collider2D& a, const Collider2D& b);
-};
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -86,10 +75,6 @@ Rigidbody2D* BodyFor(const Collider2D& collider) {
 
 }  // namespace
 
-bool LayerFilter::LayersCollide(const Collider2D& a, const Collider2D& b) {
-  return !Physics2D::GetIgnoreLayerCollision(ColliderInternals::AppliedLayer(a), ColliderInternals::AppliedLayer(b));
-}
-
 template <class T>
 void Simulation2D::RegistryAdd(std::vector<T*>& list, T& item) {
   item.registryIndex_ = static_cast<int>(list.size());
@@ -116,8 +101,7 @@ Simulation2D& Simulation2D::Get() {
 }
 
 Simulation2D::Simulation2D() : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
-  static LayerFilter filter;
-  world_->SetContactFilter(&filter);
+  InstallSolverCallbacks(*world_);
   b2BodyDef groundDef;
   ground_ = world_->CreateBody(&groundDef);
   contacts_ = std::make_unique<ContactTracker2D>(*this);

@@ -73,6 +73,7 @@ class Simulation2D {
     float angle = 0;
     Vector2 velocity;
     float angularVelocity = 0;
+    float linearDamping = 0, angularDamping = 0;  ///< Put back after a requested move.
   };
 
   Simulation2D();

@@ -81,6 +81,13 @@ void Simulation2D::PrepareBody(Rigidbody2D& rb, Before& before, float seconds) {
   }
   before.velocity = {body->GetLinearVelocity().x, body->GetLinearVelocity().y};
   before.angularVelocity = body->GetAngularVelocity();
+  before.linearDamping = body->GetLinearDamping();
+  before.angularDamping = body->GetAngularDamping();
+  if (rb.hasMovePosition_ || rb.hasMoveRotation_) {
+    // A requested move arrives whole unless something is in the way.
+    body->SetLinearDamping(0);
+    body->SetAngularDamping(0);
+  }
   if (rb.hasMovePosition_) {
     if (type == b2_staticBody) {
       body->SetTransform(ToB2(rb.movePosition_), body->GetAngle());
@@ -117,6 +124,8 @@ void Simulation2D::FinishBody(Rigidbody2D& rb, const Before& before) {
       body->SetAngularVelocity(before.angularVelocity);
     }
   }
+  body->SetLinearDamping(before.linearDamping);
+  body->SetAngularDamping(before.angularDamping);
   const bool teleported = type == b2_staticBody && (rb.hasMovePosition_ || rb.hasMoveRotation_);
   rb.hasMovePosition_ = rb.hasMoveRotation_ = false;
 

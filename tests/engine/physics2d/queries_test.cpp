@@ -234,3 +234,162 @@ TEST_F(PhysicsTest, LargeConcavePolygonsSplitIntoSmallConvexPieces) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit.distance, 4, kNear);
 }
+
+// A body sliding along a row of separate unit tiles, resting on them or 0.01 above, never meets
+// a seam; only the wall at the end of the row stops it.
+TEST_F(PhysicsTest, SlidingAlongARowOfTilesFindsNoSeams) {
+  struct Row {
+    const char* what;
+    Vector2 size;
+    float edgeRadius;
+  };
+  const Row rows[] = {{"sharp", {1, 1}, 0}, {"tile", {0.99f, 0.99f}, 0.005f}};
+  const float gaps[] = {0.01f, 0};
+  for (const auto& gravity : kGravities) {
+    for (const Row& row : rows) {
+      for (float gap : gaps) {
+        SCOPED_TRACE(std::string(gravity.name) + " " + row.what + " gap " + std::to_string(gap));
+        World::Get().Reset();
+        World::Get().SetActiveScene(World::Get().CreateScene("Test", 0));
+        const int g = gravity.code;
+        for (int i = 0; i < 12; ++i) Box("Tile", Turn({i + 0.5f, -0.5f}, g), TurnSize(row.size, g), row.edgeRadius);
+        Box("Wall", Turn({11.5f, 0.5f}, g), TurnSize(row.size, g), row.edgeRadius);
+        Rigidbody2D& body = BodyBox("Body", Turn({0.5f, 0.5f + gap}, g), TurnSize({0.8f, 1}, g));
+        body.gameObject().SetLayer(9);
+        const int notBody = ~LayerMask::Bit(9);
+        const Vector2 along = Turn({1, 0}, g);
+        std::array<RaycastHit2D, 4> hits;
+        int wallHits = 0;
+        for (float x = 0.5f; x < 10.6f; x += 0.037f) {
+          body.SetPosition(Turn({x, 0.5f + gap}, g));
+          const int count = body.Cast(along, hits, 0.1f);
+          for (int h = 0; h < count; ++h) {
+            ASSERT_EQ(hits[h].collider->name(), "Wall") << "at " << x;
+            EXPECT_NEAR(Vector2::Dot(hits[h].normal, along), -1, kNear);
+            EXPECT_NEAR(hits[h].distance, 11 - (x + 0.4f), kNear);
+            ++wallHits;
+          }
+          const RaycastHit2D box = Physics2D::BoxCast(body.position(), {0.8f, 1}, g * 90.0f, along, 0.1f, notBody);
+          EXPECT_EQ(static_cast<bool>(box), count > 0) << "at " << x;
+        }
+        EXPECT_GT(wallHits, 0);  // the sweep does stop where something is in the way
+        // Across the row, the floor is met at the gap.
+        EXPECT_EQ(body.Cast(Turn({0, -1}, g), hits, 0.1f) > 0, true);
+        EXPECT_NEAR(hits[0].distance, gap, kNear);
+      }
+    }
+  }
+}
+
+// Moving a transform, setting a body's position, resizing, disabling: the next query sees it,
+// with time stopped too. MovePosition waits for a step.
+TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnceEvenWithTimeStopped) {
+  Time::SetTimeScale(0);
+  BoxCollider2D& box = Box("Box", {0, 0}, {1, 1});
+  Rigidbody2D& body = BodyBox("Body", {10, 0}, {1, 1});
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), &box);
+
+  box.transform().SetPosition(Vector3(3, 0, 0));
+  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), &box);
+  box.SetSize({4, 1});
+  EXPECT_NEAR(Physics2D::Raycast({-5, 0}, {1, 0}).distance, 6, kNear);
+  box.SetOffset({0, 2});
+  EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}, 8));
+  box.gameObject().SetLayer(9);  // queries read the layer as it is now
+  box.SetOffset({0, 0});
+  EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}, 8, ~LayerMask::Bit(9)));
+  EXPECT_TRUE(Physics2D::Raycast({-5, 0}, {1, 0}, 8));
+
+  // A parent's move carries its child's collider along.
+  GameObject& parent = GameObject::Create("Parent");
+  box.transform().SetParent(&parent.transform());
+  parent.transform().SetPosition(Vector3(0, 5, 0));
+  EXPECT_EQ(Physics2D::OverlapPoint({3, 5}), &box);
+  parent.transform().SetLocalScale(Vector3(2, 1, 1));
+  EXPECT_NEAR(Physics2D::Raycast({20, 5}, {-1, 0}).distance, 20 - (6 + 4), kNear);
+
+  body.SetPosition({-10, 0});
+  EXPECT_TRUE(body.transform().position() == Vector3(-10, 0, 0));
+  EXPECT_NE(Physics2D::OverlapPoint({-10, 0}), nullptr);
+  body.MovePosition({-20, 0});
+  Frames(3);  // time is stopped: no step, no move
+  EXPECT_TRUE(body.position() == Vector2(-10, 0));
+  Time::SetTimeScale(1);
+  Steps(1);
+  EXPECT_TRUE(body.position() == Vector2(-20, 0));
+  EXPECT_TRUE(body.transform().position() == Vector3(-20, 0, 0));
+  EXPECT_NE(Physics2D::OverlapPoint({-20, 0}), nullptr);
+
+  box.SetEnabled(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({6, 5}), nullptr);
+  box.SetEnabled(true);
+  EXPECT_EQ(Physics2D::OverlapPoint({6, 5}), &box);
+  parent.SetActive(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({6, 5}), nullptr);
+}
+
+// Circles, boxes, areas and points: touching counts, the lowest z comes first, and filters apply.
+TEST_F(PhysicsTest, OverlapsCountTouchingOutlines) {
+  BoxCollider2D& low = Box("Low", {0, 0}, {2, 2});
+  low.transform().SetPosition(Vector3(0, 0, 5));
+  BoxCollider2D& high = Box("High", {3, 0}, {2, 2});
+  high.transform().SetPosition(Vector3(3, 0, -5));
+  BoxCollider2D& trigger = Box("Trigger", {10, 0}, {1, 1});
+  trigger.SetIsTrigger(true);
+
+  EXPECT_EQ(Physics2D::OverlapCircle({1.5f, 0}, 0.5f), &high);  // touches both; lower z first
+  EXPECT_EQ(Physics2D::OverlapCircleAll({1.5f, 0}, 0.5f), (std::vector<Collider2D*>{&high, &low}));
+  EXPECT_EQ(Physics2D::OverlapCircle({1.5f, 0}, 0.49f), nullptr);
+  EXPECT_EQ(Physics2D::OverlapBox({1.5f, 1.5f}, {1, 1}, 0), &high);
+  EXPECT_EQ(Physics2D::OverlapBox({1.5f, 1.8f}, {1, 1}, 45), nullptr);  // the turned box misses both corners
+  EXPECT_EQ(Physics2D::OverlapAreaAll({-5, -0.1f}, {5, 0.1f}).size(), 2u);
+  EXPECT_EQ(Physics2D::OverlapPoint({1, 1}), &low);  // on the corner
+  EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, LayerMask::kAllLayers, 0, 10), &low);
+  EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, LayerMask::kAllLayers, 6, 10), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), &trigger);
+  std::array<Collider2D*, 4> found{};
+  EXPECT_EQ(Physics2D::OverlapCircle({10, 0}, 1, ContactFilter2D(), found), 0);
+  EXPECT_EQ(Physics2D::OverlapCircle({10, 0}, 1, ContactFilter2D::NoFilter(), found), 1);
+  Physics2D::SetQueriesHitTriggers(false);
+  EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), nullptr);
+}
+
+// Edge radii are part of the outline for rays and distances; edges are solid from both sides;
+// a negative scale mirrors an outline.
+TEST_F(PhysicsTest, EdgesRadiiAndMirroredOutlines) {
+  GameObject& line = GameObject::Create("Line");
+  auto& edge = line.AddComponent<EdgeCollider2D>();
+  edge.SetPoints({{0, 0}, {4, 0}, {4, 4}});
+  edge.SetEdgeRadius(0.1f);
+  EXPECT_EQ(edge.shapeCount(), 2);
+  EXPECT_NEAR(Physics2D::Raycast({1, 3}, {0, -1}).distance, 2.9f, kNear);
+  EXPECT_NEAR(Physics2D::Raycast({1, -3}, {0, 1}).distance, 2.9f, kNear);
+  EXPECT_NEAR(Physics2D::Raycast({8, 2}, {-1, 0}).distance, 3.9f, kNear);
+  EXPECT_NEAR(Physics2D::CircleCast({2, 3}, 0.5f, {0, -1}).distance, 2.4f, kNear);
+
+  BoxCollider2D& rounded = Box("Rounded", {1, -5}, {1, 1}, 0.25f);
+  ColliderDistance2D d = rounded.Distance(edge);
+  ASSERT_TRUE(d.isValid);
+  EXPECT_NEAR(d.distance, 5 - 0.5f - 0.25f - 0.1f, kNear);
+  EXPECT_FALSE(d.isOverlapped());
+  EXPECT_TRUE(d.normal == Vector2(0, 1));
+  EXPECT_TRUE(rounded.bounds().size() == Vector3(1, 1, 0));  // the edge radius stays out of the bounds
+  rounded.transform().SetPosition(Vector3(1, -0.5f, 0));
+  EXPECT_TRUE(rounded.Distance(edge).isOverlapped());
+
+  BoxCollider2D& offset = Box("Offset", {20, 0}, {1, 1});
+  offset.SetOffset({2, 0});
+  EXPECT_NEAR(offset.bounds().center.x, 22, kNear);
+  offset.transform().SetLocalScale(Vector3(-1, 1, 1));
+  EXPECT_NEAR(offset.bounds().center.x, 18, kNear);
+  EXPECT_EQ(Physics2D::OverlapPoint({18, 0}), &offset);
+
+  GameObject& ell = GameObject::Create("Ell");
+  ell.transform().SetPosition(Vector3(30, 0, 0));
+  ell.transform().SetLocalScale(Vector3(-1, 1, 1));  // the missing lower-right quarter moves to the lower left
+  ell.AddComponent<PolygonCollider2D>().SetPoints({{0, 2}, {0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}});
+  EXPECT_EQ(Physics2D::OverlapPoint({28.5f, 0.5f}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({29.5f, 0.5f}), nullptr);
+  EXPECT_NE(Physics2D::OverlapPoint({28.5f, 1.5f}), nullptr);
+}
