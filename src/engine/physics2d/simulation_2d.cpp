@@ -65,14 +65,6 @@ bool SameFrame(const Frame2D& a, const Frame2D& b) {
   return true;
 }
 
-Rigidbody2D* BodyFor(const Collider2D& collider) {
-  for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
-    Rigidbody2D* rb = o->GetComponent<Rigidbody2D>();
-    if (rb && rb->isActiveAndEnabled()) return rb;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 template <class T>
@@ -88,6 +80,14 @@ void Simulation2D::RegistryRemove(std::vector<T*>& list, T& item) {
   list[index]->registryIndex_ = static_cast<int>(index);
   list.pop_back();
   item.registryIndex_ = -1;
+}
+
+Rigidbody2D* Simulation2D::BodyFor(const Collider2D& collider) {
+  for (const GameObject* o = &collider.gameObject(); o; o = o->parent()) {
+    Rigidbody2D* rb = o->GetComponent<Rigidbody2D>();
+    if (rb && rb->isActiveAndEnabled() && rb->body_) return rb;
+  }
+  return nullptr;
 }
 
 float ColliderInternals::OutlineRadius(const Collider2D& collider) { return collider.outlineRadius_; }

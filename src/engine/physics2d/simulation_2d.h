@@ -82,6 +82,8 @@ class Simulation2D {
   template <class T>
   static void RegistryRemove(std::vector<T*>& list, T& item);
   void OnTransformChanged(Transform& transform);
+  /// The nearest enabled body on the collider's object or above it.
+  static Rigidbody2D* BodyFor(const Collider2D& collider);
   void SyncBody(Rigidbody2D& body);
   void SyncCollider(Collider2D& collider);
   void BuildFixtures(Collider2D& collider, b2Body& body, const std::array<float, 6>& frame);

@@ -295,3 +295,42 @@ TEST_F(PhysicsTest, LayerMatrixFiltersContactsAndLayerChangesCountFromTheNextSte
   EXPECT_EQ(Take(), (std::vector<std::string>{"Mover:CollisionExit:Wall", "Wall:CollisionExit:Mover"}));
   EXPECT_FALSE(mover.IsTouching(wall));
 }
+
+namespace {
+class Stepper : public Behaviour {
+ public:
+  bool stepped = true;
+  void OnCollisionEnter2D(Collision2D&) override { stepped = Physics2D::Simulate(0.02f); }
+};
+}  // namespace
+
+// Stepping by hand instead of after each FixedUpdate; a step asked for inside a message is refused.
+// Hits name the body's transform for a collider on a child of the body.
+TEST_F(PhysicsTest, ManualStepsAndHitsOnChildColliders) {
+  Physics2D::SetAutoSimulation(false);
+  Box("Wall", {-0.5f, 0}, {1, 3});
+  GameObject& root = GameObject::Create("Root");
+  root.transform().SetPosition(Vector3(1, 0, 0));
+  Rigidbody2D& body = root.AddComponent<Rigidbody2D>();
+  body.SetIsKinematic(true);
+  body.SetVelocity({-1, 0});
+  GameObject& child = GameObject::Create("Child");
+  child.transform().SetParent(&root.transform(), false);
+  child.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
+  auto& stepper = root.AddComponent<Stepper>();
+
+  RaycastHit2D hit = Physics2D::Raycast({1, 5}, {0, -1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->name(), "Child");
+  EXPECT_EQ(hit.transform.Get(), &root.transform());
+  EXPECT_EQ(hit.rigidbody.Get(), &body);
+
+  Frames(5);
+  EXPECT_NEAR(body.position().x, 1, kNear);
+  {
+    fallwise::testing::ExpectLog log("cannot run inside");
+    for (int i = 0; i < 40 && stepper.stepped; ++i) EXPECT_TRUE(Physics2D::Simulate(0.02f));
+  }
+  EXPECT_FALSE(stepper.stepped);
+  EXPECT_NEAR(body.position().x, 0.25f, 0.021f);
+}
