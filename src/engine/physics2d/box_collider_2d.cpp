@@ -1,13 +1,9 @@
 #include "engine/physics2d/box_collider_2d.h"
 
-namespace engine {
+#include "engine/core/game_object.h"
+#include "engine/graphics/sprite_renderer.h"
 
-namespace {
-BoxCollider2D::TiledSizeSource& Source() {
-  static BoxCollider2D::TiledSizeSource source;
-  return source;
-}
-}  // namespace
+namespace engine {
 
 void BoxCollider2D::Describe(TypeInfo<BoxCollider2D>& type) {
   type.Base<Collider2D>()
@@ -30,15 +26,14 @@ void BoxCollider2D::SetEdgeRadius(float radius) {
 
 void BoxCollider2D::SetAutoTiling(bool autoTiling) {
   autoTiling_ = autoTiling;
-  if (!autoTiling || !Source()) return;
-  if (std::optional<Vector2> tiled = Source()(gameObject())) SetSize(*tiled);
+  if (!autoTiling) return;
+  const SpriteRenderer* sprite = GetComponent<SpriteRenderer>();
+  if (sprite && sprite->drawMode != SpriteDrawMode::Simple) SetSize(sprite->size);
 }
 
 void BoxCollider2D::ApplyTiledSize(Vector2 size) {
   if (autoTiling_) SetSize(size);
 }
-
-void BoxCollider2D::SetTiledSizeSource(TiledSizeSource source) { Source() = std::move(source); }
 
 void BoxCollider2D::BuildShape(ColliderShape2D& shape) const {
   shape.SetEdgeRadius(edgeRadius_);

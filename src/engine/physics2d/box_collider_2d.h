@@ -1,7 +1,4 @@
 #pragma once
-#include <functional>
-#include <optional>
-
 #include "engine/physics2d/collider_2d.h"
 
 namespace engine {
@@ -15,17 +12,12 @@ class BoxCollider2D final : public Collider2D {
   void SetSize(Vector2 size);
   float edgeRadius() const { return edgeRadius_; }
   void SetEdgeRadius(float radius);
-  /// While set, the box follows the tiled size of the object's sprite: turning it on takes that
-  /// size at once (when the drawing side has told where to find it), and ApplyTiledSize passes
-  /// later changes on.
+  /// While set, the box follows the size of the object's sliced or tiled sprite: turning it on
+  /// takes that size at once, and ApplyTiledSize passes later changes on.
   bool autoTiling() const { return autoTiling_; }
   void SetAutoTiling(bool autoTiling);
-  /// Called by the drawing side when the sprite's tiled size changes; ignored unless autoTiling.
+  /// For whoever changes the sprite's drawn size; ignored unless autoTiling.
   void ApplyTiledSize(Vector2 size);
-
-  /// How the drawing side reports an object's tiled sprite size (nothing when it has none).
-  using TiledSizeSource = std::function<std::optional<Vector2>(const GameObject&)>;
-  static void SetTiledSizeSource(TiledSizeSource source);
 
  protected:
   void BuildShape(ColliderShape2D& shape) const override;

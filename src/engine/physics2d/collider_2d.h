@@ -8,6 +8,7 @@
 #include "engine/core/rect.h"
 #include "engine/physics2d/collider_shape_2d.h"
 #include "engine/physics2d/contact_filter_2d.h"
+#include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/physics_types_2d.h"
 #include "engine/physics2d/raycast_hit_2d.h"
 
@@ -52,7 +53,7 @@ class Collider2D : public Behaviour {
   bool OverlapPoint(Vector2 point) const;
   /// Whether the two are in contact as of the last step (triggers included).
   bool IsTouching(const Collider2D& other) const;
-  bool IsTouchingLayers(int layerMask = LayerMask::kAllLayers) const;
+  bool IsTouchingLayers(int layerMask = Physics2D::kAllLayers) const;
   /// Between the two outlines, edge radii included.
   ColliderDistance2D Distance(const Collider2D& other) const;
 
@@ -64,7 +65,7 @@ class Collider2D : public Behaviour {
            float distance = kInfinity, bool ignoreSiblingColliders = true) const;
   /// A ray from the outline's centre, ignoring this collider.
   int Raycast(Vector2 direction, std::span<RaycastHit2D> results, float distance = kInfinity,
-              int layerMask = LayerMask::kDefaultRaycastLayers) const;
+              int layerMask = Physics2D::kDefaultRaycastLayers) const;
   int Raycast(Vector2 direction, const ContactFilter2D& filter, std::span<RaycastHit2D> results,
               float distance = kInfinity) const;
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "engine/assets/layer_mask.h"
 #include "engine/core/vector.h"
-#include "engine/physics2d/layer_mask.h"
 
 namespace engine {
 
@@ -15,8 +15,8 @@ struct ContactFilter2D {
   bool useOutsideDepth = false;
   bool useNormalAngle = false;
   bool useOutsideNormalAngle = false;
-  LayerMask layerMask = LayerMask::kAllLayers;
-  float minDepth = 0;  ///< World z range of the colliders kept.
+  LayerMask layerMask = -1;  ///< Every layer.
+  float minDepth = 0;        ///< World z range of the colliders kept.
   float maxDepth = 0;
   float minNormalAngle = 0;  ///< Degrees, counter-clockwise from +x, of the hit normals kept.
   float maxNormalAngle = 0;

@@ -17,8 +17,8 @@ struct Settings {
   bool queriesHitTriggers = true;
   bool queriesStartInColliders = true;
   bool autoSimulation = true;
-  std::array<int, LayerMask::kLayerCount> matrix;
-  Settings() { matrix.fill(LayerMask::kAllLayers); }
+  std::array<int, Physics2D::kLayerCount> matrix;
+  Settings() { matrix.fill(Physics2D::kAllLayers); }
 };
 Settings& Current() {
   static Settings settings;
@@ -26,7 +26,7 @@ Settings& Current() {
 }
 
 bool ValidLayer(int layer, const char* what) {
-  if (layer >= 0 && layer < LayerMask::kLayerCount) return true;
+  if (layer >= 0 && layer < Physics2D::kLayerCount) return true;
   Debug::LogError(fmt::format("Physics2D.{}: layer {} is outside 0..31", what, layer));
   return false;
 }
@@ -93,7 +93,7 @@ int Physics2D::GetLayerCollisionMask(int layer) {
 
 void Physics2D::SetLayerCollisionMask(int layer, int mask) {
   if (!ValidLayer(layer, "SetLayerCollisionMask")) return;
-  for (int other = 0; other < LayerMask::kLayerCount; ++other)
+  for (int other = 0; other < kLayerCount; ++other)
     IgnoreLayerCollision(layer, other, !LayerMask(mask).Contains(other));
 }
 
@@ -102,14 +102,14 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   auto& matrix = Current().matrix;
   auto set = [&](int row, int column) {
     int& bits = matrix[static_cast<size_t>(row)];
-    bits = ignore ? bits & ~LayerMask::Bit(column) : bits | LayerMask::Bit(column);
+    bits = ignore ? bits & ~LayerBit(column) : bits | LayerBit(column);
   };
   set(layerA, layerB);
   set(layerB, layerA);
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
-  if (layerA < 0 || layerA >= LayerMask::kLayerCount || layerB < 0 || layerB >= LayerMask::kLayerCount) return false;
+  if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
   return !LayerMask(Current().matrix[static_cast<size_t>(layerA)]).Contains(layerB);
 }
 

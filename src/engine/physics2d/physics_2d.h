@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "engine/assets/layer_mask.h"
 #include "engine/core/vector.h"
 #include "engine/physics2d/contact_filter_2d.h"
-#include "engine/physics2d/layer_mask.h"
 #include "engine/physics2d/raycast_hit_2d.h"
 
 namespace engine {
@@ -19,8 +19,13 @@ class Collider2D;
 class Physics2D {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  static constexpr int kAllLayers = LayerMask::kAllLayers;
-  static constexpr int kDefaultRaycastLayers = LayerMask::kDefaultRaycastLayers;
+  static constexpr int kLayerCount = 32;
+  static constexpr int kAllLayers = -1;
+  /// Left out of the default mask of the queries that take one, whatever the project calls it.
+  static constexpr int kIgnoreRaycastLayer = 2;
+  static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
+  /// The mask of one layer (layer 31 is the sign bit).
+  static constexpr int LayerBit(int layer) { return static_cast<int>(1u << static_cast<unsigned>(layer)); }
   /// Outlines this close count as touching for trigger and collision messages.
   static constexpr float kContactReach = 0.02f;
   /// Casts longer than this are cut to it.

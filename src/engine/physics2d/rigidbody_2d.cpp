@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/graphics/renderer.h"
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/contact_tracker_2d.h"
 #include "engine/physics2d/physics_2d.h"
@@ -33,6 +34,11 @@ int& InterpolatingBodies() {
   static int count = 0;
   return count;
 }
+/// Counts a body in or out; the renderers ask for poses whenever one is in.
+void CountInterpolating(int change) {
+  InterpolatingBodies() += change;
+  if (change > 0 && InterpolatingBodies() == change) Renderer::SetPoseProvider(&Rigidbody2D::InterpolatedPose);
+}
 bool Interpolates(const Rigidbody2D& rb) { return rb.interpolation() != RigidbodyInterpolation2D::None; }
 
 std::vector<detail::Convex2D>& CasterPieces() {
@@ -56,7 +62,7 @@ void Rigidbody2D::Describe(TypeInfo<Rigidbody2D>& type) {
 
 Rigidbody2D::~Rigidbody2D() {
   if (body_) {
-    if (Interpolates(*this)) --InterpolatingBodies();
+    if (Interpolates(*this)) CountInterpolating(-1);
     Sim().RemoveBody(*this);
   }
 }
@@ -64,11 +70,11 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::OnEnable() {
   transform().SetWatched(true);
   Sim().AddBody(*this);
-  if (Interpolates(*this)) ++InterpolatingBodies();
+  if (Interpolates(*this)) CountInterpolating(1);
 }
 
 void Rigidbody2D::OnDisable() {
-  if (body_ && Interpolates(*this)) --InterpolatingBodies();
+  if (body_ && Interpolates(*this)) CountInterpolating(-1);
   Sim().RemoveBody(*this);
   detail::Simulation2D::RefreshWatch(gameObject());
 }
@@ -180,7 +186,7 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
 }
 
 void Rigidbody2D::SetInterpolation(RigidbodyInterpolation2D mode) {
-  if (body_) InterpolatingBodies() += (mode != RigidbodyInterpolation2D::None) - Interpolates(*this);
+  if (body_) CountInterpolating((mode != RigidbodyInterpolation2D::None) - Interpolates(*this));
   interpolation_ = mode;
 }
 
@@ -336,7 +342,12 @@ float Rigidbody2D::InterpolatedRotation() const {
 }
 
 Matrix4x4 Rigidbody2D::DrawMatrix(const Transform& transform) {
-  if (InterpolatingBodies() == 0) return transform.localToWorldMatrix();
+  Matrix4x4 pose;
+  return InterpolatedPose(transform, pose) ? pose : transform.localToWorldMatrix();
+}
+
+bool Rigidbody2D::InterpolatedPose(const Transform& transform, Matrix4x4& localToWorld) {
+  if (InterpolatingBodies() == 0) return false;
   for (const GameObject* o = &transform.gameObject(); o; o = o->parent()) {
     const Rigidbody2D* rb = o->GetComponent<Rigidbody2D>();
     if (!rb || !rb->body_) continue;
@@ -347,9 +358,10 @@ Matrix4x4 Rigidbody2D::DrawMatrix(const Transform& transform) {
     const Matrix4x4 correction = Matrix4x4::Translate(Vector3(to.x, to.y, 0)) *
                                  Matrix4x4::TRS(Vector3::zero(), Quaternion::Euler(0, 0, turn), Vector3::one()) *
                                  Matrix4x4::Translate(Vector3(-from.x, -from.y, 0));
-    return correction * transform.localToWorldMatrix();
+    localToWorld = correction * transform.localToWorldMatrix();
+    return true;
   }
-  return transform.localToWorldMatrix();
+  return false;
 }
 
 }  // namespace engine

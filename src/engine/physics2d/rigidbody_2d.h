@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/quaternion.h"
 #include "engine/physics2d/contact_filter_2d.h"
+#include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/physics_types_2d.h"
 #include "engine/physics2d/raycast_hit_2d.h"
 
@@ -88,7 +89,7 @@ class Rigidbody2D final : public Behaviour {
   int Cast(Vector2 direction, const ContactFilter2D& filter, std::vector<RaycastHit2D>& results,
            float distance = kInfinity) const;
   bool IsTouching(const Collider2D& collider) const;
-  bool IsTouchingLayers(int layerMask = LayerMask::kAllLayers) const;
+  bool IsTouchingLayers(int layerMask = Physics2D::kAllLayers) const;
   bool OverlapPoint(Vector2 point) const;
   void WakeUp();
   void Sleep();
@@ -103,6 +104,9 @@ class Rigidbody2D final : public Behaviour {
   /// The matrix to draw `transform` with: its world matrix, with the pose of the nearest
   /// interpolated body above it (or on it) replaced by the interpolated pose.
   static Matrix4x4 DrawMatrix(const Transform& transform);
+  /// The same for the renderers' pose provider: false (and nothing written) when no interpolated
+  /// body moves the transform.
+  static bool InterpolatedPose(const Transform& transform, Matrix4x4& localToWorld);
 
   void OnEnable() final;
   void OnDisable() final;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/collision_2d.h"
 #include "engine/physics2d/edge_collider_2d.h"
@@ -152,6 +153,7 @@ TEST_F(PhysicsTest, BodiesAreDrawnBetweenFixedSteps) {
   GameObject& sprite = GameObject::Create("Sprite");
   sprite.transform().SetParent(&body.transform(), false);
   sprite.transform().SetLocalPosition(Vector3(0, 1, 0));
+  auto& picture = sprite.AddComponent<SpriteRenderer>();
   Rigidbody2D& plain = BodyBox("Plain", {5, 0}, {1, 1});
   plain.SetVelocity({1, 0});
   body.SetVelocity({1, 0});
@@ -165,6 +167,10 @@ TEST_F(PhysicsTest, BodiesAreDrawnBetweenFixedSteps) {
     EXPECT_NEAR(std::fmod(current + 1e-4f, 0.02f), 1e-4f, 1e-3f);  // whole steps only
     EXPECT_NEAR(body.InterpolatedPosition().x, current - 0.02f * (1 - alpha), 1e-4f);
     const Matrix4x4 draw = Rigidbody2D::DrawMatrix(sprite.transform());
+    Matrix4x4 provided;
+    ASSERT_TRUE(Rigidbody2D::InterpolatedPose(sprite.transform(), provided));
+    EXPECT_NEAR(provided.GetPosition().x, draw.GetPosition().x, 1e-6f);
+    EXPECT_NEAR(picture.drawMatrix().GetPosition().x, draw.GetPosition().x, 1e-6f);  // what the renderers use
     EXPECT_NEAR(draw.GetPosition().x, body.InterpolatedPosition().x, 1e-4f);
     EXPECT_NEAR(draw.GetPosition().y, 1, 1e-4f);
     EXPECT_NEAR(Rigidbody2D::DrawMatrix(plain.transform()).GetPosition().x, plain.position().x, kNear);
@@ -263,13 +269,14 @@ TEST_F(PhysicsTest, DescribedFieldsTravelWithCopies) {
   EXPECT_NEAR(Physics2D::Raycast({5, 10}, {0, -1}).distance, 10 - 5 - 0.5f - 0.5f - 0.1f, kNear);
   EXPECT_EQ(Physics2D::OverlapPoint({0, 0.5f}), nullptr);  // the prefab itself is not in the world
 
-  // Sizing from a sprite's tiled size, when the drawing side tells where to find it.
-  BoxCollider2D::SetTiledSizeSource([](const GameObject&) { return std::optional<Vector2>(Vector2(3, 1)); });
+  // Sizing from a tiled sprite.
   BoxCollider2D& tile = Box("Tile", {-10, 0}, {1, 1});
+  auto& sprite = tile.gameObject().AddComponent<SpriteRenderer>();
+  sprite.drawMode = SpriteDrawMode::Tiled;
+  sprite.size = {3, 1};
   tile.SetAutoTiling(true);
   EXPECT_TRUE(tile.size() == Vector2(3, 1));
   tile.ApplyTiledSize({4, 1});
   EXPECT_TRUE(tile.size() == Vector2(4, 1));
-  BoxCollider2D::SetTiledSizeSource(nullptr);
   EXPECT_NEAR(Physics2D::Raycast({-20, 0}, {1, 0}).distance, 8, kNear);
 }

@@ -91,8 +91,8 @@ TEST_F(PhysicsTest, KinematicBoxBesideAWallGetsCollisionMessages) {
       EXPECT_NEAR(Vector2::Dot(bodyLog.last.GetContact(0).normal, away), 1, kNear);
       EXPECT_EQ(bodyLog.last.gameObject.Get(), &wall.gameObject());
       EXPECT_TRUE(wall.IsTouching(*shape.GetComponent<Collider2D>()));
-      EXPECT_TRUE(body.IsTouchingLayers(LayerMask::Bit(0)));
-      EXPECT_FALSE(body.IsTouchingLayers(LayerMask::Bit(3)));
+      EXPECT_TRUE(body.IsTouchingLayers(Physics2D::LayerBit(0)));
+      EXPECT_FALSE(body.IsTouchingLayers(Physics2D::LayerBit(3)));
 
       Steps(1);
       EXPECT_EQ(Take(), (std::vector<std::string>{"Body:CollisionStay:Wall", "Shape:CollisionStay:Wall",
@@ -215,7 +215,10 @@ class Rearranger : public Behaviour {
     spawned.AddComponent<Rigidbody2D>().SetIsKinematic(true);
     spawned.AddComponent<ContactLog>();
     GetComponent<Rigidbody2D>()->SetPosition({8, 0});
-    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, LayerMask::kAllLayers), &other);
+    // The move and the new collider are seen at once, here inside the message too.
+    const std::vector<Collider2D*> here = Physics2D::OverlapPointAll({0, 0});
+    EXPECT_EQ(here.size(), 2u);
+    EXPECT_NE(std::find(here.begin(), here.end(), &other), here.end());
   }
 };
 }  // namespace
@@ -269,8 +272,8 @@ TEST_F(PhysicsTest, DisablingOrRemovingACollidersSendsItsExits) {
 TEST_F(PhysicsTest, LayerMatrixFiltersContactsAndLayerChangesCountFromTheNextStep) {
   Physics2D::IgnoreLayerCollision(8, 9);
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(9, 8));
-  EXPECT_EQ(Physics2D::GetLayerCollisionMask(8), ~LayerMask::Bit(9));
-  Physics2D::SetLayerCollisionMask(10, LayerMask::Bit(0) | LayerMask::Bit(10));
+  EXPECT_EQ(Physics2D::GetLayerCollisionMask(8), ~Physics2D::LayerBit(9));
+  Physics2D::SetLayerCollisionMask(10, Physics2D::LayerBit(0) | Physics2D::LayerBit(10));
   EXPECT_TRUE(Physics2D::GetIgnoreLayerCollision(0, 10) == false && Physics2D::GetIgnoreLayerCollision(9, 10));
 
   BoxCollider2D& wall = Box("Wall", {-0.5f, 0}, {1, 3});

@@ -36,7 +36,7 @@ TEST_F(PhysicsTest, SweepAlongGravityReportsTheGapBetweenOutlines) {
       Box("Floor", Turn({0, -0.5f}, gravity.code), TurnSize(floor.size, gravity.code), floor.edgeRadius);
       Rigidbody2D& body = BodyBox("Body", Turn({0.3f, 0.55f}, gravity.code), {1, 1});
       body.gameObject().SetLayer(9);  // out of the way of the plain queries below
-      const int notBody = ~LayerMask::Bit(9);
+      const int notBody = ~Physics2D::LayerBit(9);
 
       std::array<RaycastHit2D, 4> hits;
       ASSERT_EQ(body.Cast(down, hits, 0.12f), 1);
@@ -158,8 +158,8 @@ TEST_F(PhysicsTest, MultiHitResultsAreSortedOnePerCollider) {
   EXPECT_EQ(Physics2D::RaycastNonAlloc({0, 0.5f}, {1, 0}, firstThree, 20), 3);
   EXPECT_EQ(firstThree[2].collider->name(), "Trigger");
 
-  EXPECT_EQ(Physics2D::RaycastAll({0, 0.5f}, {1, 0}, 20, ~LayerMask::Bit(8)).size(), 5u);
-  EXPECT_EQ(Physics2D::RaycastAll({0, 0.5f}, {1, 0}, 20, LayerMask::kAllLayers, 1, 5).size(), 1u);
+  EXPECT_EQ(Physics2D::RaycastAll({0, 0.5f}, {1, 0}, 20, ~Physics2D::LayerBit(8)).size(), 5u);
+  EXPECT_EQ(Physics2D::RaycastAll({0, 0.5f}, {1, 0}, 20, Physics2D::kAllLayers, 1, 5).size(), 1u);
   std::array<RaycastHit2D, 8> filtered;
   EXPECT_EQ(Physics2D::Raycast({0, 0.5f}, {1, 0}, ContactFilter2D(), filtered, 20), 5);
   Physics2D::SetQueriesHitTriggers(false);
@@ -256,7 +256,7 @@ TEST_F(PhysicsTest, SlidingAlongARowOfTilesFindsNoSeams) {
         Box("Wall", Turn({11.5f, 0.5f}, g), TurnSize(row.size, g), row.edgeRadius);
         Rigidbody2D& body = BodyBox("Body", Turn({0.5f, 0.5f + gap}, g), TurnSize({0.8f, 1}, g));
         body.gameObject().SetLayer(9);
-        const int notBody = ~LayerMask::Bit(9);
+        const int notBody = ~Physics2D::LayerBit(9);
         const Vector2 along = Turn({1, 0}, g);
         std::array<RaycastHit2D, 4> hits;
         int wallHits = 0;
@@ -298,7 +298,7 @@ TEST_F(PhysicsTest, QueriesSeeEveryChangeAtOnceEvenWithTimeStopped) {
   EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}, 8));
   box.gameObject().SetLayer(9);  // queries read the layer as it is now
   box.SetOffset({0, 0});
-  EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}, 8, ~LayerMask::Bit(9)));
+  EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}, 8, ~Physics2D::LayerBit(9)));
   EXPECT_TRUE(Physics2D::Raycast({-5, 0}, {1, 0}, 8));
 
   // A parent's move carries its child's collider along.
@@ -345,8 +345,8 @@ TEST_F(PhysicsTest, OverlapsCountTouchingOutlines) {
   EXPECT_EQ(Physics2D::OverlapBox({1.5f, 1.8f}, {1, 1}, 45), nullptr);  // the turned box misses both corners
   EXPECT_EQ(Physics2D::OverlapAreaAll({-5, -0.1f}, {5, 0.1f}).size(), 2u);
   EXPECT_EQ(Physics2D::OverlapPoint({1, 1}), &low);  // on the corner
-  EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, LayerMask::kAllLayers, 0, 10), &low);
-  EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, LayerMask::kAllLayers, 6, 10), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, Physics2D::kAllLayers, 0, 10), &low);
+  EXPECT_EQ(Physics2D::OverlapPoint({1, 1}, Physics2D::kAllLayers, 6, 10), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({10, 0}), &trigger);
   std::array<Collider2D*, 4> found{};
   EXPECT_EQ(Physics2D::OverlapCircle({10, 0}, 1, ContactFilter2D(), found), 0);
