@@ -4,6 +4,7 @@
 #include "engine/core/behaviour.h"  // defines the message masks TypeOf needs
 #include "engine/core/transform.h"
 #include "engine/graphics/graphics_types.h"
+#include "engine/physics2d/physics2d_types.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ void RegisterEngineTypes() {
   RegisterTypes<Transform>();
   RegisterAudioTypes();
   RegisterGraphicsTypes();
+  RegisterPhysics2DTypes();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/engine_types.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/collision_2d.h"
@@ -268,6 +269,17 @@ TEST_F(PhysicsTest, DescribedFieldsTravelWithCopies) {
   EXPECT_EQ(copiedBox->attachedRigidbody(), copiedBody);
   EXPECT_NEAR(Physics2D::Raycast({5, 10}, {0, -1}).distance, 10 - 5 - 0.5f - 0.5f - 0.1f, kNear);
   EXPECT_EQ(Physics2D::OverlapPoint({0, 0.5f}), nullptr);  // the prefab itself is not in the world
+
+  // Scene files find the types by name.
+  RegisterEngineTypes();
+  for (const char* name : {"Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D", "EdgeCollider2D"}) {
+    const TypeDescriptor* type = TypeRegistry::Find(name);
+    ASSERT_NE(type, nullptr) << name;
+    EXPECT_FALSE(type->IsAbstract()) << name;
+  }
+  EXPECT_NE(TypeOf<BoxCollider2D>().FindField("edgeRadius"), nullptr);
+  EXPECT_NE(TypeOf<BoxCollider2D>().FindField("isTrigger"), nullptr);
+  EXPECT_NE(TypeOf<PolygonCollider2D>().FindField("paths"), nullptr);
 
   // Sizing from a tiled sprite.
   BoxCollider2D& tile = Box("Tile", {-10, 0}, {1, 1});
