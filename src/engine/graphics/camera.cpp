@@ -11,8 +11,8 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& Enabled() {
-  static std::vector<Camera*> cameras;
-  return cameras;
+  static auto* cameras = new std::vector<Camera*>();  // outlives every camera, even at exit
+  return *cameras;
 }
 }  // namespace
 

@@ -58,6 +58,8 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
 }
 
 Runtime::~Runtime() {
+  // The scenes go first, so that every object hears OnDisable and OnDestroy while the devices exist.
+  World::Get().Reset();
   Services::Flush();
   for (int id : hooks_) World::Get().RemoveHook(id);
   AudioDevice::Close();
