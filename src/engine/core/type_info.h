@@ -135,6 +135,31 @@ class MemberField final : public FieldInfo {
   F T::*member_;
 };
 
+/// A value read and written through a getter and a setter, for components whose fields are views of one
+/// state (a rect transform's anchors and size): loading and copying then keep that state consistent.
+template <class T, class V, class Getter, class Setter>
+class PropertyField final : public FieldInfo {
+ public:
+  PropertyField(std::string name, Getter getter, Setter setter)
+      : FieldInfo(std::move(name)), getter_(getter), setter_(setter) {}
+  bool Read(Object& owner, const DataNode& value, LoadContext& context) const override {
+    T& target = static_cast<T&>(owner);
+    V v = (target.*getter_)();
+    if (!FieldCodec<V>::Read(value, v, context)) return false;
+    (target.*setter_)(v);
+    return true;
+  }
+  void Copy(const Object& source, Object& target, CloneContext& context) const override {
+    V v{};
+    FieldCodec<V>::Copy((static_cast<const T&>(source).*getter_)(), v, context);
+    (static_cast<T&>(target).*setter_)(v);
+  }
+
+ private:
+  Getter getter_;
+  Setter setter_;
+};
+
 template <class A>
 constexpr ArgumentKind KindOf() {
   if constexpr (std::is_same_v<A, bool>)
@@ -199,6 +224,17 @@ class TypeInfo {
   TypeInfo& Field(std::string name, F C::*member) {
     static_assert(std::is_base_of_v<C, T>);
     d_.fields_.push_back(std::make_shared<detail::MemberField<C, F>>(std::move(name), member));
+    return *this;
+  }
+
+  /// A field set through its setter, in the order described, when loaded or copied. Not for references,
+  /// which resolve after the whole tree is built.
+  template <class C, class G, class V>
+  TypeInfo& Property(std::string name, G (C::*getter)() const, void (C::*setter)(V)) {
+    static_assert(std::is_base_of_v<C, T>);
+    using Value = std::decay_t<V>;
+    d_.fields_.push_back(std::make_shared<detail::PropertyField<C, Value, decltype(getter), decltype(setter)>>(
+        std::move(name), getter, setter));
     return *this;
   }
 

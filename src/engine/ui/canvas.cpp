@@ -1,0 +1,247 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/graphics/graphics_device.h"
+#include "engine/platform/runtime.h"
+#include "engine/ui/canvas_batch.h"
+#include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+constexpr Vector2 kDefaultScreen{1080, 1920};
+
+std::vector<Canvas*>& Enabled() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
+int drawHook = 0;
+
+void DrawHook() {
+  if (GraphicsDevice* device = GraphicsDevice::Current()) Canvas::DrawOverlays(*device);
+}
+
+/// Overlays go over what the cameras drew, so the overlay pass moves itself behind every other drawing hook each
+/// frame, whenever those were installed.
+void KeepDrawHookLast() {
+  World::Get().RemoveHook(drawHook);
+  drawHook = World::Get().AddHook(FramePhase::Draw, DrawHook);
+}
+
+/// The frame's hooks: layout and rebuilds in the layout phase, overlays in the drawing phase. Installed once, with
+/// the first canvas.
+void InstallHooks() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  World::Get().AddHook(FramePhase::Layout, [] {
+    Canvas::UpdateAll();
+    KeepDrawHookLast();
+  });
+  drawHook = World::Get().AddHook(FramePhase::Draw, DrawHook);
+}
+}  // namespace
+
+void Canvas::Describe(TypeInfo<Canvas>& type) {
+  type.Field("renderMode", &Canvas::renderMode_)
+      .Field("sortingOrder", &Canvas::sortingOrder)
+      .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting)
+      .Property("sortingLayerName", &Canvas::sortingLayerName, &Canvas::SetSortingLayerName)
+      .Field("pixelPerfect", &Canvas::pixelPerfect)
+      .Field("planeDistance", &Canvas::planeDistance)
+      .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
+}
+
+Canvas::Canvas() : batch_(std::make_unique<CanvasBatch>()) {}
+Canvas::~Canvas() = default;
+
+Vector2 Canvas::screenSize() {
+  if (Runtime* runtime = Runtime::Current()) {
+    Vector2Int size = runtime->window().designSize();
+    return {static_cast<float>(size.x), static_cast<float>(size.y)};
+  }
+  return kDefaultScreen;
+}
+
+const std::vector<Canvas*>& Canvas::allCanvases() { return Enabled(); }
+
+void Canvas::Awake() {
+  if (!rectTransformOrNull()) gameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() {
+  InstallHooks();
+  Enabled().push_back(this);
+  batchDirty_ = true;
+  if (Canvas* parent = parentCanvas()) parent->MarkBatchDirty();
+  FitToScreen();
+  SendCanvasHierarchyChanged(gameObject());
+}
+
+void Canvas::OnDisable() {
+  std::erase(Enabled(), this);
+  if (Canvas* parent = parentCanvas()) parent->MarkBatchDirty();
+  SendCanvasHierarchyChanged(gameObject());
+}
+
+void Canvas::OnTransformParentChanged() {
+  MarkBatchDirty();
+  if (Canvas* parent = parentCanvas()) parent->MarkBatchDirty();
+  fittedScale_ = 0;
+  FitToScreen();
+  SendCanvasHierarchyChanged(gameObject());
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+  if (mode == renderMode_) return;
+  renderMode_ = mode;
+  fittedScale_ = 0;
+  FitToScreen();
+  MarkBatchDirty();
+}
+
+Canvas* Canvas::parentCanvas() const {
+  for (GameObject* o = gameObject().parent(); o; o = o->parent())
+    for (const auto& c : o->components())
+      if (auto* canvas = GameObject::Cast<Canvas>(c.get()); canvas && canvas->isActiveAndEnabled()) return canvas;
+  return nullptr;
+}
+
+Canvas* Canvas::NearestTo(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    for (const auto& c : o->components())
+      if (auto* canvas = GameObject::Cast<Canvas>(c.get()); canvas && canvas->isActiveAndEnabled()) return canvas;
+  return nullptr;
+}
+
+void Canvas::MarkBatchDirtyFor(const GameObject& object) {
+  if (Canvas* canvas = NearestTo(object)) canvas->MarkBatchDirty();
+}
+
+bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
+
+Canvas& Canvas::rootCanvas() {
+  Canvas* c = this;
+  while (Canvas* p = c->parentCanvas()) c = p;
+  return *c;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+  if (!(factor > 0) || !Mathf::IsFinite(factor)) factor = 1;  // no canvas collapses to nothing or flips
+  if (factor == scaleFactor_) return;
+  scaleFactor_ = factor;
+  FitToScreen();
+}
+
+void Canvas::SetSortingLayerID(int id) { sortingLayerID_ = id; }
+void Canvas::SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+int Canvas::sortingLayerValue() const { return sortingLayerID_; }
+
+void Canvas::SetOverrideSorting(bool value) {
+  if (value == overrideSorting_) return;
+  overrideSorting_ = value;
+  MarkBatchDirty();
+  if (Canvas* parent = parentCanvas()) parent->MarkBatchDirty();
+  if (isActiveAndEnabled()) SendCanvasHierarchyChanged(gameObject());
+}
+
+bool Canvas::sortsItself() const { return overrideSorting_ || isRootCanvas(); }
+
+int Canvas::effectiveSortingOrder() const {
+  const Canvas* c = this;
+  while (!c->sortsItself()) c = c->parentCanvas();
+  return c->sortingOrder;
+}
+
+Canvas& Canvas::drawingCanvas() {
+  Canvas* c = this;
+  while (!c->sortsItself()) c = c->parentCanvas();
+  return *c;
+}
+
+void Canvas::MarkBatchDirty() {
+  if (!isActiveAndEnabled()) return;
+  drawingCanvas().batchDirty_ = true;
+}
+
+void Canvas::UpdateBatch() {
+  if (!batchDirty_) return;
+  batchDirty_ = false;
+  ++batchBuilds_;
+  batch_->Build(*this);
+}
+
+void Canvas::DrawBatch(GraphicsDevice& device, const Matrix4x4& viewProjection) {
+  UpdateBatch();
+  batch_->Draw(device, viewProjection * transform().localToWorldMatrix());
+}
+
+int Canvas::drawCallCount() const { return batch_->runCount(); }
+int Canvas::batchVertexCount() const { return batch_->vertexCount(); }
+
+Rect Canvas::pixelRect() const {
+  Vector2 s = screenSize();
+  return {0, 0, s.x, s.y};
+}
+
+void Canvas::RegisterGraphic(Graphic& graphic) {
+  if (std::find(graphics_.begin(), graphics_.end(), &graphic) == graphics_.end()) graphics_.push_back(&graphic);
+}
+
+void Canvas::UnregisterGraphic(Graphic& graphic) { std::erase(graphics_, &graphic); }
+
+void Canvas::FitToScreen() {
+  if (renderMode_ == RenderMode::WorldSpace || !isActiveAndEnabled() || !isRootCanvas()) return;
+  auto* rt = rectTransformOrNull();
+  if (!rt) return;
+  const Vector2 screen = screenSize();
+  const float s = scaleFactor_;
+  const Vector2 size = screen / s;
+  const Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, 0);
+  if (screen == fittedScreen_ && s == fittedScale_ && rt->sizeDelta().Equals(size) &&
+      rt->localPosition().Equals(centre))
+    return;
+  fittedScreen_ = screen;
+  fittedScale_ = s;
+  rt->SetLayout(Vector2::zero(), Vector2::zero(), Vector2(centre), size, {0.5f, 0.5f});
+  rt->SetLocalPositionAndRotation(centre, Quaternion::identity());
+  rt->SetLocalScale({s, s, s});
+}
+
+void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
+
+void Canvas::UpdateAll() {
+  auto& canvases = Enabled();
+  for (size_t i = 0; i < canvases.size(); ++i) canvases[i]->FitToScreen();
+  CanvasUpdateRegistry::PerformUpdate();
+  for (size_t i = 0; i < canvases.size(); ++i)
+    if (canvases[i]->sortsItself()) canvases[i]->UpdateBatch();
+}
+
+void Canvas::DrawOverlays(GraphicsDevice& device) {
+  static std::vector<Canvas*> order;
+  order.clear();
+  const auto& canvases = Enabled();
+  for (Canvas* c : canvases)
+    if (c->renderMode_ != RenderMode::WorldSpace && c->sortsItself()) order.push_back(c);
+  auto key = [&](const Canvas* c) {
+    const auto index = std::find(canvases.begin(), canvases.end(), c) - canvases.begin();
+    return std::tuple(c->sortingLayerValue(), c->effectiveSortingOrder(), index);
+  };
+  std::sort(order.begin(), order.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+  if (order.empty()) return;
+  const Vector2 screen = screenSize();
+  const Matrix4x4 projection = Matrix4x4::Ortho(0, screen.x, 0, screen.y, -1000, 1000);
+  device.SetRenderTarget(nullptr);
+  for (size_t i = 0; i < order.size(); ++i) {
+    order[i]->renderOrder_ = static_cast<int>(i);
+    order[i]->DrawBatch(device, projection);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+
+class Mesh;
+class VertexHelper;
+
+/// A component that changes its graphic's mesh after the graphic built it. Modifiers run in component order,
+/// each through the vertex helper, or through whole arrays when it asks for the mesh.
+class IMeshModifier {
+ public:
+  virtual ~IMeshModifier() = default;
+  virtual void ModifyMesh(VertexHelper& vh) = 0;
+  /// Called instead of the vertex-helper form when wantsMesh() is true.
+  virtual void ModifyMesh(Mesh& /*mesh*/) {}
+  virtual bool wantsMesh() const { return false; }
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// The parts of the layout system. A rebuild first asks every layout element for its sizes (children before
+// parents), then has the controllers place and size their children (parents before children): horizontally, then
+// vertically.
+
+namespace engine {
+
+/// Something with sizes the layout reads: minimum, preferred and flexible (a share of the space left over).
+/// A negative value means "no opinion"; among several elements on one object the highest priority speaks.
+class ILayoutElement {
+ public:
+  virtual ~ILayoutElement() = default;
+  /// Works out the horizontal sizes; runs before they are read.
+  virtual void CalculateLayoutInputHorizontal() = 0;
+  virtual void CalculateLayoutInputVertical() = 0;
+  virtual float minWidth() const = 0;
+  virtual float preferredWidth() const = 0;
+  virtual float flexibleWidth() const = 0;
+  virtual float minHeight() const = 0;
+  virtual float preferredHeight() const = 0;
+  virtual float flexibleHeight() const = 0;
+  virtual int layoutPriority() const = 0;
+};
+
+/// Something that sets rect transforms during a rebuild.
+class ILayoutController {
+ public:
+  virtual ~ILayoutController() = default;
+  virtual void SetLayoutHorizontal() = 0;
+  virtual void SetLayoutVertical() = 0;
+};
+
+/// A controller of its children; the topmost of a chain of groups is where a rebuild starts.
+class ILayoutGroup : public ILayoutController {};
+
+/// A controller of its own rect transform; it runs before the groups on the same object.
+class ILayoutSelfController : public ILayoutController {};
+
+/// An object that layout groups leave out.
+class ILayoutIgnorer {
+ public:
+  virtual ~ILayoutIgnorer() = default;
+  virtual bool ignoreLayout() const = 0;
+};
+
+}  // namespace engine
