@@ -183,6 +183,7 @@ void Transform::SetSiblingIndex(int index) {
   auto owned = std::move(siblings[static_cast<size_t>(from)]);
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + index, std::move(owned));
+  OnSiblingIndexChanged();
   if (o.parent_) NotifyBehaviours(*o.parent_, &Behaviour::OnTransformChildrenChanged);
 }
 

@@ -84,6 +84,8 @@ class Transform : public Component {
   virtual void OnPoseChanged() {}
   /// Runs after the parent changed.
   virtual void OnParentChanged() {}
+  /// Runs after this transform moved among its siblings.
+  virtual void OnSiblingIndexChanged() {}
   void MarkDirty();
 
  private:

@@ -49,7 +49,7 @@ const std::shared_ptr<Material>& Graphic::defaultGraphicMaterial() {
 
 const std::shared_ptr<Texture2D>& Graphic::whiteTexture() {
   static const std::shared_ptr<Texture2D> texture = [] {
-    auto t = std::make_shared<Texture2D>(Image(1, 1, Color32(255, 255, 255, 255)));
+    auto t = std::make_shared<Texture2D>(Image(1, 1, Color32(255, 255, 255, 255)), TextureSettings{.keepPixels = true});
     t->name = "UI white";
     return t;
   }();

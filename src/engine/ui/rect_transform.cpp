@@ -3,6 +3,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
 
 namespace engine {
@@ -79,6 +80,11 @@ void RectTransform::OnParentChanged() {
   Apply();
   // The object itself hears of its new parent from the transform; the objects below it hear here.
   SendToDescendants(gameObject(), &Behaviour::OnTransformParentChanged);
+}
+
+void RectTransform::OnSiblingIndexChanged() {
+  // Drawing and hits follow sibling order.
+  Canvas::MarkBatchDirtyFor(gameObject());
 }
 
 void RectTransform::SetAnchorMin(Vector2 value) {

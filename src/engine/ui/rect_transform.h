@@ -90,6 +90,7 @@ class RectTransform : public Transform {
  protected:
   void OnPoseChanged() override;
   void OnParentChanged() override;
+  void OnSiblingIndexChanged() override;
 
  private:
   friend class DrivenRectTransformTracker;
