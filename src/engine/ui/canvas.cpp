@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/graphics/graphics_device.h"
-#include "engine/platform/runtime.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/rect_transform.h"
@@ -13,8 +13,6 @@
 namespace engine {
 
 namespace {
-constexpr Vector2 kDefaultScreen{1080, 1920};
-
 std::vector<Canvas*>& Enabled() {
   static std::vector<Canvas*> canvases;
   return canvases;
@@ -60,13 +58,7 @@ void Canvas::Describe(TypeInfo<Canvas>& type) {
 Canvas::Canvas() : batch_(std::make_unique<CanvasBatch>()) {}
 Canvas::~Canvas() = default;
 
-Vector2 Canvas::screenSize() {
-  if (Runtime* runtime = Runtime::Current()) {
-    Vector2Int size = runtime->window().designSize();
-    return {static_cast<float>(size.x), static_cast<float>(size.y)};
-  }
-  return kDefaultScreen;
-}
+Vector2 Canvas::screenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 
 const std::vector<Canvas*>& Canvas::allCanvases() { return Enabled(); }
 

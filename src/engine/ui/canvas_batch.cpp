@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_renderer.h"
@@ -157,7 +158,7 @@ void CanvasBatch::Emit(CanvasRenderer& r, const Walk& walk, StencilState stencil
   const bool wholly = !clip || (x0 >= clip->xMin() && x1 <= clip->xMax() && y0 >= clip->yMin() && y1 <= clip->yMax());
 
   DrawState state;
-  state.material = r.material_.get();
+  state.material = r.material_.Get();
   state.texture = r.texture_.get();
   state.blend = BlendMode::Alpha;
   state.stencil = stencil;
@@ -210,6 +211,7 @@ void CanvasBatch::Draw(GraphicsDevice& device, const Matrix4x4& viewProjection) 
   device.SetViewProjection(viewProjection);
   for (const Run& run : runs_) {
     if (run.indexCount == 0) continue;
+    if (run.state.material && !run.material) continue;  // its material was destroyed since the list was built
     device.Draw(std::span<const Vertex2D>(vertices_.data() + run.firstVertex, run.vertexCount),
                 std::span<const uint32_t>(indices_.data() + run.firstIndex, run.indexCount), run.state);
   }

@@ -8,6 +8,7 @@
 
 #include "engine/core/quaternion.h"
 #include "engine/core/rect.h"
+#include "engine/core/ref.h"
 #include "engine/graphics/draw_state.h"
 
 namespace engine {
@@ -36,8 +37,8 @@ class CanvasBatch {
     uint32_t vertexCount = 0;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
-    // Kept so that the raw pointers in `state` stay valid whatever happens to the renderers.
-    std::shared_ptr<Material> material;
+    // Kept so that the pointers in `state` are known to be valid when the list is drawn.
+    Ref<Material> material;
     std::shared_ptr<Texture2D> texture;
   };
   struct Walk {

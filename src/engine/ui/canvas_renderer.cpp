@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_renderer.h"
 
 #include "engine/core/log.h"
+#include "engine/graphics/material.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/vertex_helper.h"
 
@@ -41,9 +42,11 @@ void CanvasRenderer::Clear() {
   MarkCanvas();
 }
 
-void CanvasRenderer::SetMaterial(std::shared_ptr<Material> material, std::shared_ptr<Texture2D> texture) {
-  if (material == material_ && texture == texture_) return;
-  material_ = std::move(material);
+Material* CanvasRenderer::material() const { return material_.Get(); }
+
+void CanvasRenderer::SetMaterial(Material* material, std::shared_ptr<Texture2D> texture) {
+  if (material == material_.Get() && texture == texture_) return;
+  material_ = material;
   texture_ = std::move(texture);
   MarkCanvas();
 }

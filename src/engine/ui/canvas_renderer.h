@@ -26,8 +26,9 @@ class CanvasRenderer final : public Component {
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
   int indexCount() const { return static_cast<int>(indices_.size()); }
 
-  void SetMaterial(std::shared_ptr<Material> material, std::shared_ptr<Texture2D> texture);
-  const std::shared_ptr<Material>& material() const { return material_; }
+  /// Null draws with the built-in sprite material.
+  void SetMaterial(Material* material, std::shared_ptr<Texture2D> texture);
+  Material* material() const;
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }
 
   Color GetColor() const { return color_; }
@@ -68,7 +69,7 @@ class CanvasRenderer final : public Component {
 
   std::vector<Vertex2D> vertices_;  ///< Local space.
   std::vector<uint32_t> indices_;
-  std::shared_ptr<Material> material_;
+  Ref<Material> material_;
   std::shared_ptr<Texture2D> texture_;
   Color color_ = Color::white();
   float inheritedAlpha_ = 1;

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
@@ -35,22 +36,23 @@ Scratch& Shared() {
 void Graphic::Describe(TypeInfo<Graphic>& type) {
   type.Property("color", &Graphic::color, &Graphic::SetColor)
       .Property("raycastTarget", &Graphic::raycastTarget, &Graphic::SetRaycastTarget)
-      .Field("raycastPadding", &Graphic::raycastPadding);
+      .Field("raycastPadding", &Graphic::raycastPadding)
+      .Field("material", &Graphic::material_);
 }
 
-const std::shared_ptr<Material>& Graphic::defaultGraphicMaterial() {
-  static const std::shared_ptr<Material> material = [] {
-    auto m = std::make_shared<Material>(Shader::Sprite());
-    m->name = "Default UI Material";
+Material& Graphic::defaultGraphicMaterial() {
+  static Material* material = [] {
+    auto* m = new Material(Shader::Sprite());  // lives for the whole run
+    m->SetName("Default UI Material");
     return m;
   }();
-  return material;
+  return *material;
 }
 
 const std::shared_ptr<Texture2D>& Graphic::whiteTexture() {
   static const std::shared_ptr<Texture2D> texture = [] {
     auto t = std::make_shared<Texture2D>(Image(1, 1, Color32(255, 255, 255, 255)), TextureSettings{.keepPixels = true});
-    t->name = "UI white";
+    t->SetName("UI white");
     return t;
   }();
   return texture;
@@ -74,21 +76,32 @@ CanvasRenderer& Graphic::canvasRenderer() const {
 
 int Graphic::depth() const { return canvasRenderer().absoluteDepth(); }
 
-std::shared_ptr<Material> Graphic::material() const { return material_ ? material_ : defaultMaterial(); }
+Material* Graphic::material() const {
+  Material* own = material_.Get();
+  return own ? own : defaultMaterial();
+}
 
-void Graphic::SetMaterial(std::shared_ptr<Material> material) {
-  if (material == material_) return;
-  material_ = std::move(material);
+void Graphic::SetMaterial(Material* material) {
+  if (material == material_.Get() && (!material || material != ownedMaterial_.get())) return;
+  material_ = material;
+  if (material != ownedMaterial_.get()) ownedMaterial_.reset();
   SetMaterialDirty();
 }
 
-std::shared_ptr<Material> Graphic::materialForRendering() const {
-  std::shared_ptr<Material> m = material();
+void Graphic::SetMaterial(std::shared_ptr<Material> material) {
+  Material* raw = material.get();
+  ownedMaterial_ = std::move(material);
+  material_ = raw;
+  SetMaterialDirty();
+}
+
+Material* Graphic::materialForRendering() const {
+  Material* m = material();
   for (const auto& c : gameObject().components()) {
     auto* modifier = dynamic_cast<IMaterialModifier*>(c.get());
     if (!modifier) continue;
     if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->isActiveAndEnabled()) continue;
-    m = modifier->GetModifiedMaterial(std::move(m));
+    if (Material* modified = modifier->GetModifiedMaterial(m)) m = modified;
   }
   return m;
 }

@@ -39,15 +39,18 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   int depth() const;
 
   /// The built-in UI material: the sprite shader.
-  static const std::shared_ptr<Material>& defaultGraphicMaterial();
+  static Material& defaultGraphicMaterial();
   /// A 1 x 1 white texture, for graphics without a picture.
   static const std::shared_ptr<Texture2D>& whiteTexture();
-  virtual std::shared_ptr<Material> defaultMaterial() const { return defaultGraphicMaterial(); }
+  virtual Material* defaultMaterial() const { return &defaultGraphicMaterial(); }
   /// The material set on it, else the default.
-  virtual std::shared_ptr<Material> material() const;
-  virtual void SetMaterial(std::shared_ptr<Material> material);
+  virtual Material* material() const;
+  /// Draws with a material that belongs to someone else (the asset system, usually); null for the default.
+  virtual void SetMaterial(Material* material);
+  /// Draws with a material made for this graphic, which it then keeps.
+  void SetMaterial(std::shared_ptr<Material> material);
   /// The material after the material modifiers on the object have had their say, as it is drawn.
-  virtual std::shared_ptr<Material> materialForRendering() const;
+  virtual Material* materialForRendering() const;
   /// The texture drawn with; white by default.
   virtual std::shared_ptr<Texture2D> mainTexture() const { return whiteTexture(); }
 
@@ -99,7 +102,8 @@ class Graphic : public UIBehaviour, public ICanvasElement {
 
   Color color_ = Color::white();
   bool raycastTarget_ = true;
-  std::shared_ptr<Material> material_;
+  Ref<Material> material_;
+  std::shared_ptr<Material> ownedMaterial_;
 
  private:
   void CacheCanvas();

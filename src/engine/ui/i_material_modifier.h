@@ -1,15 +1,14 @@
 #pragma once
-#include <memory>
-
 namespace engine {
 
 class Material;
 
-/// A component that replaces the material its graphic draws with (for example with a copy carrying extra values).
+/// A component that replaces the material its graphic draws with (for example with a copy carrying extra values,
+/// which the modifier keeps). Null keeps the material as it was.
 class IMaterialModifier {
  public:
   virtual ~IMaterialModifier() = default;
-  virtual std::shared_ptr<Material> GetModifiedMaterial(std::shared_ptr<Material> baseMaterial) = 0;
+  virtual Material* GetModifiedMaterial(Material* baseMaterial) = 0;
 };
 
 }  // namespace engine

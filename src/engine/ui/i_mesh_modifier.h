@@ -6,7 +6,7 @@ class Mesh;
 class VertexHelper;
 
 /// A component that changes its graphic's mesh after the graphic built it. Modifiers run in component order,
-/// each through the vertex helper, or through whole arrays when it asks for the mesh.
+/// each through the vertex helper, or through whole arrays (a Mesh) when it asks for the mesh.
 class IMeshModifier {
  public:
   virtual ~IMeshModifier() = default;

@@ -1,5 +1,7 @@
 #include "engine/ui/vertex_helper.h"
 
+#include "engine/graphics/mesh.h"
+
 namespace engine {
 
 void VertexHelper::Clear() {
@@ -104,25 +106,31 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
 
 void VertexHelper::FillMesh(Mesh& mesh) const {
   mesh.vertices = positions_;
-  mesh.colors32 = colors_;
-  mesh.uv0 = uv0_;
-  mesh.uv1 = uv1_;
-  mesh.uv2 = uv2_;
-  mesh.uv3 = uv3_;
-  mesh.normals = normals_;
-  mesh.tangents = tangents_;
+  mesh.colors = colors_;
+  mesh.uv.resize(uv0_.size());
+  for (size_t i = 0; i < uv0_.size(); ++i) mesh.uv[i] = Vector2(uv0_[i].x, uv0_[i].y);
   mesh.triangles = indices_;
 }
 
 void VertexHelper::SetFrom(const Mesh& mesh) {
-  Clear();
   const size_t n = mesh.vertices.size();
-  auto get = [](const auto& channel, size_t i, auto fallback) { return i < channel.size() ? channel[i] : fallback; };
-  const UIVertex base;
+  if (n != positions_.size()) {
+    const UIVertex base;
+    positions_.assign(n, Vector3());
+    colors_.assign(n, base.color);
+    uv0_.assign(n, Vector4());
+    uv1_.assign(n, Vector4());
+    uv2_.assign(n, Vector4());
+    uv3_.assign(n, Vector4());
+    normals_.assign(n, base.normal);
+    tangents_.assign(n, base.tangent);
+  }
   for (size_t i = 0; i < n; ++i) {
-    AddVert(mesh.vertices[i], get(mesh.colors32, i, base.color), get(mesh.uv0, i, Vector4()),
-            get(mesh.uv1, i, Vector4()), get(mesh.uv2, i, Vector4()), get(mesh.uv3, i, Vector4()),
-            get(mesh.normals, i, base.normal), get(mesh.tangents, i, base.tangent));
+    positions_[i] = mesh.vertices[i];
+    colors_[i] = i < mesh.colors.size() ? mesh.colors[i] : Color32(255, 255, 255, 255);
+    const Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2();
+    uv0_[i].x = uv.x;
+    uv0_[i].y = uv.y;
   }
   indices_ = mesh.triangles;
 }

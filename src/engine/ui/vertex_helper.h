@@ -6,10 +6,11 @@
 #include <span>
 #include <vector>
 
-#include "engine/ui/mesh.h"
 #include "engine/ui/ui_vertex.h"
 
 namespace engine {
+
+class Mesh;
 
 class VertexHelper {
  public:
@@ -43,7 +44,9 @@ class VertexHelper {
   /// The mesh as a triangle list: three vertices for each triangle, in index order.
   void GetUIVertexStream(std::vector<UIVertex>& stream) const;
 
+  /// Positions, first texture coordinates, colours and triangles; the other channels stay in the helper.
   void FillMesh(Mesh& mesh) const;
+  /// Takes the mesh's channels back; vertices keep their other channels where the count did not change.
   void SetFrom(const Mesh& mesh);
 
   std::span<const Vector3> positions() const { return positions_; }
