@@ -10,7 +10,7 @@
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/rect_transform.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 std::vector<Canvas*>& Enabled() {
@@ -236,4 +236,4 @@ void Canvas::DrawOverlays(GraphicsDevice& device) {
   }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -8,10 +8,13 @@
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
+class GraphicsDevice;
+}  // namespace engine
+
+namespace engine::ui {
 
 class CanvasBatch;
 class Graphic;
-class GraphicsDevice;
 
 enum class RenderMode {
   ScreenSpaceOverlay,  ///< Drawn over everything after the cameras; world units are screen pixels.
@@ -131,4 +134,4 @@ class Canvas final : public UIBehaviour {
   float fittedScale_ = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -13,7 +13,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -218,4 +218,4 @@ void CanvasBatch::Draw(GraphicsDevice& device, const Matrix4x4& viewProjection) 
   device.SetViewProjection(saved);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

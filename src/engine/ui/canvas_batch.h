@@ -12,13 +12,16 @@
 #include "engine/graphics/draw_state.h"
 
 namespace engine {
-
-class Canvas;
-class CanvasRenderer;
 class GameObject;
 class GraphicsDevice;
 class Material;
 class Texture2D;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
+class CanvasRenderer;
 
 class CanvasBatch {
  public:
@@ -64,4 +67,4 @@ class CanvasBatch {
   std::vector<Vertex2D> polygon_, clipped_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 void SendGroupChanged(GameObject& object) {
@@ -81,4 +81,4 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
   return true;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

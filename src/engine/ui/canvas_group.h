@@ -2,7 +2,7 @@
 #include "engine/ui/i_canvas_raycast_filter.h"
 #include "engine/ui/ui_behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Fades, disables and lets rays through everything below it at once. Groups nest: alphas multiply, and any
 /// group that is not interactable or lets rays through decides for everything below, unless a group below
@@ -39,4 +39,4 @@ class CanvasGroup final : public UIBehaviour, public ICanvasRaycastFilter {
   bool ignoreParentGroups_ = false;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

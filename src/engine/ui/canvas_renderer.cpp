@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/vertex_helper.h"
 
-namespace engine {
+namespace engine::ui {
 
 void CanvasRenderer::MarkCanvas() {
   if (Canvas* c = canvas_.Get()) c->MarkBatchDirty();
@@ -96,4 +96,4 @@ void CanvasRenderer::OnRectChanged() {
   if (on_) MarkCanvas();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

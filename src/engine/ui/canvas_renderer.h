@@ -8,10 +8,13 @@
 #include "engine/graphics/draw_state.h"
 
 namespace engine {
-
-class Canvas;
 class Material;
 class Texture2D;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Canvas;
 class VertexHelper;
 
 /// What a graphic hands its canvas to draw: a mesh in the object's local space, a material and texture, and a
@@ -81,4 +84,4 @@ class CanvasRenderer final : public Component {
   Ref<Canvas> canvas_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

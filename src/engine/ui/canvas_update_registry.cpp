@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 /// Rounds of one PerformUpdate: elements that keep queueing each other are left for the next frame.
@@ -151,4 +151,4 @@ void CanvasUpdateRegistry::PerformUpdate() {
   }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

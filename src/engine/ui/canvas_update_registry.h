@@ -5,8 +5,10 @@
 #include <vector>
 
 namespace engine {
-
 class Transform;
+}  // namespace engine
+
+namespace engine::ui {
 
 /// The stages of a rebuild, in order.
 enum class CanvasUpdate {
@@ -59,4 +61,4 @@ class CanvasUpdateRegistry {
   static void RunGraphics();
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -18,7 +18,7 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/vertex_helper.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 /// Vertex helpers reused by mesh generation, one for each level of a generation that starts another.
@@ -51,7 +51,8 @@ Material& Graphic::defaultGraphicMaterial() {
 
 const std::shared_ptr<Texture2D>& Graphic::whiteTexture() {
   static const std::shared_ptr<Texture2D> texture = [] {
-    auto t = std::make_shared<Texture2D>(Image(1, 1, Color32(255, 255, 255, 255)), TextureSettings{.keepPixels = true});
+    auto t = std::make_shared<Texture2D>(engine::Image(1, 1, Color32(255, 255, 255, 255)),
+                                         TextureSettings{.keepPixels = true});
     t->SetName("UI white");
     return t;
   }();
@@ -327,4 +328,4 @@ Coroutine Graphic::ColorTween(Color from, Color to, float duration, bool ignoreT
   canvasRenderer().SetColor(to);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -10,13 +10,16 @@
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
-
 class Camera;
+class Material;
+class Texture2D;
+}  // namespace engine
+
+namespace engine::ui {
+
 class Canvas;
 class CanvasRenderer;
-class Material;
 class RectTransform;
-class Texture2D;
 class VertexHelper;
 
 class Graphic : public UIBehaviour, public ICanvasElement {
@@ -118,4 +121,4 @@ class Graphic : public UIBehaviour, public ICanvasElement {
   CoroutineHandle tween_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

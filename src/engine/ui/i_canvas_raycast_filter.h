@@ -2,8 +2,10 @@
 #include "engine/core/vector.h"
 
 namespace engine {
-
 class Camera;
+}  // namespace engine
+
+namespace engine::ui {
 
 /// A component that decides whether a ray at a screen point may hit the graphics on its object and below.
 class ICanvasRaycastFilter {
@@ -13,4 +15,4 @@ class ICanvasRaycastFilter {
   virtual bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

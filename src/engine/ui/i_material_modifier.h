@@ -1,7 +1,9 @@
 #pragma once
 namespace engine {
-
 class Material;
+}  // namespace engine
+
+namespace engine::ui {
 
 /// A component that replaces the material its graphic draws with (for example with a copy carrying extra values,
 /// which the modifier keeps). Null keeps the material as it was.
@@ -11,4 +13,4 @@ class IMaterialModifier {
   virtual Material* GetModifiedMaterial(Material* baseMaterial) = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

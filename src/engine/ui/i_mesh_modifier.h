@@ -1,8 +1,11 @@
 #pragma once
 
 namespace engine {
-
 class Mesh;
+}  // namespace engine
+
+namespace engine::ui {
+
 class VertexHelper;
 
 /// A component that changes its graphic's mesh after the graphic built it. Modifiers run in component order,
@@ -16,4 +19,4 @@ class IMeshModifier {
   virtual bool wantsMesh() const { return false; }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

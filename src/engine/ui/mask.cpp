@@ -5,7 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform_utility.h"
 
-namespace engine {
+namespace engine::ui {
 
 void Mask::Describe(TypeInfo<Mask>& type) {
   type.Property("showMaskGraphic", &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic);
@@ -34,4 +34,4 @@ bool Mask::IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera
   return rt && RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint, eventCamera);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 #include "engine/ui/i_canvas_raycast_filter.h"
 #include "engine/ui/ui_behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Graphic;
 
@@ -30,4 +30,4 @@ class Mask : public UIBehaviour, public ICanvasRaycastFilter {
   bool showMaskGraphic_ = true;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -1,6 +1,6 @@
 #include "engine/ui/maskable_graphic.h"
 
-namespace engine {
+namespace engine::ui {
 
 void MaskableGraphic::Describe(TypeInfo<MaskableGraphic>& type) {
   type.Base<Graphic>().Property("maskable", &MaskableGraphic::maskable, &MaskableGraphic::SetMaskable);
@@ -12,4 +12,4 @@ void MaskableGraphic::SetMaskable(bool value) {
   RefreshMaskable();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/graphic.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// A graphic that the masks and clipping rectangles above it apply to (unless `maskable` is turned off).
 class MaskableGraphic : public Graphic {
@@ -18,4 +18,4 @@ class MaskableGraphic : public Graphic {
   bool maskable_ = true;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/vertex_helper.h"
 
-namespace engine {
+namespace engine::ui {
 
 void RawImage::Describe(TypeInfo<RawImage>& type) {
   type.Base<MaskableGraphic>().Property("uvRect", &RawImage::uvRect, &RawImage::SetUVRect);
@@ -46,4 +46,4 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
   vh.AddTriangle(2, 3, 0);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

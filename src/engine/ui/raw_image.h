@@ -4,7 +4,7 @@
 #include "engine/core/rect.h"
 #include "engine/ui/maskable_graphic.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Shows a texture (or the part of it in `uvRect`) stretched over its rectangle.
 class RawImage : public MaskableGraphic {
@@ -29,4 +29,4 @@ class RawImage : public MaskableGraphic {
   Rect uvRect_{0, 0, 1, 1};
 };
 
-}  // namespace engine
+}  // namespace engine::ui

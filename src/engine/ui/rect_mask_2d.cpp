@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform_utility.h"
 
-namespace engine {
+namespace engine::ui {
 
 void RectMask2D::Describe(TypeInfo<RectMask2D>& type) {
   type.Property("padding", &RectMask2D::padding, &RectMask2D::SetPadding);
@@ -44,4 +44,4 @@ void RectMask2D::OnEnable() { Canvas::MarkBatchDirtyFor(gameObject()); }
 void RectMask2D::OnDisable() { Canvas::MarkBatchDirtyFor(gameObject()); }
 void RectMask2D::OnRectTransformDimensionsChange() { Canvas::MarkBatchDirtyFor(gameObject()); }
 
-}  // namespace engine
+}  // namespace engine::ui

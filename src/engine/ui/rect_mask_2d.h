@@ -3,7 +3,7 @@
 #include "engine/ui/i_canvas_raycast_filter.h"
 #include "engine/ui/ui_behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Clips what is below it to its rectangle (shrunk by `padding`), without the stencil: parts outside are cut
 /// away and what lies wholly outside is not drawn at all. Clipping rectangles nest by intersection.
@@ -28,4 +28,4 @@ class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
   Vector4 padding_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 void SendToBehaviours(GameObject& object, void (Behaviour::*message)()) {
@@ -198,4 +198,4 @@ void DrivenRectTransformTracker::Clear() {
   targets_.clear();
 }
 
-}  // namespace engine
+}  // namespace engine::ui

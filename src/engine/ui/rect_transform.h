@@ -8,8 +8,10 @@
 #include "engine/core/type_info.h"
 
 namespace engine {
-
 class Object;
+}  // namespace engine
+
+namespace engine::ui {
 
 /// Which of a rect transform's values something else sets (a layout group, a fitter, a slider), as bits.
 enum class DrivenTransformProperties : uint32_t {
@@ -124,4 +126,4 @@ class DrivenRectTransformTracker {
   std::vector<ObjectHandle> targets_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

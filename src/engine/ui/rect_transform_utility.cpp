@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_camera.h"
 
-namespace engine {
+namespace engine::ui {
 
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector3& worldPoint) {
@@ -110,4 +110,4 @@ Rect RectTransformUtility::PixelAdjustRect(const RectTransform& rect, const Canv
   return Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,8 +4,11 @@
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
-
 class Camera;
+}  // namespace engine
+
+namespace engine::ui {
+
 class Canvas;
 
 class RectTransformUtility {
@@ -39,4 +42,4 @@ class RectTransformUtility {
   static Rect PixelAdjustRect(const RectTransform& rect, const Canvas& canvas);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

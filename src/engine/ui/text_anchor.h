@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine {
+namespace engine::ui {
 
 /// Where content sits in a rectangle: rows from the top, columns from the left.
 enum class TextAnchor {
@@ -15,4 +15,4 @@ enum class TextAnchor {
   LowerRight,
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
 
-namespace engine {
+namespace engine::ui {
 
 RectTransform* UIBehaviour::rectTransformOrNull() const { return dynamic_cast<RectTransform*>(&transform()); }
 
@@ -17,4 +17,4 @@ void UIBehaviour::SendCanvasHierarchyChanged(GameObject& object) {
   for (size_t i = 0; i < object.children().size(); ++i) SendCanvasHierarchyChanged(*object.children()[i]);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform;
 
@@ -20,4 +20,4 @@ class UIBehaviour : public Behaviour {
   static void SendCanvasHierarchyChanged(GameObject& object);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

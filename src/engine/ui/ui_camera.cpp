@@ -1,6 +1,6 @@
 #include "engine/ui/ui_camera.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 /// How far in front of the screen an overlay ray starts, in screen pixels.
@@ -14,4 +14,4 @@ void UICamera::ScreenRay(const Camera*, Vector2 screenPoint, Vector3& origin, Ve
 
 Vector2 UICamera::WorldToScreen(const Camera*, Vector3 world) { return {world.x, world.y}; }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,8 +4,10 @@
 #include "engine/core/vector.h"
 
 namespace engine {
-
 class Camera;
+}  // namespace engine
+
+namespace engine::ui {
 
 class UICamera {
  public:
@@ -14,4 +16,4 @@ class UICamera {
   static Vector2 WorldToScreen(const Camera* camera, Vector3 world);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 #include "engine/core/color.h"
 #include "engine/core/vector.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// One vertex of a UI mesh with every channel a mesh effect may read or write. Drawing uses the position, the
 /// colour and the xy of uv0; the other channels travel with the mesh for effects and custom materials.
@@ -20,4 +20,4 @@ struct UIVertex {
   static UIVertex simpleVert() { return {}; }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

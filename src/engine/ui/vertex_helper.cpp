@@ -2,7 +2,7 @@
 
 #include "engine/graphics/mesh.h"
 
-namespace engine {
+namespace engine::ui {
 
 void VertexHelper::Clear() {
   positions_.clear();
@@ -135,4 +135,4 @@ void VertexHelper::SetFrom(const Mesh& mesh) {
   indices_ = mesh.triangles;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -9,8 +9,10 @@
 #include "engine/ui/ui_vertex.h"
 
 namespace engine {
-
 class Mesh;
+}  // namespace engine
+
+namespace engine::ui {
 
 class VertexHelper {
  public:
@@ -63,4 +65,4 @@ class VertexHelper {
   std::vector<uint32_t> indices_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

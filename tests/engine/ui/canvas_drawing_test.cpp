@@ -12,6 +12,7 @@
 #include "support/log_guard.h"
 
 using namespace engine;
+using namespace engine::ui;
 using fallwise::testing::AllocationCounter;
 using fallwise::testing::Near;
 using fallwise::testing::UIScreenTest;
@@ -38,7 +39,7 @@ TEST_F(CanvasDrawingTest, NestedMasksShowOnlyTheirIntersectionForEveryMaterial) 
   custom.SetMaterial(std::make_shared<Material>(Shader::SolidColor()));
   Block("After", Rect(50, 50, 100, 100), Color::yellow());
 
-  const Image frame = DrawFrame();
+  const engine::Image frame = DrawFrame();
   EXPECT_TRUE(Near(frame.GetPixel(350, 350), kBlue));  // in both masks
   EXPECT_TRUE(Near(frame.GetPixel(320, 320), kBlue));
   EXPECT_TRUE(Near(frame.GetPixel(420, 420), kCyan));   // the custom material is masked the same way
@@ -53,7 +54,7 @@ TEST_F(CanvasDrawingTest, NestedMasksShowOnlyTheirIntersectionForEveryMaterial) 
 
   // Turning the inner mask off shows the sheet across the outer mask only.
   inner.gameObject().GetComponent<Mask>()->SetEnabled(false);
-  const Image second = DrawFrame();
+  const engine::Image second = DrawFrame();
   EXPECT_TRUE(Near(second.GetPixel(250, 250), kBlue));
   EXPECT_TRUE(Near(second.GetPixel(600, 600), kBlack));
 }
@@ -65,7 +66,7 @@ TEST_F(CanvasDrawingTest, ConsecutiveGraphicsOfEqualStateMergeIntoOneDraw) {
   EXPECT_EQ(canvas->batchVertexCount(), 20);
   EXPECT_EQ(device->stats().drawCalls, 1);
 
-  auto texture = std::make_shared<Texture2D>(Image(2, 2, Color32(255, 255, 255, 255)));
+  auto texture = std::make_shared<Texture2D>(engine::Image(2, 2, Color32(255, 255, 255, 255)));
   auto* third = canvas->transform().GetChild(2).gameObject().GetComponent<RawImage>();
   third->SetTexture(texture);
   DrawFrame();
@@ -81,7 +82,7 @@ TEST_F(CanvasDrawingTest, SortingOrderThenHierarchyDecidesWhatIsOnTop) {
   second.AddComponent<RectTransform>();
   auto& front = second.AddComponent<Canvas>();
   Block("Above", Rect(100, 100, 200, 200), Color::blue(), &second);
-  Image frame = DrawFrame();
+  engine::Image frame = DrawFrame();
   EXPECT_TRUE(Near(frame.GetPixel(150, 150), kBlue));  // same order: the later canvas is on top
   canvas->sortingOrder = 1;
   frame = DrawFrame();
@@ -109,7 +110,7 @@ TEST_F(CanvasDrawingTest, GroupsFadeAndClippingRectanglesCut) {
   Block("Clipped", Rect(50, 50, 100, 100), Color::red(), &view.gameObject());
   Block("Gone", Rect(500, 500, 10, 10), Color::red(), &view.gameObject());
 
-  Image frame = DrawFrame();
+  engine::Image frame = DrawFrame();
   EXPECT_TRUE(Near(frame.GetPixel(50, 50), Color32(128, 128, 128, 255)));
   EXPECT_TRUE(Near(frame.GetPixel(390, 390), kRed));
   EXPECT_TRUE(Near(frame.GetPixel(410, 390), kBlack));  // cut at the view's right edge

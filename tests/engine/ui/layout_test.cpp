@@ -12,6 +12,7 @@
 #include "support/log_guard.h"
 
 using namespace engine;
+using namespace engine::ui;
 using fallwise::testing::Journal;
 using fallwise::testing::UITest;
 

@@ -5,6 +5,7 @@
 #include "support/log_guard.h"
 
 using namespace engine;
+using namespace engine::ui;
 using fallwise::testing::UITest;
 
 namespace {

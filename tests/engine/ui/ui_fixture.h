@@ -17,21 +17,21 @@ class UITest : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     canvasObject = &engine::GameObject::Create("Canvas");
-    canvasObject->AddComponent<engine::RectTransform>();
-    canvas = &canvasObject->AddComponent<engine::Canvas>();
+    canvasObject->AddComponent<engine::ui::RectTransform>();
+    canvas = &canvasObject->AddComponent<engine::ui::Canvas>();
   }
 
   /// A rect transform under `parent` (the canvas by default) at `rect` given from the parent's lower left.
-  engine::RectTransform& Box(const std::string& name, engine::Rect rect, engine::GameObject* parent = nullptr) {
+  engine::ui::RectTransform& Box(const std::string& name, engine::Rect rect, engine::GameObject* parent = nullptr) {
     engine::GameObject& o = engine::GameObject::Create(name);
-    auto& rt = o.AddComponent<engine::RectTransform>();
+    auto& rt = o.AddComponent<engine::ui::RectTransform>();
     rt.SetParent(&(parent ? *parent : *canvasObject).transform(), false);
     rt.SetLayout({0, 0}, {0, 0}, rect.position(), rect.size(), {0, 0});
     return rt;
   }
 
   engine::GameObject* canvasObject = nullptr;
-  engine::Canvas* canvas = nullptr;
+  engine::ui::Canvas* canvas = nullptr;
 };
 
 }  // namespace fallwise::testing

@@ -37,10 +37,10 @@ class UIScreenTest : public UITest {
   }
 
   /// A plain coloured rectangle.
-  engine::RawImage& Block(const std::string& name, engine::Rect rect, engine::Color color,
-                          engine::GameObject* parent = nullptr) {
-    engine::RectTransform& rt = Box(name, rect, parent);
-    auto& image = rt.gameObject().AddComponent<engine::RawImage>();
+  engine::ui::RawImage& Block(const std::string& name, engine::Rect rect, engine::Color color,
+                              engine::GameObject* parent = nullptr) {
+    engine::ui::RectTransform& rt = Box(name, rect, parent);
+    auto& image = rt.gameObject().AddComponent<engine::ui::RawImage>();
     image.SetColor(color);
     return image;
   }

@@ -2,7 +2,7 @@
 
 #include "engine/ui/events/event_system.h"
 
-namespace engine {
+namespace engine::ui {
 
 BaseInputModule* BaseEventData::currentInputModule() const {
   return eventSystem_ ? eventSystem_->currentInputModule() : nullptr;
@@ -16,4 +16,4 @@ void BaseEventData::SetSelectedObject(GameObject* object) {
   if (eventSystem_) eventSystem_->SetSelectedGameObject(object, *this);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,10 +2,13 @@
 #include "engine/core/vector.h"
 
 namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace engine::ui {
 
 class BaseInputModule;
 class EventSystem;
-class GameObject;
 
 enum class MoveDirection { Left, Up, Right, Down, None };
 
@@ -38,4 +41,4 @@ class AxisEventData : public BaseEventData {
   MoveDirection moveDir = MoveDirection::None;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

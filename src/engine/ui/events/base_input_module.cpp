@@ -7,7 +7,7 @@
 #include "engine/ui/events/execute_events.h"
 #include "engine/ui/events/pointer_event_data.h"
 
-namespace engine {
+namespace engine::ui {
 
 BaseInputModule::BaseInputModule() = default;
 
@@ -76,4 +76,4 @@ BaseEventData& BaseInputModule::GetBaseEventData() {
   return baseEventData_;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

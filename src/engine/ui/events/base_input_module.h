@@ -5,7 +5,7 @@
 #include "engine/ui/events/raycast_result.h"
 #include "engine/ui/ui_behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 class EventSystem;
 class PointerEventData;
@@ -53,4 +53,4 @@ class BaseInputModule : public UIBehaviour {
   BaseEventData baseEventData_{nullptr};
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 std::vector<BaseRaycaster*>& Registered() {
@@ -26,4 +26,4 @@ BaseRaycaster* BaseRaycaster::rootRaycaster() const {
   return const_cast<BaseRaycaster*>(root);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,8 +6,11 @@
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
-
 class Camera;
+}  // namespace engine
+
+namespace engine::ui {
+
 class PointerEventData;
 
 /// Finds what a pointer is over, for the event system. Every enabled raycaster is asked; their results are
@@ -32,4 +35,4 @@ class BaseRaycaster : public UIBehaviour {
   void OnDisable() override;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

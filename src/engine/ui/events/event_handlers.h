@@ -2,7 +2,7 @@
 // What a component implements to receive UI events. The event system sends each event to every enabled component
 // of the target object that implements its handler, in component order.
 
-namespace engine {
+namespace engine::ui {
 
 class AxisEventData;
 class BaseEventData;
@@ -85,4 +85,4 @@ class ICancelHandler : public virtual IEventSystemHandler {
   virtual void OnCancel(BaseEventData& eventData) = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -10,7 +10,7 @@
 #include "engine/ui/events/execute_events.h"
 #include "engine/ui/events/pointer_event_data.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 std::vector<EventSystem*>& Systems() {
@@ -138,4 +138,4 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   return module && module->IsPointerOverGameObject(pointerId);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

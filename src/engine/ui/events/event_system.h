@@ -7,7 +7,7 @@
 #include "engine/ui/events/raycast_result.h"
 #include "engine/ui/ui_behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 class BaseInputModule;
 class PointerEventData;
@@ -63,4 +63,4 @@ class EventSystem : public UIBehaviour {
   BaseEventData dummyData_{this};
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -1,6 +1,6 @@
 #include "engine/ui/events/execute_events.h"
 
-namespace engine {
+namespace engine::ui {
 
 void ExecuteEvents::moveHandler(IMoveHandler& h, BaseEventData& d) { h.OnMove(ValidateEventData<AxisEventData>(d)); }
 
@@ -9,4 +9,4 @@ void ExecuteEvents::GetEventChain(GameObject* root, std::vector<Transform*>& cha
   for (GameObject* o = IsAlive(root) ? root : nullptr; o; o = o->parent()) chain.push_back(&o->transform());
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -10,7 +10,7 @@
 #include "engine/ui/events/event_handlers.h"
 #include "engine/ui/events/pointer_event_data.h"
 
-namespace engine {
+namespace engine::ui {
 
 template <class T>
 using EventFunction = void (*)(T& handler, BaseEventData& eventData);
@@ -121,4 +121,4 @@ class ExecuteEvents {
   }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

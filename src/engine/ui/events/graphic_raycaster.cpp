@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 
-namespace engine {
+namespace engine::ui {
 
 void GraphicRaycaster::Describe(TypeInfo<GraphicRaycaster>& type) {
   type.Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
@@ -90,4 +90,4 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

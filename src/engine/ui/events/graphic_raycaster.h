@@ -3,7 +3,7 @@
 
 #include "engine/ui/events/base_raycaster.h"
 
-namespace engine {
+namespace engine::ui {
 
 class Canvas;
 class Graphic;
@@ -33,4 +33,4 @@ class GraphicRaycaster : public BaseRaycaster {
   std::vector<Graphic*> hits_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

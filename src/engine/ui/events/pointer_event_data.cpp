@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/events/base_raycaster.h"
 
-namespace engine {
+namespace engine::ui {
 
 const Camera* PointerEventData::enterEventCamera() const {
   return pointerCurrentRaycast.module ? pointerCurrentRaycast.module->eventCamera() : nullptr;
@@ -22,4 +22,4 @@ std::string PointerEventData::ToString() const {
                      dragging ? " dragging" : "");
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,8 +6,10 @@
 #include "engine/ui/events/raycast_result.h"
 
 namespace engine {
-
 class Camera;
+}  // namespace engine
+
+namespace engine::ui {
 
 /// A finger's or a mouse button's state as the event system follows it from press to release.
 class PointerEventData : public BaseEventData {
@@ -50,4 +52,4 @@ class PointerEventData : public BaseEventData {
   std::string ToString() const;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

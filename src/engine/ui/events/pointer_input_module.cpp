@@ -4,7 +4,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/execute_events.h"
 
-namespace engine {
+namespace engine::ui {
 
 using Press = PointerEventData::FramePressState;
 
@@ -165,4 +165,4 @@ void PointerInputModule::ClearSelection() {
   eventSystem()->SetSelectedGameObject(nullptr, base);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -6,7 +6,7 @@
 #include "engine/ui/events/base_input_module.h"
 #include "engine/ui/events/pointer_event_data.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// The base of modules driven by pointers: it keeps one PointerEventData per finger or mouse button, and sends
 /// the enter, exit and drag events that follow a pointer's moves.
@@ -61,4 +61,4 @@ class PointerInputModule : public BaseInputModule {
   MouseState mouseState_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

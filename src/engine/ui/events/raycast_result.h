@@ -3,9 +3,12 @@
 #include "engine/core/vector.h"
 
 namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace engine::ui {
 
 class BaseRaycaster;
-class GameObject;
 
 /// One hit of a ray from a screen point.
 struct RaycastResult {
@@ -24,4 +27,4 @@ struct RaycastResult {
   void Clear() { *this = RaycastResult(); }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

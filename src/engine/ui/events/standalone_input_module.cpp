@@ -5,7 +5,7 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/execute_events.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 /// Presses on the same object closer together than this count as one multiple click.
@@ -197,4 +197,4 @@ void StandaloneInputModule::ProcessMousePress(const ButtonState& button) {
   if (released) ProcessMove(e);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 
 #include "engine/ui/events/pointer_input_module.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Touches, the mouse, and keyboard or controller navigation. Fingers (the left mouse button is one) press,
 /// drag and click; the mouse alone hovers, scrolls and uses its other buttons, so one press never reaches the UI
@@ -49,4 +49,4 @@ class StandaloneInputModule : public PointerInputModule {
   Vector2 mousePosition_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

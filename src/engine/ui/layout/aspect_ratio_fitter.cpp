@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout/layout_rebuilder.h"
 
-namespace engine {
+namespace engine::ui {
 
 void AspectRatioFitter::Describe(TypeInfo<AspectRatioFitter>& type) {
   type.Property("aspectMode", &AspectRatioFitter::aspectMode, &AspectRatioFitter::SetAspectMode)
@@ -66,4 +66,4 @@ void AspectRatioFitter::UpdateRect() {
   updating_ = false;
 }
 
-}  // namespace engine
+}  // namespace engine::ui

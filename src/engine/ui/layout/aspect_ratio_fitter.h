@@ -3,7 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Keeps its rect transform at an aspect ratio (width over height), from one side or within or around its parent.
 class AspectRatioFitter : public UIBehaviour, public ILayoutSelfController {
@@ -37,4 +37,4 @@ class AspectRatioFitter : public UIBehaviour, public ILayoutSelfController {
   DrivenRectTransformTracker tracker_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/layout/layout_utility.h"
 
-namespace engine {
+namespace engine::ui {
 
 void ContentSizeFitter::Describe(TypeInfo<ContentSizeFitter>& type) {
   type.Field("horizontalFit", &ContentSizeFitter::horizontalFit_)
@@ -44,4 +44,4 @@ void ContentSizeFitter::Fit(int axis) {
   rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Sizes its own rect transform to the layout sizes of its object (its text, its layout group).
 class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
@@ -34,4 +34,4 @@ class ContentSizeFitter : public UIBehaviour, public ILayoutSelfController {
   DrivenRectTransformTracker tracker_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-namespace engine {
+namespace engine::ui {
 
 void GridLayoutGroup::Describe(TypeInfo<GridLayoutGroup>& type) {
   type.Base<LayoutGroup>()
@@ -116,4 +116,4 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
   }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

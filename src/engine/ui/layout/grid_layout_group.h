@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/layout/layout_group.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Lays its children out in cells of one size, filling rows (or columns) from a chosen corner.
 class GridLayoutGroup : public LayoutGroup {
@@ -47,4 +47,4 @@ class GridLayoutGroup : public LayoutGroup {
   int CellsThatFit(float space, int axis) const;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

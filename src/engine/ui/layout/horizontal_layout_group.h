@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/layout/horizontal_or_vertical_layout_group.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Lays its children out in a row, left to right.
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -17,4 +17,4 @@ class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
   void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
 };
 
-}  // namespace engine
+}  // namespace engine::ui

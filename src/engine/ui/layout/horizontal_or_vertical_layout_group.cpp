@@ -2,7 +2,7 @@
 
 #include "engine/ui/layout/layout_utility.h"
 
-namespace engine {
+namespace engine::ui {
 
 void HorizontalOrVerticalLayoutGroup::Describe(TypeInfo<HorizontalOrVerticalLayoutGroup>& type) {
   using G = HorizontalOrVerticalLayoutGroup;
@@ -130,4 +130,4 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
   }
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ui/layout/layout_group.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Lays its children out in one row or one column. Along that line each child gets its minimum size, then a
 /// share of the room up to its preferred size, then a share of what is left by its flexible size; across the
@@ -46,4 +46,4 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
                      float& preferred, float& flexible) const;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

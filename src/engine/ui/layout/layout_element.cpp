@@ -3,7 +3,7 @@
 #include "engine/ui/layout/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
-namespace engine {
+namespace engine::ui {
 
 void LayoutElement::Describe(TypeInfo<LayoutElement>& type) {
   type.Field("ignoreLayout", &LayoutElement::ignoreLayout_)
@@ -25,4 +25,4 @@ void LayoutElement::SetDirty() {
   if (auto* rt = rectTransformOrNull()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

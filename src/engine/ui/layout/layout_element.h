@@ -2,7 +2,7 @@
 #include "engine/ui/layout/layout_interfaces.h"
 #include "engine/ui/ui_behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Sets the layout sizes of its object by hand, over what its graphics would give (it has priority 1).
 /// A negative size leaves that size to the others.
@@ -55,4 +55,4 @@ class LayoutElement : public UIBehaviour, public ILayoutElement, public ILayoutI
   int layoutPriority_ = 1;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/layout/layout_rebuilder.h"
 
-namespace engine {
+namespace engine::ui {
 
 void LayoutGroup::Describe(TypeInfo<LayoutGroup>& type) {
   type.Field("padding", &LayoutGroup::padding_).Field("childAlignment", &LayoutGroup::childAlignment_);
@@ -108,4 +108,4 @@ void LayoutGroup::SetDirty() {
   LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -8,7 +8,7 @@
 #include "engine/ui/text_anchor.h"
 #include "engine/ui/ui_behaviour.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// The base of the groups that place their children. It gathers the children that take part (active, not
 /// ignoring layout), keeps the totals that make it a layout element itself, and offers the helpers that place a
@@ -78,4 +78,4 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGro
   Vector2 totalMin_, totalPreferred_, totalFlexible_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -3,7 +3,7 @@
 // parents), then has the controllers place and size their children (parents before children): horizontally, then
 // vertically.
 
-namespace engine {
+namespace engine::ui {
 
 /// Something with sizes the layout reads: minimum, preferred and flexible (a share of the space left over).
 /// A negative value means "no opinion"; among several elements on one object the highest priority speaks.
@@ -43,4 +43,4 @@ class ILayoutIgnorer {
   virtual bool ignoreLayout() const = 0;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -9,7 +9,7 @@
 #include "engine/ui/layout/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"
 
-namespace engine {
+namespace engine::ui {
 
 namespace {
 struct Pool {
@@ -131,4 +131,4 @@ void LayoutRebuilder::LayoutComplete() {
 
 Transform* LayoutRebuilder::canvasElementTransform() { return root_.Get(); }
 
-}  // namespace engine
+}  // namespace engine::ui

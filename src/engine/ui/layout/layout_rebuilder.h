@@ -2,7 +2,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_update_registry.h"
 
-namespace engine {
+namespace engine::ui {
 
 class RectTransform;
 
@@ -26,4 +26,4 @@ class LayoutRebuilder final : public ICanvasElement {
   Ref<RectTransform> root_;
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -7,7 +7,7 @@
 #include "engine/ui/layout/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"
 
-namespace engine {
+namespace engine::ui {
 
 float LayoutUtility::GetLayoutProperty(const RectTransform& rect, float (ILayoutElement::*property)() const,
                                        float defaultValue, ILayoutElement** source) {
@@ -65,4 +65,4 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
   return axis == 0 ? GetFlexibleWidth(rect) : GetFlexibleHeight(rect);
 }
 
-}  // namespace engine
+}  // namespace engine::ui

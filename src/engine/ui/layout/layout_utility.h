@@ -1,7 +1,7 @@
 #pragma once
 // Reads the layout sizes of a rect transform from the layout elements on its object.
 
-namespace engine {
+namespace engine::ui {
 
 class ILayoutElement;
 class RectTransform;
@@ -27,4 +27,4 @@ class LayoutUtility {
                                  float defaultValue, ILayoutElement** source = nullptr);
 };
 
-}  // namespace engine
+}  // namespace engine::ui

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/field_codec.h"
 
-namespace engine {
+namespace engine::ui {
 
 /// Padding inside a rectangle, in canvas units.
 struct RectOffset {
@@ -22,4 +22,4 @@ struct RectOffset {
   }
 };
 
-}  // namespace engine
+}  // namespace engine::ui
