@@ -5,6 +5,7 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/physics2d/physics2d_types.h"
+#include "engine/ui/ui_types.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
   RegisterAudioTypes();
   RegisterGraphicsTypes();
   RegisterPhysics2DTypes();
+  ui::RegisterUiTypes();
 }
 
 }  // namespace engine

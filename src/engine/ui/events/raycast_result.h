@@ -1,10 +1,7 @@
 #pragma once
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
-
-namespace engine {
-class GameObject;
-}  // namespace engine
 
 namespace engine::ui {
 
