@@ -213,9 +213,10 @@ void Canvas::UpdateAll() {
   CanvasUpdateRegistry::PerformUpdate();
   for (size_t i = 0; i < canvases.size(); ++i)
     if (canvases[i]->sortsItself()) canvases[i]->UpdateBatch();
+  SortOverlays();  // the draw order, which hits follow too, also when nothing is drawn
 }
 
-void Canvas::DrawOverlays(GraphicsDevice& device) {
+const std::vector<Canvas*>& Canvas::SortOverlays() {
   static std::vector<Canvas*> order;
   order.clear();
   const auto& canvases = Enabled();
@@ -226,14 +227,17 @@ void Canvas::DrawOverlays(GraphicsDevice& device) {
     return std::tuple(c->sortingLayerValue(), c->effectiveSortingOrder(), index);
   };
   std::sort(order.begin(), order.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+  for (size_t i = 0; i < order.size(); ++i) order[i]->renderOrder_ = static_cast<int>(i);
+  return order;
+}
+
+void Canvas::DrawOverlays(GraphicsDevice& device) {
+  const std::vector<Canvas*>& order = SortOverlays();
   if (order.empty()) return;
   const Vector2 screen = screenSize();
   const Matrix4x4 projection = Matrix4x4::Ortho(0, screen.x, 0, screen.y, -1000, 1000);
   device.SetRenderTarget(nullptr);
-  for (size_t i = 0; i < order.size(); ++i) {
-    order[i]->renderOrder_ = static_cast<int>(i);
-    order[i]->DrawBatch(device, projection);
-  }
+  for (Canvas* c : order) c->DrawBatch(device, projection);
 }
 
 }  // namespace engine::ui

@@ -116,6 +116,8 @@ class Canvas final : public UIBehaviour {
   void OnTransformParentChanged() override;
 
  private:
+  /// The overlay draw lists in drawing order, numbering their render orders.
+  static const std::vector<Canvas*>& SortOverlays();
   /// Drives a screen-space root canvas's rectangle from the screen and the scale factor.
   void FitToScreen();
 

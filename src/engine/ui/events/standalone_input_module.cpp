@@ -113,11 +113,19 @@ bool StandaloneInputModule::ProcessTouchEvents() {
   for (const Touch& touch : touches) {
     bool pressed = false, released = false;
     PointerEventData* data = GetTouchPointerEventData(touch, pressed, released);
+    if (pressed && !data->lastPress) {
+      if (auto it = lastTaps_.find(touch.fingerId); it != lastTaps_.end()) {
+        data->lastPress = it->second.press;
+        data->clickTime = it->second.time;
+        data->clickCount = it->second.count;
+      }
+    }
     ProcessTouchPress(*data, pressed, released);
     if (!released) {
       ProcessMove(*data);
       ProcessDrag(*data);
     } else {
+      lastTaps_[touch.fingerId] = {data->lastPress, data->clickTime, data->clickCount};
       RemovePointerData(*data);
     }
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 #include "engine/ui/events/pointer_input_module.h"
@@ -42,6 +43,13 @@ class StandaloneInputModule : public PointerInputModule {
   Vector2 GetRawMoveVector() const;
 
  private:
+  /// What a lifted finger had pressed, so that its next press can count as a double click.
+  struct LastTap {
+    Ref<GameObject> press;
+    float time = 0;
+    int count = 0;
+  };
+  std::map<int, LastTap> lastTaps_;
   float prevActionTime_ = 0;
   Vector2 lastMoveVector_;
   int consecutiveMoveCount_ = 0;
