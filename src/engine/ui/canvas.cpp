@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas_batch.h"
@@ -46,14 +47,16 @@ void InstallHooks() {
 }  // namespace
 
 void Canvas::Describe(TypeInfo<Canvas>& type) {
-  type.Field("renderMode", &Canvas::renderMode_)
-      .Field("sortingOrder", &Canvas::sortingOrder)
+  type.Base<Renderer>()
+      .Field("renderMode", &Canvas::renderMode_)
       .Property("overrideSorting", &Canvas::overrideSorting, &Canvas::SetOverrideSorting)
-      .Property("sortingLayerName", &Canvas::sortingLayerName, &Canvas::SetSortingLayerName)
       .Field("pixelPerfect", &Canvas::pixelPerfect)
       .Field("planeDistance", &Canvas::planeDistance)
+      .Field("worldCamera", &Canvas::worldCamera)
       .Field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
 }
+
+RectTransform* Canvas::rectTransformOrNull() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 Canvas::Canvas() : batch_(std::make_unique<CanvasBatch>()) {}
 Canvas::~Canvas() = default;
@@ -72,27 +75,25 @@ void Canvas::OnEnable() {
   batchDirty_ = true;
   if (Canvas* parent = parentCanvas()) parent->MarkBatchDirty();
   FitToScreen();
-  SendCanvasHierarchyChanged(gameObject());
+  UIBehaviour::SendCanvasHierarchyChanged(gameObject());
 }
 
 void Canvas::OnDisable() {
   std::erase(Enabled(), this);
   if (Canvas* parent = parentCanvas()) parent->MarkBatchDirty();
-  SendCanvasHierarchyChanged(gameObject());
+  UIBehaviour::SendCanvasHierarchyChanged(gameObject());
 }
 
 void Canvas::OnTransformParentChanged() {
   MarkBatchDirty();
   if (Canvas* parent = parentCanvas()) parent->MarkBatchDirty();
-  fittedScale_ = 0;
   FitToScreen();
-  SendCanvasHierarchyChanged(gameObject());
+  UIBehaviour::SendCanvasHierarchyChanged(gameObject());
 }
 
 void Canvas::SetRenderMode(RenderMode mode) {
   if (mode == renderMode_) return;
   renderMode_ = mode;
-  fittedScale_ = 0;
   FitToScreen();
   MarkBatchDirty();
 }
@@ -130,16 +131,12 @@ void Canvas::SetScaleFactor(float factor) {
   FitToScreen();
 }
 
-void Canvas::SetSortingLayerID(int id) { sortingLayerID_ = id; }
-void Canvas::SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
-int Canvas::sortingLayerValue() const { return sortingLayerID_; }
-
 void Canvas::SetOverrideSorting(bool value) {
   if (value == overrideSorting_) return;
   overrideSorting_ = value;
   MarkBatchDirty();
   if (Canvas* parent = parentCanvas()) parent->MarkBatchDirty();
-  if (isActiveAndEnabled()) SendCanvasHierarchyChanged(gameObject());
+  if (isActiveAndEnabled()) UIBehaviour::SendCanvasHierarchyChanged(gameObject());
 }
 
 bool Canvas::sortsItself() const { return overrideSorting_ || isRootCanvas(); }
@@ -176,9 +173,43 @@ void Canvas::DrawBatch(GraphicsDevice& device, const Matrix4x4& viewProjection) 
 int Canvas::drawCallCount() const { return batch_->runCount(); }
 int Canvas::batchVertexCount() const { return batch_->vertexCount(); }
 
+Camera* Canvas::eventCamera() const {
+  switch (renderMode_) {
+    case RenderMode::ScreenSpaceOverlay:
+      return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+      return worldCamera.Get();
+    case RenderMode::WorldSpace:
+      return worldCamera ? worldCamera.Get() : Camera::main();
+  }
+  return nullptr;
+}
+
+bool Canvas::drawnAsOverlay() const {
+  return renderMode_ == RenderMode::ScreenSpaceOverlay ||
+         (renderMode_ == RenderMode::ScreenSpaceCamera && !worldCamera);
+}
+
 Rect Canvas::pixelRect() const {
-  Vector2 s = screenSize();
+  if (renderMode_ == RenderMode::ScreenSpaceCamera) {
+    if (Camera* camera = worldCamera.Get()) return camera->pixelRect();
+  }
+  const Vector2 s = screenSize();
   return {0, 0, s.x, s.y};
+}
+
+std::optional<Bounds> Canvas::DrawBounds(const Matrix4x4& localToWorld) const {
+  if (drawnAsOverlay() || !sortsItself() || !isActiveAndEnabled()) return std::nullopt;
+  const_cast<Canvas*>(this)->UpdateBatch();
+  std::optional<Bounds> local = batch_->bounds();
+  if (!local) return std::nullopt;
+  return TransformBounds(localToWorld, local->min(), local->max());
+}
+
+void Canvas::Draw(const RenderContext& context) {
+  if (renderMode_ == RenderMode::ScreenSpaceCamera && &context.camera != worldCamera.Get()) return;
+  UpdateBatch();
+  batch_->AppendTo(context.batch, context.localToWorld, worldVertices_);
 }
 
 void Canvas::RegisterGraphic(Graphic& graphic) {
@@ -191,18 +222,33 @@ void Canvas::FitToScreen() {
   if (renderMode_ == RenderMode::WorldSpace || !isActiveAndEnabled() || !isRootCanvas()) return;
   auto* rt = rectTransformOrNull();
   if (!rt) return;
-  const Vector2 screen = screenSize();
+  const Rect pixels = pixelRect();
   const float s = scaleFactor_;
-  const Vector2 size = screen / s;
-  const Vector3 centre(screen.x * 0.5f, screen.y * 0.5f, 0);
-  if (screen == fittedScreen_ && s == fittedScale_ && rt->sizeDelta().Equals(size) &&
-      rt->localPosition().Equals(centre))
-    return;
-  fittedScreen_ = screen;
-  fittedScale_ = s;
-  rt->SetLayout(Vector2::zero(), Vector2::zero(), Vector2(centre), size, {0.5f, 0.5f});
-  rt->SetLocalPositionAndRotation(centre, Quaternion::identity());
-  rt->SetLocalScale({s, s, s});
+  const Vector2 size = pixels.size() / s;
+  Vector3 position(pixels.x + pixels.width * 0.5f, pixels.y + pixels.height * 0.5f, 0);
+  Quaternion rotation = Quaternion::identity();
+  float scale = s;
+  if (Camera* camera = renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera.Get() : nullptr) {
+    // In front of the camera, filling its view: one screen pixel is the world size a pixel covers there.
+    const Transform& eye = camera->transform();
+    const float distance = Mathf::Clamp(planeDistance, camera->nearClipPlane, camera->farClipPlane);
+    const float viewHeight = camera->orthographic
+                                 ? 2 * camera->orthographicSize
+                                 : 2 * distance * Mathf::Tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float worldPerPixel = pixels.height > 0 ? viewHeight / pixels.height : 0;
+    const Vector3 centre = camera->ScreenToWorldPoint(Vector3(position.x, position.y, distance));
+    position = centre;
+    rotation = eye.rotation();
+    scale = worldPerPixel * s;
+  }
+  // Compared within float noise, so that a fitted canvas is not moved (and redrawn) every frame.
+  const bool fitted = rt->sizeDelta().Equals(size) && rt->anchorMin().Equals(Vector2::zero()) &&
+                      rt->anchorMax().Equals(Vector2::zero()) && rt->position() == position &&
+                      rt->localScale() == Vector3(scale, scale, scale) && rt->rotation() == rotation;
+  if (fitted) return;
+  rt->SetLayout(Vector2::zero(), Vector2::zero(), rt->anchoredPosition(), size, {0.5f, 0.5f});
+  rt->SetLocalScale({scale, scale, scale});
+  rt->SetPositionAndRotation(position, rotation);
 }
 
 void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
@@ -221,7 +267,7 @@ const std::vector<Canvas*>& Canvas::SortOverlays() {
   order.clear();
   const auto& canvases = Enabled();
   for (Canvas* c : canvases)
-    if (c->renderMode_ != RenderMode::WorldSpace && c->sortsItself()) order.push_back(c);
+    if (c->drawnAsOverlay() && c->sortsItself()) order.push_back(c);
   auto key = [&](const Canvas* c) {
     const auto index = std::find(canvases.begin(), canvases.end(), c) - canvases.begin();
     return std::tuple(c->sortingLayerValue(), c->effectiveSortingOrder(), index);

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/core/rect.h"
+#include "engine/core/ref.h"
+#include "engine/graphics/renderer.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
+class Camera;
 class GraphicsDevice;
 }  // namespace engine
 
@@ -25,8 +28,9 @@ enum class RenderMode {
 /// A root canvas (or a nested one that overrides sorting) keeps one draw list: the meshes of its renderers in
 /// drawing order, runs of equal material, texture and stencil merged into one draw. The list is rebuilt only when
 /// something under the canvas changed; otherwise drawing it costs no work and no memory. Overlay canvases are
-/// drawn in sorting-layer, then sorting-order order, after the scene's cameras.
-class Canvas final : public UIBehaviour {
+/// drawn in sorting-layer, then sorting-order order, after the scene's cameras; camera and world canvases are
+/// renderers of the scene pass, sorted among the sprites by the same sorting layer and order.
+class Canvas final : public Renderer {
  public:
   static void Describe(TypeInfo<Canvas>& type);
   Canvas();
@@ -50,14 +54,6 @@ class Canvas final : public UIBehaviour {
   void SetReferencePixelsPerUnit(float value) { referencePixelsPerUnit_ = value; }
   bool pixelPerfect = false;
 
-  /// Higher orders draw over lower ones (and catch rays first) within a sorting layer.
-  int sortingOrder = 0;
-  int sortingLayerID() const { return sortingLayerID_; }
-  void SetSortingLayerID(int id);
-  const std::string& sortingLayerName() const { return sortingLayerName_; }
-  void SetSortingLayerName(std::string name);
-  /// The sorting layer's place in drawing order.
-  int sortingLayerValue() const;
   /// A nested canvas that overrides sorting keeps its own draw list and sorting order.
   bool overrideSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool value);
@@ -66,10 +62,20 @@ class Canvas final : public UIBehaviour {
 
   /// ScreenSpaceCamera: the distance in front of the camera, in world units.
   float planeDistance = 100;
+  /// ScreenSpaceCamera: the camera it fills and is drawn by (without one it is drawn as an overlay). WorldSpace:
+  /// the camera rays come from (the main camera when null).
+  Ref<Camera> worldCamera;
+  /// The camera rays at this canvas come from: null for overlays.
+  Camera* eventCamera() const;
   /// The place of this canvas's draw list among the overlay draw lists of the last frame.
   int renderOrder() const { return renderOrder_; }
-  /// In screen pixels.
+  /// In screen pixels: the screen, or its camera's part of it.
   Rect pixelRect() const;
+  /// Drawn as an overlay: an overlay canvas, or a camera canvas without its camera.
+  bool drawnAsOverlay() const;
+
+  std::optional<Bounds> DrawBounds(const Matrix4x4& localToWorld) const override;
+  void Draw(const RenderContext& context) override;
 
   /// Whether this canvas keeps its own draw list (a root, or a nested canvas that overrides sorting).
   bool sortsItself() const;
@@ -114,6 +120,7 @@ class Canvas final : public UIBehaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnTransformParentChanged() override;
+  RectTransform* rectTransformOrNull() const;
 
  private:
   /// The overlay draw lists in drawing order, numbering their render orders.
@@ -124,16 +131,13 @@ class Canvas final : public UIBehaviour {
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   float scaleFactor_ = 1;
   float referencePixelsPerUnit_ = 100;
-  int sortingLayerID_ = 0;
-  std::string sortingLayerName_{"Default"};
   bool overrideSorting_ = false;
   int renderOrder_ = 0;
   bool batchDirty_ = true;
   int batchBuilds_ = 0;
   std::unique_ptr<CanvasBatch> batch_;
   std::vector<Graphic*> graphics_;
-  Vector2 fittedScreen_;
-  float fittedScale_ = 0;
+  std::vector<Vertex2D> worldVertices_;  ///< The draw list in world space, for the scene pass.
 };
 
 }  // namespace engine::ui

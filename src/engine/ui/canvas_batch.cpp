@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/sprite_batch.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_renderer.h"
@@ -216,6 +217,27 @@ void CanvasBatch::Draw(GraphicsDevice& device, const Matrix4x4& viewProjection) 
                 std::span<const uint32_t>(indices_.data() + run.firstIndex, run.indexCount), run.state);
   }
   device.SetViewProjection(saved);
+}
+
+std::optional<Bounds> CanvasBatch::bounds() const {
+  if (vertices_.empty()) return std::nullopt;
+  Vector3 mn = vertices_.front().position, mx = mn;
+  for (const Vertex2D& v : vertices_) {
+    mn = Vector3::Min(mn, v.position);
+    mx = Vector3::Max(mx, v.position);
+  }
+  Bounds b;
+  b.SetMinMax(mn, mx);
+  return b;
+}
+
+void CanvasBatch::AppendTo(SpriteBatch& batch, const Matrix4x4& toWorld, std::vector<Vertex2D>& scratch) const {
+  for (const Run& run : runs_) {
+    if (run.indexCount == 0 || (run.state.material && !run.material)) continue;
+    scratch.assign(vertices_.begin() + run.firstVertex, vertices_.begin() + run.firstVertex + run.vertexCount);
+    for (Vertex2D& v : scratch) v.position = toWorld.MultiplyPoint3x4(v.position);
+    batch.AddMesh(scratch, std::span<const uint32_t>(indices_.data() + run.firstIndex, run.indexCount), run.state);
+  }
 }
 
 }  // namespace engine::ui

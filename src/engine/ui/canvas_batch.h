@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class SpriteBatch;
 class GraphicsDevice;
 class Material;
 class Texture2D;
@@ -29,6 +30,11 @@ class CanvasBatch {
   void Build(Canvas& canvas);
   /// Draws the list; `viewProjection` maps the canvas's world space to clip space.
   void Draw(GraphicsDevice& device, const Matrix4x4& viewProjection) const;
+
+  /// Appends the list to a scene-pass draw list, moved into world space by `toWorld`.
+  void AppendTo(SpriteBatch& batch, const Matrix4x4& toWorld, std::vector<Vertex2D>& scratch) const;
+  /// The box of everything in the list, in canvas space; nullopt when it is empty.
+  std::optional<Bounds> bounds() const;
 
   int runCount() const { return static_cast<int>(runs_.size()); }
   int vertexCount() const { return static_cast<int>(vertices_.size()); }

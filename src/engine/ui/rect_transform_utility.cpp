@@ -16,7 +16,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
   const float along = Vector3::Dot(direction, normal);
   if (std::fabs(along) < 1e-8f) return false;
   const float distance = Vector3::Dot(rect.position() - origin, normal) / along;
-  if (!Mathf::IsFinite(distance)) return false;
+  if (!Mathf::IsFinite(distance) || (camera && distance < 0)) return false;  // behind the camera
   worldPoint = origin + direction * distance;
   return true;
 }

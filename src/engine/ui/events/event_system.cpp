@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/events/base_input_module.h"
 #include "engine/ui/events/base_raycaster.h"
 #include "engine/ui/events/execute_events.h"
@@ -111,6 +112,9 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b) {
   if (a.module != b.module) {
+    const Camera* ca = a.module->eventCamera();
+    const Camera* cb = b.module->eventCamera();
+    if (ca && cb && ca->depth != cb->depth) return ca->depth > cb->depth;  // the camera drawn last is on top
     const int sa = a.module->sortOrderPriority(), sb = b.module->sortOrderPriority();
     if (sa != sb) return sa > sb;
     const int ra = a.module->renderOrderPriority(), rb = b.module->renderOrderPriority();

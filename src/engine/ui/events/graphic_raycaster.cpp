@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/events/pointer_event_data.h"
@@ -22,17 +23,20 @@ void GraphicRaycaster::Awake() {
 
 Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
-const Camera* GraphicRaycaster::eventCamera() const { return nullptr; }
+const Camera* GraphicRaycaster::eventCamera() const {
+  Canvas* c = canvas();
+  return c ? c->eventCamera() : nullptr;
+}
 
 int GraphicRaycaster::sortOrderPriority() const {
   Canvas* c = canvas();
-  if (!c || c->renderMode() != RenderMode::ScreenSpaceOverlay) return BaseRaycaster::sortOrderPriority();
+  if (!c || !c->drawnAsOverlay()) return BaseRaycaster::sortOrderPriority();
   return c->effectiveSortingOrder();
 }
 
 int GraphicRaycaster::renderOrderPriority() const {
   Canvas* c = canvas();
-  if (!c || c->renderMode() != RenderMode::ScreenSpaceOverlay) return BaseRaycaster::renderOrderPriority();
+  if (!c || !c->drawnAsOverlay()) return BaseRaycaster::renderOrderPriority();
   return c->drawingCanvas().renderOrder();
 }
 
@@ -61,6 +65,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
   if (!own || !own->isActiveAndEnabled()) return;
   const Camera* camera = eventCamera();
   const Vector2 position = eventData.position;
+  if (camera && !camera->pixelRect().Contains(position)) return;  // outside the camera's part of the screen
   hits_.clear();
   for (Canvas* c : Canvas::allCanvases())
     if (SearchedBy(c) == own) Collect(*c, position, camera);
@@ -71,20 +76,28 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (&ca != &cb) return ca.effectiveSortingOrder() > cb.effectiveSortingOrder();
     return a->depth() > b->depth();
   });
+  const Vector3 view = camera ? camera->transform().forward() : Vector3::forward();
   for (Graphic* g : hits_) {
     const Vector3 forward = g->transform().forward();
-    if (ignoreReversedGraphics && Vector3::Dot(Vector3::forward(), forward) <= 0) continue;
+    if (ignoreReversedGraphics && Vector3::Dot(view, forward) <= 0) continue;
     Canvas& drawing = g->canvas()->drawingCanvas();
+    Vector3 world(position.x, position.y, g->transform().position().z);
+    float distance = 0;
+    if (camera) {
+      RectTransformUtility::ScreenPointToWorldPointInRectangle(g->rectTransform(), position, camera, world);
+      distance = Vector3::Dot(world - camera->transform().position(), view);
+      if (distance > camera->farClipPlane) continue;
+    }
     RaycastResult r;
     r.gameObject = &g->gameObject();
     r.module = this;
-    r.distance = 0;
+    r.distance = distance;
     r.screenPosition = position;
     r.index = static_cast<float>(results.size());
     r.depth = g->depth();
     r.sortingLayer = drawing.sortingLayerValue();
     r.sortingOrder = drawing.effectiveSortingOrder();
-    r.worldPosition = Vector3(position.x, position.y, g->transform().position().z);
+    r.worldPosition = world;
     r.worldNormal = -forward;
     results.push_back(r);
   }
