@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 
@@ -256,6 +257,9 @@ void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
 void Canvas::UpdateAll() {
   auto& canvases = Enabled();
   for (size_t i = 0; i < canvases.size(); ++i) canvases[i]->FitToScreen();
+  CanvasUpdateRegistry::PerformUpdate();
+  // Texts laid out this frame may have grown the glyph texture under texts laid out before.
+  Text::RefreshStaleTexts();
   CanvasUpdateRegistry::PerformUpdate();
   for (size_t i = 0; i < canvases.size(); ++i)
     if (canvases[i]->sortsItself()) canvases[i]->UpdateBatch();

@@ -27,11 +27,13 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace engine::ui {
 
 void RegisterUiTypes() {
-  RegisterTypes<RectTransform, Canvas, CanvasScaler, CanvasGroup, CanvasRenderer, Image, RawImage, Mask, RectMask2D>();
+  RegisterTypes<RectTransform, Canvas, CanvasScaler, CanvasGroup, CanvasRenderer, Image, RawImage, Text, Mask,
+                RectMask2D>();
   RegisterTypes<Shadow, Outline, PositionAsUV1>();
   RegisterTypes<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
                 AspectRatioFitter>();

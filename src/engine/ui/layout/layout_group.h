@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "engine/core/vector.h"
+#include "engine/graphics/text/text_generator.h"
 #include "engine/ui/layout/layout_interfaces.h"
 #include "engine/ui/layout/rect_offset.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/text_anchor.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine::ui {
