@@ -5,6 +5,8 @@
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/input_field_caret.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/controls/slider.h"
@@ -38,7 +40,7 @@ void RegisterUiTypes() {
   RegisterTypes<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
                 AspectRatioFitter>();
   RegisterTypes<EventSystem, StandaloneInputModule, GraphicRaycaster>();
-  RegisterTypes<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
+  RegisterTypes<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, InputField, InputFieldCaret>();
 }
 
 }  // namespace engine::ui
