@@ -1,11 +1,15 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/headless_screen.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/scene_renderer.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/allocation_counter.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/events/graphic_raycaster.h"
+#include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/ui_screen_fixture.h"
@@ -125,6 +129,43 @@ TEST_F(CanvasDrawingTest, GroupsFadeAndClippingRectanglesCut) {
   faded.GetComponent<CanvasGroup>()->SetAlpha(0);
   frame = DrawFrame();
   EXPECT_TRUE(Near(frame.GetPixel(50, 50), kBlack));
+}
+
+TEST_F(CanvasDrawingTest, CameraAndWorldCanvasesDrawWithTheCamerasAndTakeRaysThroughThem) {
+  auto pass = SceneRenderer::Install(*device);
+  GameObject& eye = GameObject::Create("Camera");
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.orthographicSize = 960;  // one world unit to a screen pixel
+  camera.backgroundColor = Color::black();
+  eye.transform().SetPosition({0, 0, -10});
+  canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->worldCamera = &camera;
+  auto& raycaster = canvasObject->AddComponent<GraphicRaycaster>();
+  Block("Red", Rect(100, 100, 200, 200), Color::red());
+
+  GameObject& sign = GameObject::Create("Sign");
+  auto& signRect = sign.AddComponent<RectTransform>();
+  sign.AddComponent<Canvas>().SetRenderMode(RenderMode::WorldSpace);
+  signRect.SetSizeDelta({100, 100});
+  signRect.SetPosition({300, 0, 50});
+  RawImage& face = Block("Face", Rect(), Color::blue(), &sign);
+  face.rectTransform().SetLayout({0, 0}, {1, 1}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+
+  const engine::Image frame = DrawFrame();
+  EXPECT_TRUE(Near(frame.GetPixel(150, 150), kRed));
+  EXPECT_TRUE(Near(frame.GetPixel(840, 960), kBlue));  // world (300, 0) is 300 right of the screen's centre
+  EXPECT_TRUE(Near(frame.GetPixel(600, 600), kBlack));
+  // The camera canvas stands in front of the camera, as far as its plane distance says.
+  EXPECT_NEAR(canvas->transform().position().z, -10 + canvas->planeDistance, 0.01f);
+
+  PointerEventData data(nullptr);
+  data.position = {150, 150};
+  std::vector<RaycastResult> hits;
+  raycaster.Raycast(data, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].gameObject->name(), "Red");
+  EXPECT_NEAR(hits[0].distance, canvas->planeDistance, 0.01f);
+  EXPECT_EQ(raycaster.eventCamera(), &camera);
 }
 
 TEST_F(CanvasDrawingTest, ACanvasWhereNothingChangedRebuildsNothingAndAllocatesNothing) {
