@@ -49,6 +49,37 @@ void DragToMove::Update() {
   }
 }
 
-void RegisterExampleTypes() { engine::RegisterTypes<Orbiter, DragToMove>(); }
+void ControlReport::Describe(engine::TypeInfo<ControlReport>& type) {
+  type.Field("label", &ControlReport::label)
+      .Method("Pressed", &ControlReport::Pressed)
+      .Method("Toggled", &ControlReport::Toggled)
+      .Method("Slid", &ControlReport::Slid)
+      .Method("Typed", &ControlReport::Typed);
+}
+
+void ControlReport::Pressed() {
+  ++presses_;
+  Show();
+}
+void ControlReport::Toggled(bool on) {
+  on_ = on;
+  Show();
+}
+void ControlReport::Slid(float value) {
+  value_ = value;
+  Show();
+}
+void ControlReport::Typed(std::string text) {
+  typed_ = std::move(text);
+  Show();
+}
+
+void ControlReport::Show() {
+  if (!label) return;
+  label->SetText(fmt::format("pressed {} | sound {} | volume {:.0f}% | name \"{}\"", presses_, on_ ? "on" : "off",
+                             value_ * 100, typed_));
+}
+
+void RegisterExampleTypes() { engine::RegisterTypes<Orbiter, DragToMove, ControlReport>(); }
 
 }  // namespace apps

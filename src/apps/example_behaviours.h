@@ -2,6 +2,7 @@
 // Small behaviours that the engine's example scenes use to show sprites, input and sound at work.
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
+#include "engine/ui/text.h"
 
 namespace apps {
 
@@ -34,6 +35,25 @@ class DragToMove final : public engine::Behaviour {
   bool dragging_ = false;
   int64_t finger_ = -1;
   engine::Vector3 grabOffset_;
+};
+
+/// Shows on a label what the controls of the controls example report.
+class ControlReport final : public engine::Behaviour {
+ public:
+  static void Describe(engine::TypeInfo<ControlReport>& type);
+  void Pressed();
+  void Toggled(bool on);
+  void Slid(float value);
+  void Typed(std::string text);
+
+  engine::Ref<engine::ui::Text> label;
+
+ private:
+  void Show();
+  int presses_ = 0;
+  bool on_ = false;
+  float value_ = 0;
+  std::string typed_;
 };
 
 /// Registers the example behaviours with scene loading.

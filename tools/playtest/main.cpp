@@ -14,6 +14,7 @@
 #include "launch.h"
 #include "playtest.h"
 #include "state_sources.h"
+#include "ui_commands.h"
 
 namespace {
 
@@ -87,8 +88,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::World::Get().SetDrawing(false);
-  playtest::Player player(*runtime, fps);
+  playtest::Player player(*runtime, fps, options.seed);
   playtest::AddEngineState(player);
+  playtest::AddUiCommands(player);
   if (!example.empty()) {
     std::filesystem::path scene = apps::DataRoot() / "examples" / (example + ".json");
     engine::SceneManager::LoadScene(scene.string());

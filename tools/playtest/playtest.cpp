@@ -79,7 +79,10 @@ bool NumberArg(const Player::Args& args, size_t index, double& out, std::string&
 
 // ---- player ----
 
-Player::Player(engine::Runtime& runtime, int fps) : runtime_(runtime), fps_(fps > 0 ? fps : 60) { AddBuiltins(); }
+Player::Player(engine::Runtime& runtime, int fps, uint32_t seed)
+    : runtime_(runtime), fps_(fps > 0 ? fps : 60), seed_(seed) {
+  AddBuiltins();
+}
 
 void Player::AddCommand(const std::string& name, std::string usage, Command command) {
   commands_[name] = {std::move(usage), std::move(command)};
@@ -89,7 +92,10 @@ void Player::AddCondition(const std::string& name, std::string usage, Condition 
 }
 void Player::AddState(StateSource source) { states_.push_back(std::move(source)); }
 
-void Player::Frame() { runtime_.Frame(frameSeconds()); }
+void Player::Frame() {
+  runtime_.Frame(frameSeconds());
+  ++frames_;
+}
 
 void Player::Wait(double seconds) {
   int frames = std::max(1, static_cast<int>(std::lround(seconds * fps_)));

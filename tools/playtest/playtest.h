@@ -37,7 +37,7 @@ class Player {
   using Condition = std::function<bool(Player&, const Args& args)>;
   using StateSource = std::function<void(Player&, StateWriter&)>;
 
-  Player(engine::Runtime& runtime, int fps);
+  Player(engine::Runtime& runtime, int fps, uint32_t seed = 1);
 
   void AddCommand(const std::string& name, std::string usage, Command command);
   void AddCondition(const std::string& name, std::string usage, Condition condition);
@@ -51,6 +51,9 @@ class Player {
   void Wait(double seconds);
   void Frame();
   double frameSeconds() const { return 1.0 / fps_; }
+  /// Game time the script has let pass, in seconds.
+  double elapsed() const { return frames_ * frameSeconds(); }
+  uint32_t seed() const { return seed_; }
   engine::Runtime& runtime() { return runtime_; }
   engine::Vector2 screenSize() const;
   /// A finger that goes down, follows the path and lifts, one point a frame.
@@ -74,6 +77,8 @@ class Player {
 
   engine::Runtime& runtime_;
   int fps_;
+  uint32_t seed_;
+  int64_t frames_ = 0;
   std::map<std::string, Entry> commands_;
   std::map<std::string, Until> conditions_;
   std::vector<StateSource> states_;

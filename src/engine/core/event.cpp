@@ -10,13 +10,14 @@ void LogListenerError(const Object* target, const char* what) {
   Debug::LogException(what, target ? target->DebugPath() : std::string());
 }
 
-void PersistentCall::Invoke() const {
+void PersistentCall::Invoke(const Argument& dynamic) const {
+  const Argument& passed = std::holds_alternative<std::monostate>(argument) ? dynamic : argument;
   Object* object = target.Get();
   if (!object) return;
   // A call may name a game object: the first component with the method answers.
   auto call = [&](Component& c) {
     if (const MethodInfo* m = c.Type().FindMethod(method)) {
-      World::Guard(c, [&] { m->invoke(c, argument); });
+      World::Guard(c, [&] { m->invoke(c, passed); });
       return true;
     }
     return false;

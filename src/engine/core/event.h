@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -22,8 +23,32 @@ struct PersistentCall {
   Ref<Object> target;
   std::string method;
   Argument argument;
-  void Invoke() const;
+  /// Calls the method with the stored argument, or, when none was stored, with the event's own.
+  void Invoke(const Argument& dynamic = {}) const;
 };
+
+/// The event's value as a call argument: a bool, number, text or object; nothing for others.
+template <class... Args>
+Argument DynamicArgument(const Args&... args) {
+  if constexpr (sizeof...(Args) != 1) {
+    return {};
+  } else {
+    const auto& value = std::get<0>(std::forward_as_tuple(args...));
+    using V = std::decay_t<decltype(value)>;
+    if constexpr (std::is_same_v<V, bool>)
+      return value;
+    else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>)
+      return static_cast<int>(value);
+    else if constexpr (std::is_floating_point_v<V>)
+      return static_cast<float>(value);
+    else if constexpr (std::is_convertible_v<V, std::string>)
+      return std::string(value);
+    else if constexpr (std::is_pointer_v<V> && std::is_base_of_v<Object, std::remove_pointer_t<V>>)
+      return static_cast<Object*>(value);
+    else
+      return {};
+  }
+}
 }  // namespace detail
 
 /// A callable with an identity: an object and one of its methods, or a plain function.
@@ -88,7 +113,8 @@ class Event {
   int ListenerCount() const { return static_cast<int>(listeners_->size()); }
 
   void Invoke(Args... args) const {
-    for (const auto& call : persistent_) call.Invoke();
+    const Argument dynamic = detail::DynamicArgument(args...);
+    for (const auto& call : persistent_) call.Invoke(dynamic);
     auto snapshot = listeners_;  // a change during the raise counts from the next raise
     for (const auto& listener : *snapshot) {
       try {
