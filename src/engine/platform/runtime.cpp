@@ -100,7 +100,7 @@ int Runtime::Run() {
     seconds = std::chrono::duration<double>(now - last).count();
     last = now;
   }
-  return 0;
+  return Application::ExitStatus();
 }
 
 bool Runtime::SaveScreenshot(const std::filesystem::path& path) {

@@ -14,6 +14,7 @@ struct AppState {
   std::string streamingAssets;
   RuntimePlatform platform = RuntimePlatform::IPhonePlayer;
   bool quit = false;
+  int exitStatus = 0;
 };
 
 AppState& State() {
@@ -46,8 +47,15 @@ engine::SystemLanguage Application::LanguageOfLocale(std::string_view locale) {
   return Language::English;
 }
 
-void Application::Quit() { State().quit = true; }
+void Application::Quit(int status) {
+  State().quit = true;
+  if (status != 0) State().exitStatus = status;
+}
 bool Application::QuitRequested() { return State().quit; }
-void Application::CancelQuit() { State().quit = false; }
+int Application::ExitStatus() { return State().exitStatus; }
+void Application::CancelQuit() {
+  State().quit = false;
+  State().exitStatus = 0;
+}
 
 }  // namespace engine

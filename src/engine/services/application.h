@@ -26,9 +26,13 @@ class Application {
   /// The language of a locale name such as "ja_JP.UTF-8"; anything but Japanese or Korean is English.
   static engine::SystemLanguage LanguageOfLocale(std::string_view locale);
 
-  /// Asks the frame loop to stop after the current frame.
-  static void Quit();
+  /// Asks the frame loop to stop after the current frame; the program then ends with `status` (non-zero for a
+  /// failure). A later request with a non-zero status replaces an earlier one of 0.
+  static void Quit(int status = 0);
   static bool QuitRequested();
+  /// The status the program ends with: that of the quit request, 0 before one.
+  static int ExitStatus();
+  /// Forgets a quit request and its status.
   static void CancelQuit();
 };
 

@@ -73,8 +73,14 @@ TEST(ApplicationTest, PlatformPathsAndQuit) {
   EXPECT_FALSE(Application::QuitRequested());
   Application::Quit();
   EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_EQ(Application::ExitStatus(), 0);
+  // A failure's status is kept when a plain quit follows, as when the window closes after it.
+  Application::Quit(3);
+  Application::Quit();
+  EXPECT_EQ(Application::ExitStatus(), 3);
   Application::CancelQuit();
   EXPECT_FALSE(Application::QuitRequested());
+  EXPECT_EQ(Application::ExitStatus(), 0);
 }
 
 }  // namespace
