@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset_fixture.h"
 #include "engine/assets/content.h"
@@ -92,6 +93,29 @@ class BootTest : public ::testing::Test {
     engine::PlayerPrefs::Save();
   }
 
+  /// Uses a copy of the game's streaming data with the English catalogue and completion table replaced: worlds
+  /// of the given level counts, levels from `firstExtra[w]` on flagged extra.
+  void UseCatalogue(const std::vector<int>& levels, const std::vector<int>& firstExtra) {
+    std::filesystem::copy(GameStreaming(), streaming.Path(), std::filesystem::copy_options::recursive);
+    std::string worlds, definitions;
+    for (size_t w = 0; w < levels.size(); ++w) {
+      std::string entries, records;
+      for (int l = 0; l < levels[w]; ++l) {
+        records += (l ? "," : "") + std::string(R"({"name": "L)") + std::to_string(l) +
+                   R"(", "thresholds": [9, 6, 3], "reward": )" + (l == levels[w] - 1 ? "true" : "false") +
+                   R"(, "extra": )" + (l >= firstExtra[w] ? "true" : "false") + "}";
+        entries += R"({"levelId": )" + std::to_string(l) + "},";
+      }
+      worlds += (w ? "," : "") + std::string(R"({"name": "World )") + std::to_string(w) +
+                R"(", "key": "w", "levels": [)" + records + "]}";
+      definitions += (w ? "," : "") + std::string(R"({"levels": [)") + entries + R"({"levelId": 9999}]})";
+    }
+    streaming.Write("English/level_catalog.json", R"({"worlds": [)" + worlds + "]}");
+    streaming.Write("English/level_definitions.json", R"({"worlds": [)" + definitions + "]}");
+    engine::Application::SetStreamingAssetsPath(streaming.Path().string());
+  }
+
+  fallwise::testing::TempFolder streaming;
   fallwise::testing::TempContent content;
   fallwise::testing::TempFolder data;
   fallwise::testing::ScopedEnv language{"LC_ALL", "C"};
