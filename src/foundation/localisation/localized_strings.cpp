@@ -28,12 +28,14 @@ bool LocalizedStrings::Load() {
   std::optional<StringSet> current = DataFileLoader::Load<StringSet>(kStringsFile);
   S().baseStrings = base.value_or(StringSet{});
   S().currentStrings = current.value_or(StringSet{});
+  S().tables = {};
+  if (!base || !current) return false;
   const StringSet& b = S().baseStrings;
   const StringSet& c = S().currentStrings;
   S().tables = {PairArrays(b.pairedList1, c.pairedList1), PairArrays(b.pairedList2, c.pairedList2),
                 PairArrays(b.pairedList3, c.pairedList3), PairArrays(b.pairedList4, c.pairedList4),
                 PairArrays(b.pairedList5, c.pairedList5)};
-  return base && current;
+  return true;
 }
 
 TranslationTable LocalizedStrings::PairArrays(const std::vector<std::string>& keys,

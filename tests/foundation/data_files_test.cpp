@@ -1,0 +1,124 @@
+// The data files: the path rule, the language folders, broken and missing files, and the string tables.
+#include "boot_fixture.h"
+#include "foundation/data/data_file_loader.h"
+#include "foundation/localisation/language_settings.h"
+#include "foundation/localisation/localized_strings.h"
+#include "foundation/streaming/streaming_files.h"
+
+namespace foundation::testing {
+namespace {
+
+using fallwise::testing::ExpectLog;
+using fallwise::testing::ScopedEnv;
+
+TEST_F(BootTest, AMissingOrMalformedRequiredFileStopsTheProgramWithAStatus) {
+  struct Case {
+    std::string file;
+    std::optional<std::string> text;  ///< nullopt: removed
+  };
+  const Case cases[] = {
+      {"English/level_catalog.json", std::nullopt},
+      {"English/level_definitions.json", R"({"worlds": [ {"levels": [)"},
+      {"languages.json", R"({"languages": 3})"},
+      {"base/strings.json", std::nullopt},
+      {"English/level_names.json", R"({"worlds": [], "extra": 1})"},
+      {"English/level_intros.json", R"({"worlds": [{"texts": [1, 2]}]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    UseCatalogue({8, 10, 10, 10, 10}, {8, 8, 8, 8, 8});
+    if (c.text)
+      streaming.Write(c.file, *c.text);
+    else
+      std::filesystem::remove(streaming / c.file);
+    {
+      ExpectLog named(c.file);
+      ExpectLog stop("cannot start");
+      Boot();
+    }
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    EXPECT_EQ(engine::Application::ExitStatus(), GameManager::kDataErrorStatus);
+    EXPECT_NE(ActiveBuildIndex(), GameManager::TitleSceneIndex());
+    EXPECT_FALSE(data.Read(std::string(GameManager::kSaveFileName)));  // nothing was touched
+    engine::Application::CancelQuit();
+    engine::World::Get().Reset();
+    std::filesystem::remove_all(streaming.Path());
+    std::filesystem::create_directories(streaming.Path());
+  }
+}
+
+TEST_F(BootTest, TheSystemLanguagePicksTheDataFolder) {
+  {
+    ScopedEnv japanese("LC_ALL", "ja_JP.UTF-8");
+    GameManager* manager = Boot();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(LanguageSettings::Current(), LanguageSettings::kJapanese);
+    EXPECT_EQ(manager->LevelCatalog().GetWorldName(0), "はじめの一歩");
+    EXPECT_EQ(LocalizedStrings::GetLevelEndCaption(), "クリア！");
+    // The base strings pair with the current ones.
+    EXPECT_EQ(LocalizedStrings::GetTranslationTable1().at("Continue"), "つづき");
+    EXPECT_EQ(manager->LanguageTable().GetFonts().size(), 2u);
+    Quit();
+  }
+  {
+    ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
+    GameManager* manager = Boot();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(manager->LevelCatalog().GetLevelName(0, 0), "한 바퀴");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(LanguageSettings::kPrefsKey), "Korean");
+    Quit();
+  }
+  // A language the game has no folder for falls back to the default.
+  std::filesystem::copy(GameStreaming(), streaming.Path(), std::filesystem::copy_options::recursive);
+  std::filesystem::remove_all(streaming / "Korean");
+  engine::Application::SetStreamingAssetsPath(streaming.Path().string());
+  ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
+  GameManager* manager = Boot();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(LanguageSettings::Current(), LanguageSettings::kDefaultLanguage);
+  EXPECT_EQ(manager->LevelCatalog().GetWorldName(0), "First Steps");
+}
+
+TEST_F(BootTest, TablesComeFromTheRootTheBaseFolderAndTheLanguageFolder) {
+  StreamingFiles::Initialize();
+  LanguageSettings::SetLanguage("Japanese");
+  const std::string root = GameStreaming().string();
+  EXPECT_EQ(DataFileLoader::PathOf("languages", false), root + "/languages.json");
+  EXPECT_EQ(DataFileLoader::PathOf("languages", true), root + "/languages.json");
+  EXPECT_EQ(DataFileLoader::PathOf("strings", true), root + "/base/strings.json");
+  EXPECT_EQ(DataFileLoader::PathOf("level_catalog", false), root + "/Japanese/level_catalog.json");
+  {
+    ExpectLog missing("there is no such file");
+    EXPECT_FALSE(DataFileLoader::Load<CatalogFile>("no_such_table"));
+  }
+  LanguageSettings::SetLanguage(std::string(LanguageSettings::kDefaultLanguage));
+}
+
+TEST(LocalizedStrings, PairedListsOfDifferentLengthsOrRepeatedKeysGiveAnEmptyTable) {
+  EXPECT_EQ(LocalizedStrings::PairArrays({"a", "b"}, {"x", "y"}), (TranslationTable{{"a", "x"}, {"b", "y"}}));
+  {
+    ExpectLog error("left out", 2);
+    EXPECT_TRUE(LocalizedStrings::PairArrays({"a", "b"}, {"x"}).empty());
+    EXPECT_TRUE(LocalizedStrings::PairArrays({"a", "a"}, {"x", "y"}).empty());
+  }
+}
+
+TEST_F(BootTest, EveryLanguageTranslatesEveryBaseText) {
+  for (std::string_view language :
+       {LanguageSettings::kDefaultLanguage, LanguageSettings::kJapanese, LanguageSettings::kKorean}) {
+    LanguageSettings::SetLanguage(std::string(language));
+    ASSERT_TRUE(LocalizedStrings::Load()) << language;
+    const StringSet& base = LocalizedStrings::BaseStrings();
+    EXPECT_EQ(LocalizedStrings::GetTranslationTable1().size(), base.pairedList1.size()) << language;
+    EXPECT_EQ(LocalizedStrings::GetTranslationTable2().size(), base.pairedList2.size()) << language;
+    EXPECT_EQ(LocalizedStrings::GetTranslationTable3().size(), base.pairedList3.size()) << language;
+    EXPECT_EQ(LocalizedStrings::GetTranslationTable4().size(), base.pairedList4.size()) << language;
+    EXPECT_EQ(LocalizedStrings::GetTranslationTable5().size(), base.pairedList5.size()) << language;
+    EXPECT_GE(LocalizedStrings::GetOptionLabels().size(), 3u);
+    EXPECT_FALSE(LocalizedStrings::GetLoadingText().empty());
+  }
+  LanguageSettings::SetLanguage(std::string(LanguageSettings::kDefaultLanguage));
+}
+
+}  // namespace
+}  // namespace foundation::testing
