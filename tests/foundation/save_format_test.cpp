@@ -103,6 +103,10 @@ TEST(SaveFormat, LengthsBeyondTheStreamAndDeepNestingAreErrors) {
   std::string members = w.bytes() + std::string("\x05\x01\x00\x00\x00\x01x\xff\xff\xff\x7f", 11);
   EXPECT_FALSE(nrbf::Parse(members, error));
 
+  // A stream larger than any save is not looked into.
+  EXPECT_FALSE(nrbf::Parse(SampleSave() + std::string(nrbf::kMaxStreamBytes, '\0'), error));
+  EXPECT_NE(error.find("more than a stream may hold"), std::string::npos) << error;
+
   // Objects nested inline far deeper than any save.
   nrbf::Writer deep;
   deep.Header(1);

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the MS-NRBF binary object-graph format that the save file uses: record and type codes, a writer
+// What the save file uses of the MS-NRBF binary object-graph format: record and type codes, a writer
 // of records, and a reader that turns any well-formed stream into a neutral graph of values. The reader builds
 // no types of its own: the save file's decoder picks what it knows out of the graph.
 #include <cstdint>
@@ -140,7 +140,9 @@ class Graph {
 };
 
 /// Limits that keep a damaged or hostile stream from costing much.
-inline constexpr std::size_t kMaxStreamBytes = 4 << 20;
+/// A save of a thousand levels takes some 50 KiB. A byte read may cost up to a hundred of memory, so a parse stays
+/// below some 25 MiB.
+inline constexpr std::size_t kMaxStreamBytes = 256 << 10;
 inline constexpr int kMaxDepth = 32;
 
 /// Parses a stream up to its end record; bytes after it are ignored. Every length is checked against the bytes
