@@ -122,3 +122,37 @@ TEST_F(BootTest, EveryLanguageTranslatesEveryBaseText) {
 
 }  // namespace
 }  // namespace foundation::testing
+
+namespace foundation::testing {
+namespace {
+
+TEST_F(BootTest, ChangingTheLanguageReloadsTheTablesAndKeepsProgressAndSelection) {
+  GameManager* manager = Boot();
+  ASSERT_TRUE(manager);
+  manager->SelectWorldAndLevel(1, 2);
+  manager->ProgressQueries().UnlockLevel(1, 2);
+  manager->ChangeLanguage("Japanese");
+  EXPECT_EQ(manager->LevelCatalog().GetWorldName(1), "ころころの森");
+  ASSERT_NE(manager->CurrentWorldRecord(), nullptr);
+  EXPECT_EQ(manager->CurrentWorldRecord(), &manager->LevelCatalog().GetWorld(1));
+  EXPECT_TRUE(manager->ProgressQueries().IsLevelUnlocked(1, 2));
+  EXPECT_EQ(engine::PlayerPrefs::GetString(LanguageSettings::kPrefsKey), "Japanese");
+  manager->ReloadDataWithSystemLanguage();  // LC_ALL=C: the default language
+  EXPECT_EQ(manager->LevelCatalog().GetWorldName(1), "Tumble Woods");
+}
+
+TEST_F(BootTest, OnAndroidTablesAreReadAsRequests) {
+  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  StreamingFiles::Initialize();
+  std::optional<LanguageFile> languages = DataFileLoader::Load<LanguageFile>(DataFileLoader::kLanguageFile);
+  ASSERT_TRUE(languages);
+  EXPECT_EQ(languages->languages.size(), 3u);
+  {
+    ExpectLog missing("no_such_table");
+    EXPECT_FALSE(DataFileLoader::Load<LanguageFile>("no_such_table"));
+  }
+  engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+}
+
+}  // namespace
+}  // namespace foundation::testing
