@@ -1,8 +1,11 @@
 // The data files: the path rule, the language folders, broken and missing files, and the string tables.
 #include "boot_fixture.h"
+#include "engine/graphics/text/font.h"
+#include "engine/ui/text.h"
 #include "foundation/data/data_file_loader.h"
 #include "foundation/localisation/language_settings.h"
 #include "foundation/localisation/localized_strings.h"
+#include "foundation/localisation/localized_text_root.h"
 #include "foundation/streaming/streaming_files.h"
 
 namespace foundation::testing {
@@ -152,6 +155,55 @@ TEST_F(BootTest, OnAndroidTablesAreReadAsRequests) {
     EXPECT_FALSE(DataFileLoader::Load<LanguageFile>("no_such_table"));
   }
   engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+}
+
+}  // namespace
+}  // namespace foundation::testing
+
+namespace foundation::testing {
+namespace {
+
+TEST_F(BootTest, TextsTakeTheLanguagesFontsAtAnyDepth) {
+  fallwise::testing::ScopedEnv korean("LC_ALL", "ko_KR.UTF-8");
+  GameManager* manager = Boot();
+  ASSERT_TRUE(manager);
+  std::unique_ptr<engine::Font> title;
+  {
+    ExpectLog unknown(std::string(LocalizedTextRoot::kAlternativeFontName));
+    title = engine::Font::Find(LocalizedTextRoot::kAlternativeFontName);
+  }
+  auto make = [](const std::string& name, engine::Transform* parent, bool text) -> engine::GameObject& {
+    engine::GameObject& object = engine::GameObject::Create(name);
+    if (parent) object.transform().SetParent(parent);
+    if (text) object.AddComponent<engine::ui::Text>();
+    return object;
+  };
+  engine::GameObject& root = make("Root", nullptr, true);
+  engine::GameObject& a = make("A", &root.transform(), true);
+  engine::GameObject& b = make("B", &a.transform(), true);
+  engine::GameObject& c = make("C", &b.transform(), true);
+  engine::GameObject& d = make("D", &root.transform(), false);
+  engine::GameObject& e = make("E", &d.transform(), true);
+  b.GetComponent<engine::ui::Text>()->SetFont(title.get());
+  auto fontOf = [](engine::GameObject& o) { return o.GetComponent<engine::ui::Text>()->font(); };
+
+  LocalizedTextRoot& localizer = root.AddComponent<LocalizedTextRoot>();
+  localizer.ApplyRecursive(root.transform());
+  const auto& fonts = manager->LanguageTable().GetFonts();
+  ASSERT_EQ(fonts.size(), 2u);
+  EXPECT_EQ(fonts[0]->name(), "NanumSquareRound");
+  EXPECT_EQ(fontOf(a), fonts[0].get());
+  EXPECT_EQ(fontOf(b), fonts[1].get());
+  EXPECT_EQ(fontOf(c), fonts[0].get());
+  EXPECT_EQ(fontOf(e), fonts[0].get());
+  EXPECT_EQ(root.GetComponent<engine::ui::Text>()->font(), nullptr);  // the root itself is left alone
+
+  // In the default language nothing changes.
+  b.GetComponent<engine::ui::Text>()->SetFont(title.get());
+  LanguageSettings::SetLanguage(std::string(LanguageSettings::kDefaultLanguage));
+  localizer.ApplyRecursive(root.transform());
+  EXPECT_EQ(fontOf(b), title.get());
+  engine::World::Get().Reset();
 }
 
 }  // namespace
