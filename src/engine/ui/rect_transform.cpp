@@ -69,8 +69,14 @@ void RectTransform::Apply() {
 void RectTransform::OnPoseChanged() {
   if (auto* renderer = GetComponent<CanvasRenderer>()) renderer->OnTransformChanged();
   if (applying_) return;
+  if (!initialised_) {
+    // A rect transform that has just taken the place of a plain one starts at its anchors, as scene
+    // data that gives no anchored position means.
+    Apply();
+    return;
+  }
   const Vector3 local = localPosition();
-  if (initialised_ && local.x == placedLocal_.x && local.y == placedLocal_.y) return;  // only a parent moved
+  if (local.x == placedLocal_.x && local.y == placedLocal_.y) return;  // only a parent moved
   placedLocal_ = local;
   anchoredPosition_ = Vector2(local) - AnchorReference(ParentRect());
   initialised_ = true;

@@ -179,3 +179,19 @@ TEST_F(RectTransformTest, NegativeAndNonFiniteSizesStayHarmless) {
 }
 
 }  // namespace
+
+TEST_F(UITest, ARectTransformThatReplacesAPlainOneStartsAtItsAnchors) {
+  // Scene data that names anchors but no position puts the object at its anchors, also under a
+  // parent whose pivot is not its centre.
+  RectTransform& list = Box("List", {0, 0, 920, 520});
+  list.SetPivot({0.5f, 1});
+  GameObject& content = GameObject::Create("Content");
+  content.transform().SetParent(&list, false);
+  auto& rt = content.AddComponent<RectTransform>();
+  rt.SetAnchorMin({0, 1});
+  rt.SetAnchorMax({1, 1});
+  rt.SetPivot({0.5f, 1});
+  rt.SetSizeDelta({0, 300});
+  EXPECT_TRUE(rt.anchoredPosition() == Vector2(0, 0));
+  EXPECT_TRUE(rt.GetWorldCorners()[1] == list.GetWorldCorners()[1]);  // top left on the list's top left
+}
