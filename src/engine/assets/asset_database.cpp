@@ -171,6 +171,8 @@ AssetEntry* AssetDatabase::Build(const std::string& source, const std::string& d
   for (size_t i = 0; i < assets.size(); ++i)
     if (assets[i]->name().empty()) assets[i]->SetName(assets.size() == 1 ? stem : fmt::format("{}_{}", stem, i));
   entry->assets = std::move(assets);
+  entry->uses = std::move(file.uses);
+  Pin(entry->uses);
   return &Add(std::move(entry));
 }
 

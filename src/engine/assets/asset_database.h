@@ -3,7 +3,7 @@
 // and prefab template, and counts who holds them:
 // - keyed loads count references (keyCount); at 0 the entry is freed at the end of the frame,
 //   unless a loaded scene or cached prefab still shows it;
-// - a loaded scene or a cached prefab that used an asset in its fields pins it (pins);
+// - a loaded scene, a cached prefab or an asset that used an asset in its fields pins it (pins);
 // - everything else stays until UnloadUnusedAssets finds it held by neither.
 // A freed asset's handles read null, so a stale Ref throws instead of reaching freed memory.
 #include <cstdint>
@@ -32,7 +32,7 @@ struct AssetEntry {
   std::type_index type = typeid(void);
   std::vector<std::unique_ptr<Asset>> assets;
   Ref<GameObject> prefab;      ///< The dormant template root, for prefab entries.
-  std::vector<uint64_t> uses;  ///< Entries this prefab's tree uses; pinned while it is cached.
+  std::vector<uint64_t> uses;  ///< Entries this prefab's tree or this asset uses; pinned while it is cached.
   int keyCount = 0;
   int pins = 0;
   bool byPath = false;  ///< Loaded by path: only UnloadUnusedAssets frees it.

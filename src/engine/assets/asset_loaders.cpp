@@ -1,5 +1,6 @@
 #include "engine/assets/asset_loaders.h"
 
+#include "engine/assets/asset_database.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/game_object.h"
 
@@ -22,7 +23,25 @@ std::vector<AssetLoaders::Loader>& Loaders() {
   }();
   return loaders;
 }
+
+/// Assets that refer to assets nest their loads; past this depth they refer to each other in a cycle.
+constexpr int kMaxUseDepth = 8;
+int useDepth = 0;
 }  // namespace
+
+Object* AssetFile::Use(std::string_view key, std::type_index type, std::string& error) {
+  if (useDepth >= kMaxUseDepth) {
+    error = fmt::format("'{}' is reached through more than {} assets that refer to each other: is there a cycle?", key,
+                        kMaxUseDepth);
+    return nullptr;
+  }
+  ++useDepth;
+  detail::AssetEntry* entry = detail::AssetDatabase::Instance().LoadKey(key, type, error);
+  --useDepth;
+  if (!entry) return nullptr;
+  uses.push_back(entry->id);
+  return entry->First();
+}
 
 const AssetLoaders::Loader* AssetLoaders::Find(std::type_index type, std::string_view extension) {
   for (const auto& l : Loaders())

@@ -5,6 +5,7 @@
 // A list loader reads several assets from one file (a sprite atlas):
 //   AssetLoaders::RegisterList<Sprite>({".atlas"}, [](AssetFile& file) { ... });
 // A loader that cannot read its file returns null (or an empty list) and says why in file.error.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +24,11 @@ struct AssetFile {
   std::string_view bytes;
   std::filesystem::path file;  ///< The file on disk, for loaders that read neighbours; empty in a bundle.
   std::string error;           ///< Set by a loader that fails.
+
+  /// Loads an asset that this one refers to (a clip's sprites, a controller's clips) by its content key. It stays
+  /// loaded as long as this one. Null, with `error` set, when it cannot be loaded.
+  Object* Use(std::string_view key, std::type_index type, std::string& error);
+  std::vector<uint64_t> uses;  ///< The asset database entries loaded through Use.
 };
 
 class AssetLoaders {

@@ -88,14 +88,30 @@ class Behaviour : public Component {
 };
 
 namespace detail {
+template <class C>
+C DeclaringClass(void (C::*)());
+/// Whether T, or a class between it and Behaviour, declares Update(). A method of that name with parameters (an
+/// animator's Update(float) for stepping by hand) is not the message.
+template <class T>
+concept DeclaresUpdate = requires {
+  DeclaringClass(&T::Update);
+}
+&&!std::is_same_v<decltype(DeclaringClass(&T::Update)), Behaviour>;
+/// Fails for an Update the engine cannot see (a private one).
+template <class T>
+concept ReachesUpdate = requires {
+  DeclaringClass(&T::Update);
+}
+|| requires { &T::Update; };
+
 template <class T>
 uint32_t MessagesOf() {
   if constexpr (!std::is_base_of_v<Behaviour, T>) {
     return 0;
   } else {
+    static_assert(ReachesUpdate<T>, "a behaviour's Update must be public");
     uint32_t mask = 0;
-    if constexpr (!std::is_same_v<decltype(&T::Update), decltype(&Behaviour::Update)>)
-      mask |= static_cast<uint32_t>(Message::Update);
+    if constexpr (DeclaresUpdate<T>) mask |= static_cast<uint32_t>(Message::Update);
     if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), decltype(&Behaviour::FixedUpdate)>)
       mask |= static_cast<uint32_t>(Message::FixedUpdate);
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), decltype(&Behaviour::LateUpdate)>)

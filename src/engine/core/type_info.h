@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/field_channels.h"
 #include "engine/core/field_codec.h"
 
 namespace engine {
@@ -46,6 +47,15 @@ class FieldInfo {
   /// Reads the field from data; false (with `context` told why) on a wrong type.
   virtual bool Read(Object& owner, const DataNode& value, LoadContext& context) const = 0;
   virtual void Copy(const Object& source, Object& target, CloneContext& context) const = 0;
+
+  // What animation writes (see field_channels.h). A field without channels gives -1, and one that holds no
+  // reference gives a null type and refuses every object.
+  virtual int FindChannel(std::string_view /*channel*/) const { return -1; }
+  virtual float GetChannel(const Object& /*owner*/, int /*channel*/) const { return 0; }
+  virtual void SetChannel(Object& /*owner*/, int /*channel*/, float /*value*/) const {}
+  virtual const std::type_info* ReferenceType() const { return nullptr; }
+  /// False when `value` is not of the reference's type.
+  virtual bool SetReference(Object& /*owner*/, Object* /*value*/) const { return false; }
 
  private:
   std::string name_;
@@ -129,6 +139,17 @@ class MemberField final : public FieldInfo {
   }
   void Copy(const Object& source, Object& target, CloneContext& context) const override {
     FieldCodec<F>::Copy(static_cast<const T&>(source).*member_, static_cast<T&>(target).*member_, context);
+  }
+  int FindChannel(std::string_view channel) const override { return FieldChannels<F>::Find(channel); }
+  float GetChannel(const Object& owner, int channel) const override {
+    return FieldChannels<F>::Get(static_cast<const T&>(owner).*member_, channel);
+  }
+  void SetChannel(Object& owner, int channel, float value) const override {
+    FieldChannels<F>::Set(static_cast<T&>(owner).*member_, channel, value);
+  }
+  const std::type_info* ReferenceType() const override { return FieldReference<F>::Type(); }
+  bool SetReference(Object& owner, Object* value) const override {
+    return FieldReference<F>::Set(static_cast<T&>(owner).*member_, value);
   }
 
  private:
