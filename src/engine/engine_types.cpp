@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
 #include "engine/core/behaviour.h"  // defines the message masks TypeOf needs
 #include "engine/core/transform.h"
@@ -15,6 +16,7 @@ void RegisterEngineTypes() {
   RegisterGraphicsTypes();
   RegisterPhysics2DTypes();
   ui::RegisterUiTypes();
+  RegisterAnimationTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,108 @@
+// Clips and controllers as content: loaded by key with the sprites they swap, wired from a prefab, and their
+// mistakes reported with the file and the place.
+#include <gtest/gtest.h>
+
+#include "engine/animation/animation_fixture.h"
+#include "engine/graphics/sprite_renderer.h"
+
+using namespace engine;
+using fallwise::testing::AnimationTest;
+using fallwise::testing::ExpectLog;
+
+namespace {
+
+std::string Square(const char* colour) {
+  return std::string(
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill=")") +
+         colour + R"("/></svg>)";
+}
+
+class AnimationContentTest : public AnimationTest {
+ protected:
+  void SetUp() override {
+    AnimationTest::SetUp();
+    content.Write("resources/sprites/walk-0.svg", Square("#ff0000"));
+    content.Write("resources/sprites/walk-1.svg", Square("#00ff00"));
+    content.Write("resources/anim/walk.anim", R"({
+      "frameRate": 4, "loop": true,
+      "objectCurves": [ {"path": "Body", "component": "SpriteRenderer", "field": "sprite",
+                         "frames": ["sprites/walk-0", "sprites/walk-1"]} ],
+      "curves": [ {"path": "Body", "component": "SpriteRenderer", "field": "color.a", "keys": [[0, 1], [0.5, 0]]} ] })");
+    content.Write("resources/anim/hero.controller", R"({
+      "parameters": [ {"name": "walking", "type": "bool"} ],
+      "layers": [ { "name": "Base", "defaultState": "Idle",
+        "states": [ {"name": "Idle"}, {"name": "Walk", "clip": "anim/walk"} ],
+        "transitions": [ {"from": "Idle", "to": "Walk", "conditions": ["walking"]} ] } ] })");
+    content.Write("resources/prefabs/hero.json", R"({ "name": "Hero",
+      "components": { "Animator": { "controller": "anim/hero", "updateMode": "unscaledTime" } },
+      "children": [ { "name": "Body", "components": { "SpriteRenderer": {} } } ] })");
+    Content::SetRoot(content.root());
+  }
+};
+
+TEST_F(AnimationContentTest, AClipSwapsSpritesAndFadesAChildOfThePrefab) {
+  auto* prefab = Resources::Load<GameObject>("prefabs/hero");
+  ASSERT_NE(prefab, nullptr);
+  GameObject& hero = Instantiate(*prefab);
+  auto* animator = hero.GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  EXPECT_EQ(animator->updateMode, AnimatorUpdateMode::UnscaledTime);
+  auto* body = hero.transform().Find("Body")->gameObject().GetComponent<SpriteRenderer>();
+  auto* red = Resources::Load<Sprite>("sprites/walk-0");
+  auto* green = Resources::Load<Sprite>("sprites/walk-1");
+  ASSERT_TRUE(red && green);
+
+  Frames(1);
+  EXPECT_EQ(body->sprite.Get(), nullptr) << "Idle has no clip and writes nothing";
+  animator->SetBool("walking", true);
+  Frames(1);
+  EXPECT_EQ(body->sprite.Get(), red);
+  EXPECT_EQ(body->color.a, 1);
+  Frames(2);  // a quarter of a second: the second frame, half faded
+  EXPECT_EQ(body->sprite.Get(), green);
+  EXPECT_FLOAT_EQ(body->color.a, 0.5f);
+  Frames(2);  // the clip's half second has looped round
+  EXPECT_EQ(body->sprite.Get(), red);
+  EXPECT_EQ(body->color.a, 1);
+  const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+  EXPECT_TRUE(info.IsName("Walk"));
+  EXPECT_EQ(info.length, 0.5f) << "a list of frames lasts to the end of its last frame";
+}
+
+TEST_F(AnimationContentTest, MistakesAreReportedWithTheFileAndThePlace) {
+  content.Write("resources/anim/bad.controller", R"({
+    "parameters": [ {"name": "on", "type": "bool"}, {"name": "hue", "type": "colour"} ],
+    "layers": [ { "states": [ {"name": "A"}, {"name": "B", "clip": "anim/nowhere"} ],
+      "transitions": [ {"from": "A", "to": "B", "conditions": ["flying"]}, {"from": "B", "to": "A"},
+                       {"from": "A", "to": "C", "conditions": ["on"]} ] } ] })");
+  content.Write("resources/anim/bad.anim", R"({ "length": 1, "speed": 2,
+    "objectCurves": [ {"component": "Sprite Renderer", "field": "sprite", "frames": ["sprites/walk-0"]} ],
+    "curves": [ {"component": "Transform", "field": "localPosition.x"} ] })");
+  {
+    ExpectLog type("bad.controller: /parameters/1: a parameter has a \"name\" and a \"type\"");
+    ExpectLog missingClip("no content for key 'anim/nowhere'");
+    ExpectLog parameter("bad.controller: /layers/0/transitions/0/conditions/0: there is no parameter 'flying'");
+    ExpectLog exit("/layers/0/transitions/1: a transition without conditions needs an exit time");
+    ExpectLog state("/layers/0/transitions/2: a transition goes");
+    auto* controller = Resources::Load<AnimatorController>("anim/bad");
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->layers.at(0).transitions.size(), 0u);
+  }
+  {
+    ExpectLog field("bad.anim: /speed: unknown clip field 'speed'");
+    ExpectLog component("bad.anim: /objectCurves/0: there is no component type 'Sprite Renderer'");
+    ExpectLog keys("bad.anim: /curves/0: a curve has \"keys\"");
+    auto* clip = Resources::Load<AnimationClip>("anim/bad");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->length(), 1);
+  }
+  // A clip that animates what the animated tree lacks says so once, when it is first played.
+  GameObject& bare = GameObject::Create("Bare");
+  auto& animator = bare.AddComponent<Animator>();
+  animator.SetController(Resources::Load<AnimatorController>("anim/hero"));
+  animator.Play("Walk");
+  ExpectLog unbound("The clip 'walk' animates what 'Bare' does not have; those curves do nothing: Body SpriteRenderer");
+  Frames(3);
+}
+
+}  // namespace
