@@ -3,6 +3,7 @@
 
 #include "engine/animation/animation_fixture.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/sprite_renderer.h"
 
 using namespace engine;
 using fallwise::testing::AnimationTest;
@@ -181,6 +182,26 @@ TEST_F(AnimatorTest, EventsCallMethodsByNameWithTheirArguments) {
   ExpectLog error("The event 'Vanish' of the clip 'broken' at 0.1 s has no receiver");
   Frames(1);
   EXPECT_TRUE(lonely.isActiveAndEnabled());
+}
+
+TEST_F(AnimatorTest, ObjectCurvesSwapAChildsSprite) {
+  auto picture = std::make_shared<Texture2D>(Image(4, 4, Color32(255, 255, 255, 255)));
+  auto open = Sprite::Create(picture, Rect(0, 0, 2, 4));
+  auto shut = Sprite::Create(picture, Rect(2, 0, 2, 4));
+  AnimationClip& blink = NewClip("blink", 0.5f, true);
+  blink.SetObjectCurve("Face", "SpriteRenderer", "sprite", {{0, open.get()}, {0.375f, shut.get()}});
+  Animator& animator = Make(NewController({{"Blink", &blink}}));
+  GameObject& face = GameObject::Create("Face");
+  face.transform().SetParent(&animator.transform());
+  auto& renderer = face.AddComponent<SpriteRenderer>();
+  auto& heard = face.AddComponent<EventReceiver>();
+  // An eighth of a second a frame through a half-second loop that shuts at 0.375 s.
+  const Sprite* expected[] = {open.get(), open.get(), shut.get(), open.get(), open.get(), open.get(), shut.get()};
+  for (const Sprite* sprite : expected) {
+    Frames(1);
+    EXPECT_EQ(renderer.sprite.Get(), sprite) << "at " << animator.GetCurrentAnimatorStateInfo(0).normalizedTime;
+  }
+  EXPECT_EQ(heard.applied, 7) << "the child it wrote hears of it too";
 }
 
 TEST_F(AnimatorTest, UnscaledAnimatorsPlayWhileTimeStands) {

@@ -1,8 +1,12 @@
-// Clips and controllers as content: loaded by key with the sprites they swap, wired from a prefab, and their
-// mistakes reported with the file and the place.
+// Clips, controllers, particle systems and trails as content: loaded by key with the sprites they use (pictures are
+// read through the same library as in the other picture tests, which is why these run here), wired from prefabs,
+// and their mistakes reported with the file and the place.
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation_fixture.h"
+#include "engine/animation/particle_system.h"
+#include "engine/animation/particle_system_renderer.h"
+#include "engine/animation/trail_renderer.h"
 #include "engine/graphics/sprite_renderer.h"
 
 using namespace engine;
@@ -103,6 +107,57 @@ TEST_F(AnimationContentTest, MistakesAreReportedWithTheFileAndThePlace) {
   animator.Play("Walk");
   ExpectLog unbound("The clip 'walk' animates what 'Bare' does not have; those curves do nothing: Body SpriteRenderer");
   Frames(3);
+}
+
+TEST_F(AnimationContentTest, ParticleSystemsAndTrailsReadTheirModulesFromData) {
+  content.Write("resources/prefabs/dust.json", R"({ "name": "Dust",
+    "components": {
+      "ParticleSystem": {
+        "main": { "duration": 0.5, "looping": false, "startLifetime": [0.5, 1], "startSpeed": 2,
+                  "startColor": "#ffcc00", "simulationSpace": "world", "playOnAwake": false, "stopAction": "disable" },
+        "emission": { "rateOverTime": 0, "bursts": [ { "time": 0.25, "count": [4, 6], "cycleCount": 2 } ] },
+        "shape": { "shapeType": "edge", "radius": 0.3, "rotation": [0, 0, 90] },
+        "sizeOverLifetime": { "enabled": true, "size": { "curve": [[0, 1], [1, 0]] } },
+        "textureSheetAnimation": { "enabled": true, "numTilesX": 4, "animation": "singleRow" },
+        "useAutoRandomSeed": false, "randomSeed": 99 },
+      "ParticleSystemRenderer": { "sprite": "sprites/walk-0", "sortingOrder": 3, "sortMode": "youngestInFront" },
+      "TrailRenderer": { "time": 0.4, "widthCurve": [[0, 0.5], [1, 0]], "colorGradient": "#ff000080" } } })");
+  auto* prefab = Resources::Load<GameObject>("prefabs/dust");
+  ASSERT_NE(prefab, nullptr);
+  GameObject& dust = Instantiate(*prefab);
+  auto& system = *dust.GetComponent<ParticleSystem>();
+  EXPECT_EQ(system.main.simulationSpace, ParticleSystemSimulationSpace::World);
+  EXPECT_EQ(system.main.startLifetime.mode, MinMaxCurveMode::TwoConstants);
+  EXPECT_EQ(system.main.startColor.color(), Color(1, 0.8f, 0, 1));
+  ASSERT_EQ(system.emission.bursts.size(), 1u);
+  EXPECT_EQ(system.emission.bursts[0].cycleCount, 2);
+  EXPECT_EQ(system.shape.shapeType, ParticleSystemShapeType::Edge);
+  EXPECT_EQ(system.textureSheetAnimation.animation, ParticleSystemAnimationType::SingleRow);
+  EXPECT_TRUE(system.isStopped()) << "it does not play on waking";
+  auto& renderer = *dust.GetComponent<ParticleSystemRenderer>();
+  EXPECT_EQ(renderer.sprite.Get(), Resources::Load<Sprite>("sprites/walk-0"));
+  EXPECT_EQ(renderer.sortMode, ParticleSystemSortMode::YoungestInFront);
+  auto& trail = *dust.GetComponent<TrailRenderer>();
+  EXPECT_FLOAT_EQ(trail.widthCurve.Evaluate(0.5f), 0.25f);
+  EXPECT_NEAR(trail.colorGradient.Evaluate(1).a, 128 / 255.0f, 1e-6f);
+
+  // Its own seed makes its bursts the same on every run: two bursts of four to six.
+  system.Play();
+  Frames(3);
+  const int first = system.particleCount();
+  EXPECT_GE(first, 8);
+  EXPECT_LE(first, 12);
+  system.Simulate(0.375f);
+  EXPECT_EQ(system.particleCount(), first);
+  // The edge stands upright: particles are born along the y axis and fly left.
+  std::vector<Particle> particles(static_cast<size_t>(first));
+  system.GetParticles(particles);
+  EXPECT_LE(std::fabs(particles[0].position.y), 0.3f);
+  EXPECT_LT(particles[0].position.x, 0);
+  EXPECT_LT(particles[0].velocity.x, -1.99f);
+  system.Play();
+  Frames(8);
+  EXPECT_FALSE(dust.activeSelf()) << "its stop action turned the object off";
 }
 
 }  // namespace
