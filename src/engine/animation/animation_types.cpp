@@ -1,5 +1,6 @@
 #include "engine/animation/animation_types.h"
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/particle_system_renderer.h"
@@ -10,7 +11,7 @@
 namespace engine {
 
 void RegisterAnimationTypes() {
-  RegisterTypes<Animator, ParticleSystem, ParticleSystemRenderer, TrailRenderer>();
+  RegisterTypes<Animator, Animation, ParticleSystem, ParticleSystemRenderer, TrailRenderer>();
   AssetLoaders::Register<AnimationClip>({".anim"}, [](AssetFile& file) { return AnimationClip::Load(file); });
   AssetLoaders::Register<AnimatorController>({".controller"},
                                              [](AssetFile& file) { return AnimatorController::Load(file); });
@@ -19,6 +20,7 @@ void RegisterAnimationTypes() {
   installed = true;
   World::Get().AddHook(FramePhase::Animation, [] {
     Animator::StepAll();
+    Animation::StepAll();
     ParticleSystem::StepAll();
     TrailRenderer::StepAll();  // last, so that it sees where animation left its objects
   });

@@ -1,6 +1,7 @@
 // Animators: parameters, transitions with conditions and exit times, crossfades, events, time modes.
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animation_fixture.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -236,6 +237,31 @@ TEST_F(AnimatorTest, DisablingStartsOverUnlessTheStateIsKept) {
   EXPECT_FALSE(forgetful.GetBool("flag"));
   EXPECT_EQ(State(keeper), "B");
   EXPECT_TRUE(keeper.GetBool("flag"));
+}
+
+TEST_F(AnimatorTest, TheSimplePlayerPlaysClipsByNameOnceOrRoundAndRound) {
+  AnimationClip& slide = NewClip("slide", 0.5f, false);
+  slide.SetCurve("", "Transform", "localPosition.x", AnimationCurve::Linear(0, 0, 0.5f, 1));
+  slide.AddEvent({0.5f, "Step", 1});
+  GameObject& object = GameObject::Create("Door");
+  auto& receiver = object.AddComponent<EventReceiver>();
+  auto& player = object.AddComponent<Animation>();
+  player.clips = {&slide};
+  EXPECT_FALSE(player.isPlaying()) << "no default clip to play by itself";
+  ASSERT_TRUE(player.Play("slide"));
+  Frames(2);
+  EXPECT_FLOAT_EQ(object.transform().localPosition().x, 0.5f);
+  Frames(2);
+  EXPECT_FALSE(player.isPlaying()) << "once through, then it stops at the end";
+  EXPECT_EQ(object.transform().localPosition().x, 1);
+  EXPECT_EQ(receiver.heard, std::vector<std::string>{"Step 1"});
+  player.wrapMode = AnimationWrapMode::PingPong;
+  player.Play("slide");
+  Frames(6);  // out, and half of the way back
+  EXPECT_FLOAT_EQ(object.transform().localPosition().x, 0.5f);
+  EXPECT_TRUE(player.IsPlaying("slide"));
+  ExpectLog missing("there is no clip 'open'");
+  EXPECT_FALSE(player.Play("open"));
 }
 
 }  // namespace
