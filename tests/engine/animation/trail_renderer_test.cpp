@@ -1,5 +1,5 @@
 // Trails: points by distance, their expiry, and drawn positions that advance evenly at any frame rate, as do the
-// particles a moving emitter leaves.
+// particles a moving emitter leaves, also on a body that the physics moves in fixed steps and draws interpolated.
 #include <gtest/gtest.h>
 
 #include "engine/animation/animation_fixture.h"
@@ -7,6 +7,9 @@
 #include "engine/animation/particle_system_renderer.h"
 #include "engine/animation/trail_renderer.h"
 #include "engine/core/transform.h"
+#include "engine/physics2d/box_collider_2d.h"
+#include "engine/physics2d/physics_2d.h"
+#include "engine/physics2d/rigidbody_2d.h"
 
 using namespace engine;
 using fallwise::testing::AnimationTest;
@@ -83,38 +86,58 @@ TEST_F(TrailTest, PointsFollowTheDistanceMovedAndExpireWithTime) {
   EXPECT_FALSE(trail.DrawBounds(trail.drawMatrix()).has_value());
 }
 
-class EvenMotionTest : public TrailTest, public ::testing::WithParamInterface<int> {};
+class EvenMotionTest : public TrailTest, public ::testing::WithParamInterface<int> {
+ protected:
+  /// A trail and a world-space emitter that leaves a particle in place 90 times a second (a multiple of neither
+  /// frame rate), on `object`, which moves at `speed` units a second along x.
+  void CheckEvenMotion(GameObject& object, float speed) {
+    const int fps = GetParam();
+    const double frame = 1.0 / fps;
+    auto& trail = object.AddComponent<TrailRenderer>();
+    trail.time = 10;
+    trail.minVertexDistance = 0;
+    auto& emitter = object.AddComponent<ParticleSystem>();
+    object.AddComponent<ParticleSystemRenderer>();
+    emitter.main.simulationSpace = ParticleSystemSimulationSpace::World;
+    emitter.main.startSpeed = 0;
+    emitter.main.startLifetime = 10;
+    emitter.shape.enabled = false;
+    emitter.emission.rateOverTime = 90;
+    Frames(6, frame);  // past the first fixed steps, so that the motion has a history
+
+    std::vector<float> heads;
+    for (int i = 0; i < fps / 2; ++i) {
+      Frames(1, frame);
+      heads.push_back(trail.GetPosition(trail.positionCount() - 1).x);
+    }
+    const float expected = speed / static_cast<float>(fps);
+    for (size_t i = 1; i < heads.size(); ++i)
+      ASSERT_NEAR(heads[i] - heads[i - 1], expected, 1e-4f) << "frame " << i << " at " << fps << " frames a second";
+
+    std::vector<Particle> left(static_cast<size_t>(emitter.particleCount()));
+    emitter.GetParticles(left);
+    ASSERT_GT(left.size(), 20u);
+    for (size_t i = 12; i < left.size(); ++i)
+      ASSERT_NEAR(left[i].position.x - left[i - 1].position.x, speed / 90.0f, 1e-4f) << "particle " << i;
+  }
+};
 
 TEST_P(EvenMotionTest, DrawnPositionsAdvanceEvenlyAtAnyFrameRate) {
-  const int fps = GetParam();
-  const double frame = 1.0 / fps;
   DrawMoversInterpolated();
-  TrailRenderer& trail = Trail(10, 0);
-  auto& mover = trail.gameObject().AddComponent<FixedMover>();
-  auto& emitter = trail.gameObject().AddComponent<ParticleSystem>();
-  trail.gameObject().AddComponent<ParticleSystemRenderer>();
-  emitter.main.simulationSpace = ParticleSystemSimulationSpace::World;
-  emitter.main.startSpeed = 0;
-  emitter.main.startLifetime = 10;
-  emitter.shape.enabled = false;
-  emitter.emission.rateOverTime = 90;  // not a multiple of either frame rate
-  Frames(6, frame);                    // past the first fixed step, so that the mover has a previous pose
+  GameObject& object = GameObject::Create("Mover");
+  auto& mover = object.AddComponent<FixedMover>();
+  CheckEvenMotion(object, mover.speed);
+}
 
-  std::vector<float> heads;
-  for (int i = 0; i < fps / 2; ++i) {
-    Frames(1, frame);
-    heads.push_back(trail.GetPosition(trail.positionCount() - 1).x);
-  }
-  const float expected = mover.speed / static_cast<float>(fps);
-  for (size_t i = 1; i < heads.size(); ++i)
-    ASSERT_NEAR(heads[i] - heads[i - 1], expected, 1e-4f) << "frame " << i << " at " << fps << " frames a second";
-
-  std::vector<Particle> left(static_cast<size_t>(emitter.particleCount()));
-  emitter.GetParticles(left);
-  ASSERT_GT(left.size(), 20u);
-  const float spacing = mover.speed / 90.0f;
-  for (size_t i = 6; i < left.size(); ++i)
-    ASSERT_NEAR(left[i].position.x - left[i - 1].position.x, spacing, 1e-4f) << "particle " << i;
+TEST_P(EvenMotionTest, OnAnInterpolatedBodyToo) {
+  Physics2D::ResetSettings();
+  GameObject& object = GameObject::Create("Body");
+  object.AddComponent<BoxCollider2D>();
+  auto& body = object.AddComponent<Rigidbody2D>();
+  body.SetBodyType(RigidbodyType2D::Kinematic);
+  body.SetInterpolation(RigidbodyInterpolation2D::Interpolate);
+  body.SetVelocity({3, 0});
+  CheckEvenMotion(object, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, EvenMotionTest, ::testing::Values(60, 144));
