@@ -175,6 +175,25 @@ class PropertyField final : public FieldInfo {
     FieldCodec<V>::Copy((static_cast<const T&>(source).*getter_)(), v, context);
     (static_cast<T&>(target).*setter_)(v);
   }
+  // Animation goes through the setter too, so that what the setter keeps consistent stays so.
+  int FindChannel(std::string_view channel) const override { return FieldChannels<V>::Find(channel); }
+  float GetChannel(const Object& owner, int channel) const override {
+    return FieldChannels<V>::Get((static_cast<const T&>(owner).*getter_)(), channel);
+  }
+  void SetChannel(Object& owner, int channel, float value) const override {
+    T& target = static_cast<T&>(owner);
+    V v = (target.*getter_)();
+    FieldChannels<V>::Set(v, channel, value);
+    (target.*setter_)(v);
+  }
+  const std::type_info* ReferenceType() const override { return FieldReference<V>::Type(); }
+  bool SetReference(Object& owner, Object* value) const override {
+    T& target = static_cast<T&>(owner);
+    V v = (target.*getter_)();
+    if (!FieldReference<V>::Set(v, value)) return false;
+    (target.*setter_)(v);
+    return true;
+  }
 
  private:
   Getter getter_;

@@ -5,6 +5,7 @@
 #include "engine/animation/animation_fixture.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
 
 using namespace engine;
 using fallwise::testing::AnimationTest;
@@ -203,6 +204,17 @@ TEST_F(AnimatorTest, ObjectCurvesSwapAChildsSprite) {
     EXPECT_EQ(renderer.sprite.Get(), sprite) << "at " << animator.GetCurrentAnimatorStateInfo(0).normalizedTime;
   }
   EXPECT_EQ(heard.applied, 7) << "the child it wrote hears of it too";
+}
+
+TEST_F(AnimatorTest, FieldsWithSettersAreWrittenThroughThem) {
+  AnimationClip& fade = NewClip("fade", 1, false);
+  fade.SetCurve("", "CanvasGroup", "alpha", AnimationCurve::Linear(0, 0, 1, 1));
+  Animator& animator = Make(NewController({{"Fade", &fade}}), "Panel");
+  auto& group = animator.gameObject().AddComponent<ui::CanvasGroup>();
+  Frames(4);
+  EXPECT_FLOAT_EQ(group.alpha(), 0.5f);
+  Frames(8);
+  EXPECT_EQ(group.alpha(), 1);
 }
 
 TEST_F(AnimatorTest, UnscaledAnimatorsPlayWhileTimeStands) {
