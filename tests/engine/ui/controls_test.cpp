@@ -1,5 +1,11 @@
 #include <vector>
 
+#include "engine/animation/animator.h"
+#include "engine/assets/asset_fixture.h"
+#include "engine/assets/content.h"
+#include "engine/assets/resources.h"
+#include "engine/engine_types.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
@@ -235,3 +241,26 @@ TEST_F(ScrollRectTest, ElasticContentReturnsAndClampedContentStops) {
 }
 
 }  // namespace
+
+TEST_F(ControlsTest, TheAnimationTransitionSetsTheStatesTriggerOnTheObjectsAnimator) {
+  RegisterEngineTypes();
+  fallwise::testing::TempContent content;
+  content.Write("resources/anim/button.controller", R"({
+    "parameters": [ {"name": "Normal", "type": "trigger"}, {"name": "Highlighted", "type": "trigger"},
+                    {"name": "Pressed", "type": "trigger"}, {"name": "Selected", "type": "trigger"},
+                    {"name": "Disabled", "type": "trigger"} ],
+    "layers": [ {"name": "Base", "defaultState": "Idle", "states": [ {"name": "Idle"}, {"name": "Down"} ],
+                 "transitions": [ {"from": "Idle", "to": "Down", "conditions": ["Pressed"]} ]} ] })");
+  Content::SetRoot(content.root());
+  RawImage& image = Target("Button", {100, 100, 200, 100});
+  auto& animator = image.gameObject().AddComponent<Animator>();
+  animator.SetController(Resources::Load<AnimatorController>("anim/button"));
+  auto& button = image.gameObject().AddComponent<Button>();
+  button.SetTransition(Selectable::Transition::Animation);
+  Frames(1);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  Down({200, 150});
+  Frames(2);
+  EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Down"));
+  Content::SetRoot(fallwise::testing::FixtureContent());
+}

@@ -1,5 +1,7 @@
 #include "engine/ui/controls/selectable.h"
 
+#include "engine/animation/animator.h"
+
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -141,6 +143,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
   if (!gameObject().activeInHierarchy()) return;
   Color tint;
   Sprite* sprite = nullptr;
+  const std::string* trigger = &animationTriggers_.normalTrigger;
   switch (state) {
     case SelectionState::Normal:
       tint = colors_.normalColor;
@@ -148,18 +151,22 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     case SelectionState::Highlighted:
       tint = colors_.highlightedColor;
       sprite = spriteState_.highlightedSprite.Get();
+      trigger = &animationTriggers_.highlightedTrigger;
       break;
     case SelectionState::Pressed:
       tint = colors_.pressedColor;
       sprite = spriteState_.pressedSprite.Get();
+      trigger = &animationTriggers_.pressedTrigger;
       break;
     case SelectionState::Selected:
       tint = colors_.selectedColor;
       sprite = spriteState_.selectedSprite.Get();
+      trigger = &animationTriggers_.selectedTrigger;
       break;
     case SelectionState::Disabled:
       tint = colors_.disabledColor;
       sprite = spriteState_.disabledSprite.Get();
+      trigger = &animationTriggers_.disabledTrigger;
       break;
   }
   switch (transition_) {
@@ -169,10 +176,23 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     case Transition::SpriteSwap:
       DoSpriteSwap(sprite);
       break;
-    case Transition::Animation:  // played by an animator on the object, when it has one
+    case Transition::Animation:
+      TriggerAnimation(*trigger);
+      break;
     case Transition::None:
       break;
   }
+}
+
+void Selectable::TriggerAnimation(const std::string& trigger) {
+  // Played by an animator on the object, when it has one with a controller.
+  Animator* animator = GetComponent<Animator>();
+  if (!animator || !animator->isActiveAndEnabled() || !animator->controller() || trigger.empty()) return;
+  for (const std::string* t :
+       {&animationTriggers_.normalTrigger, &animationTriggers_.highlightedTrigger, &animationTriggers_.pressedTrigger,
+        &animationTriggers_.selectedTrigger, &animationTriggers_.disabledTrigger})
+    animator->ResetTrigger(*t);
+  animator->SetTrigger(trigger);
 }
 
 void Selectable::StartColorTween(Color target, bool instant) {

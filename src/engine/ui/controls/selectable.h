@@ -83,6 +83,8 @@ class Selectable : public UIBehaviour,
   bool IsHighlighted() const { return isPointerInside_; }
   bool IsPressed() const { return IsActive() && isPointerDown_; }
   /// Shows `state`, at once or by the transition's fade.
+  /// Sets the state's trigger on an animator of this object (the animation transition).
+  void TriggerAnimation(const std::string& trigger);
   virtual void DoStateTransition(SelectionState state, bool instant);
   /// Forgets pointer and selection state and shows the normal look at once.
   virtual void InstantClearState();
