@@ -1,0 +1,53 @@
+#pragma once
+// Loads by content key, awaited from tasks, and their release: every successful load is matched
+// by one release of its result.
+//   engine::Ref<engine::Sprite> arrow = co_await AssetLoader::LoadAsync<engine::Sprite>(key);
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/addressables.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/core/task.h"
+
+namespace foundation {
+
+class AssetLoader {
+ public:
+  static constexpr const char* kLoadFailed = "AssetLoader: a keyed load failed: ";
+
+  /// The asset, or null (logged) when the key cannot be loaded. A failed load is not released.
+  template <class T>
+  static engine::Task<engine::Ref<T>> LoadAsync(std::string key) {
+    auto handle = engine::Addressables::LoadAssetAsync<T>(key);
+    T* asset = co_await handle;
+    if (handle.Status() != engine::AsyncOperationStatus::Succeeded || !asset) {
+      engine::Debug::Log(kLoadFailed + key);
+      co_return engine::Ref<T>();
+    }
+    co_return engine::Ref<T>(asset);
+  }
+
+  /// Every T the key names, in order; nothing (logged) when it cannot be loaded.
+  template <class T>
+  static engine::Task<std::optional<std::vector<engine::Ref<T>>>> LoadListAsync(std::string key) {
+    auto handle = engine::Addressables::LoadAssetsAsync<T>(key);
+    co_await handle;
+    if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {
+      engine::Debug::Log(kLoadFailed + key);
+      co_return std::nullopt;
+    }
+    std::vector<engine::Ref<T>> out;
+    for (T* asset : handle.Results()) out.emplace_back(asset);
+    co_return out;
+  }
+
+  /// Hands one loaded reference back; null is harmless.
+  template <class T>
+  static void Release(const engine::Ref<T>& asset) {
+    if (T* a = asset.Get()) engine::Addressables::Release(a);
+  }
+};
+
+}  // namespace foundation

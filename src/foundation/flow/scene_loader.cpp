@@ -1,0 +1,16 @@
+#include "foundation/flow/scene_loader.h"
+
+#include "engine/assets/scene_manager.h"
+#include "foundation/flow/loading_overlay.h"
+
+namespace foundation {
+
+bool SceneLoader::IsLoading() { return pending_.IsValid() && !pending_.isDone(); }
+
+void SceneLoader::LoadLevel(int buildIndex) {
+  if (IsLoading()) return;
+  pending_ = engine::SceneManager::LoadSceneAsync(buildIndex);
+  if (LoadingOverlay* overlay = LoadingOverlay::Instance()) overlay->ShowForOperation(pending_, buildIndex);
+}
+
+}  // namespace foundation
