@@ -2,6 +2,7 @@
 // Loads by content key, awaited from tasks, and their release: every successful load is matched
 // by one release of its result.
 //   engine::Ref<engine::Sprite> arrow = co_await AssetLoader::LoadAsync<engine::Sprite>(key);
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class AssetLoader {
       engine::Debug::Log(kLoadFailed + key);
       co_return engine::Ref<T>();
     }
+    Keep(asset, [handle] { engine::Addressables::Release(handle); });
     co_return engine::Ref<T>(asset);
   }
 
@@ -43,11 +45,19 @@ class AssetLoader {
     co_return out;
   }
 
-  /// Hands one loaded reference back; null is harmless.
+  /// Hands one loaded reference back: the asset is freed once nothing holds or shows it. Null,
+  /// or an asset with no load left to release, is harmless.
   template <class T>
   static void Release(const engine::Ref<T>& asset) {
-    if (T* a = asset.Get()) engine::Addressables::Release(a);
+    ReleaseOne(asset.Get());
   }
+  /// Loads of `asset` not released yet.
+  static int HeldCount(const engine::Object* asset);
+
+ private:
+  /// The asset system counts a load while its handle lives, so each load is kept until released.
+  static void Keep(const engine::Object* asset, std::function<void()> release);
+  static void ReleaseOne(const engine::Object* asset);
 };
 
 }  // namespace foundation

@@ -31,7 +31,9 @@ class LeaveWatcher : public engine::Behaviour {
 /// Holds the overlay up from its Start, as a screen with loads of its own does.
 class OverlayHolder : public engine::Behaviour {
  public:
-  void Start() override { foundation::LoadingOverlay::Instance()->ShowUntilReleased(); }
+  void Start() override {
+    if (auto* overlay = foundation::LoadingOverlay::Instance()) overlay->ShowUntilReleased();
+  }
 };
 
 class FlowTest : public ::testing::Test {

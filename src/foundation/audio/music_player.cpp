@@ -1,0 +1,41 @@
+#include "foundation/audio/music_player.h"
+
+#include "engine/core/log.h"
+#include "foundation/assets/asset_loader.h"
+#include "foundation/assets/content_keys.h"
+#include "foundation/audio/music_table.h"
+#include "foundation/flow/scene_loader.h"
+
+namespace foundation {
+
+void MusicPlayer::SubscribeSceneLoaded() {
+  if (subscribed_) return;
+  subscribed_ = true;
+  engine::SceneManager::sceneLoaded.AddListener({this, &MusicPlayer::SceneLoaded});
+}
+
+void MusicPlayer::SceneLoaded(engine::Scene& scene, engine::LoadSceneMode) { (void)OnSceneLoaded(scene.buildIndex()); }
+
+engine::Task<> MusicPlayer::OnSceneLoaded(int buildIndex) {
+  if (!audioSource) co_return;
+  int index = MusicTable::kMenu;
+  if (buildIndex == scene_index::kGameplay) {
+    if (!currentWorld) throw engine::NullReferenceError("MusicPlayer: there is no game manager to ask for the world");
+    index = currentWorld();
+  }
+  const std::string key = content_keys::kMusicPrefix + MusicTable::Get(index);
+  engine::Ref<engine::AudioClip> loaded = co_await AssetLoader::LoadAsync<engine::AudioClip>(key);
+  engine::AudioSource* source = audioSource.Get();
+  if (!source) co_return;
+  engine::Ref<engine::AudioClip> playing = source->clip();
+  if (!playing || !loaded) {
+    engine::Debug::Log(kNoMusic);
+    co_return;
+  }
+  if (playing->name() == loaded->name()) co_return;
+  AssetLoader::Release(playing);
+  source->SetClip(loaded);
+  source->Play();
+}
+
+}  // namespace foundation
