@@ -10,6 +10,7 @@
 #include "foundation/assets/theme_content_catalog.h"
 #include "foundation/events/game_event_bus.h"
 #include "foundation/flow/loading_overlay.h"
+#include "foundation/foundation_types.h"
 
 namespace fallwise::testing {
 
@@ -39,12 +40,15 @@ class OverlayHolder : public engine::Behaviour {
 class FlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::RegisterTypes<foundation::GameEventBus, LeaveWatcher, OverlayHolder>();
+    foundation::RegisterFoundationTypes();
+    engine::RegisterTypes<LeaveWatcher, OverlayHolder>();
     std::string scenes;
     const char* names[] = {"boot", "title", "select", "pages", "gameplay"};
     for (const char* name : names) {
-      std::string extra =
-          std::string(name) == "select" ? R"(, {"name": "Holder", "components": {"OverlayHolder": {}}})" : "";
+      std::string extra;
+      if (std::string(name) == "select") extra = R"(, {"name": "Holder", "components": {"OverlayHolder": {}}})";
+      if (std::string(name) == "boot")
+        extra = R"(, {"name": "Overlay", "components": {"LoadingOverlay": {}}, "children": [{"name": "Cover"}]})";
       content.Write(
           std::string("scenes/") + name + ".json",
           R"({"objects": [{"name": "Bus", "components": {"GameEventBus": {}, "LeaveWatcher": {}}})" + extra + "]}");

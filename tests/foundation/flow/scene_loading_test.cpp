@@ -57,8 +57,12 @@ TEST_F(FlowTest, TheOverlayCoversALoadUntilTheFirstFrameInWhichItIsDone) {
 }
 
 TEST_F(FlowTest, AScreenHoldsTheOverlayUpUntilItReleasesIt) {
+  Open(scene_index::kBoot);  // the boot scene's overlay survives the loads after it
+  ASSERT_NE(LoadingOverlay::Instance(), nullptr);
+  LoadingOverlay& overlay = *LoadingOverlay::Instance();
+  EXPECT_FALSE(overlay.visible());
   Open(scene_index::kTitle);
-  LoadingOverlay& overlay = MakeOverlay();
+  ASSERT_EQ(LoadingOverlay::Instance(), &overlay);
   SceneLoader::LoadLevel(scene_index::kLevelSelect);
   Frames(6);
   ASSERT_EQ(ActiveScene(), scene_index::kLevelSelect);
@@ -114,7 +118,6 @@ TEST_F(FlowTest, WithoutAClipTheSceneChangeStartsAtOnce) {
 }
 
 TEST_F(FlowTest, LeavingTheGameplaySceneUnloadsTheThemeContentFirst) {
-  RegisterTypes<ThemeContentCatalog>();
   Open(scene_index::kGameplay);
   MakeOverlay();
   GameObject::Create("Catalogue").AddComponent<ThemeContentCatalog>();
