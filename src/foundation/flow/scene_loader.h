@@ -1,5 +1,7 @@
 #pragma once
 // Loads scenes by build index, asynchronously, behind the loading overlay.
+#include <cstdint>
+
 #include "engine/assets/async_operation.h"
 
 namespace foundation {
@@ -23,6 +25,7 @@ class SceneLoader {
 
  private:
   static inline engine::AsyncOperation pending_;
+  static inline int64_t pendingFrame_ = 0;  ///< A world reset restarts the frame count and drops the load.
 };
 
 }  // namespace foundation
