@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
 #include "foundation/flow/flow_fixture.h"
 #include "foundation/flow/game_flow_util.h"
 #include "foundation/flow/scene_loader.h"
@@ -135,4 +136,16 @@ TEST_F(FlowTest, LeavingTheGameplaySceneUnloadsTheThemeContentFirst) {
   EXPECT_EQ(ThemeContentCatalog::Instance(), nullptr);
   Frames(4);
   EXPECT_EQ(ActiveScene(), scene_index::kLevelSelect);
+}
+
+TEST_F(FlowTest, TheAspectTestUsesTheMainCamera) {
+  Open(scene_index::kTitle);
+  EXPECT_THROW(GameFlowUtil::IsScreenAspectBelow(1), NullReferenceError);
+  GameObject& eye = GameObject::Create("Camera");
+  eye.SetTag("MainCamera");
+  Camera& camera = eye.AddComponent<Camera>();
+  const float aspect = camera.aspect();
+  ASSERT_GT(aspect, 0);
+  EXPECT_TRUE(GameFlowUtil::IsScreenAspectBelow(aspect + 0.01f));
+  EXPECT_FALSE(GameFlowUtil::IsScreenAspectBelow(aspect));
 }
