@@ -19,10 +19,10 @@ using namespace fallwise::testing;
 
 namespace {
 
-std::string Svg(const char* colour) {
-  return std::string(
-             R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4" fill=")") +
-         colour + "\"/></svg>";
+/// A small picture for every sprite key.
+std::string Picture() {
+  std::ifstream file(std::string(FALLWISE_SOURCE_DIR) + "/tests/fixtures/foundation/tile.png", std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
 /// Awaits the asset groups' loaders, which give their results only to an awaiter.
@@ -40,9 +40,11 @@ class ThemeContentTest : public ::testing::Test {
                        std::ios::binary);
     std::string wav((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     namespace keys = content_keys;
+    const std::string picture = Picture();
+    ASSERT_FALSE(picture.empty());
     for (const char* list : {keys::kEdgeTiles, keys::kTiles, keys::kBlocks, keys::kLasers})
       for (const char* piece : {"a", "b"})
-        content.Write(std::string("resources/") + list + "/" + piece + ".svg", Svg("#336699"));
+        content.Write(std::string("resources/") + list + "/" + piece + ".png", picture);
     std::vector<std::string> clips = {keys::kBlockLanding, keys::kPlayerLanding, keys::kLaserBeam, keys::kDeathFirst,
                                       keys::kDeathSecond};
     for (const char* turn : keys::kGravityTurns) clips.emplace_back(turn);
@@ -51,16 +53,15 @@ class ThemeContentTest : public ::testing::Test {
       for (int n = 1; n <= 4; ++n) clips.push_back(prefix + std::to_string(n));
     for (const std::string& clip : clips) content.Write("resources/" + clip + ".wav", wav);
     for (const char* arrow : {"up", "down", "side", "up2", "down2", "side2"})
-      content.Write(std::string("resources/") + keys::kHintArrowPrefix + arrow + ".svg", Svg("#ffcc00"));
+      content.Write(std::string("resources/") + keys::kHintArrowPrefix + arrow + ".png", picture);
     for (int i = 0; i < 5; ++i) {
-      content.Write(std::string("resources/") + keys::kWorldPrefix + std::to_string(i) + ".svg", Svg("#00aa00"));
+      content.Write(std::string("resources/") + keys::kWorldPrefix + std::to_string(i) + ".png", picture);
       if (i > 0)
-        content.Write(std::string("resources/") + keys::kWorldVariantPrefix + std::to_string(i) + ".svg",
-                      Svg("#aa0000"));
+        content.Write(std::string("resources/") + keys::kWorldVariantPrefix + std::to_string(i) + ".png", picture);
     }
-    content.Write(std::string("resources/") + keys::kPagesDefault + ".svg", Svg("#ffffff"));
+    content.Write(std::string("resources/") + keys::kPagesDefault + ".png", picture);
     for (const char* page : {"one", "two", "three"})
-      content.Write(std::string("resources/") + keys::kPagesList + "/" + page + ".svg", Svg("#000000"));
+      content.Write(std::string("resources/") + keys::kPagesList + "/" + page + ".png", picture);
     World::Get().Reset();
     Content::SetRoot(content.root());
     World::Get().SetActiveScene(World::Get().CreateScene("Gameplay", 4));
