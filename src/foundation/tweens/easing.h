@@ -1,8 +1,8 @@
 #pragma once
 // Easing curves: each takes (start, end, t) and gives start at t = 0 and end at t = 1 (the
-// overshooting ones go beyond in between). They are Penner's equations for a duration of 1,
-// except that the exponential curves have no special cases at their ends and the in-out elastic
-// curve uses the period 0.3 like the other two.
+// overshooting ones go beyond in between). They are the classic easing equations for a duration
+// of 1, except that the exponential curves have no special cases at their ends and the in-out
+// elastic curve uses the period 0.3 like the other two.
 namespace foundation {
 
 using EaseFunction = float (*)(float start, float end, float t);
