@@ -5,8 +5,16 @@
 
 #include "foundation/assets/asset_loader.h"
 #include "foundation/assets/content_keys.h"
+#include "foundation/progress/game_manager.h"
 
 namespace foundation {
+
+engine::Task<std::vector<SpriteRef>> ThemeAssetGroup::LoadWorldSpritesAsync(bool variant) {
+  GameManager* manager = GameManager::Instance();
+  if (!manager) throw engine::NullReferenceError("ThemeAssetGroup: there is no game manager to count the worlds");
+  auto sprites = co_await LoadWorldSpritesAsync(variant, manager->WorldCount());
+  co_return sprites;
+}
 
 engine::Task<std::vector<SpriteRef>> ThemeAssetGroup::LoadWorldSpritesAsync(bool variant, int worldCount) {
   std::vector<SpriteRef> sprites;

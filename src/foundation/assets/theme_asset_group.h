@@ -11,7 +11,9 @@ namespace foundation {
 class ThemeAssetGroup {
  public:
   /// One sprite per world, in world order: M + i, or with `variant` V + i for every world but 0.
-  /// A key that fails leaves null in its world's place. `worldCount` is the game manager's.
+  /// A key that fails leaves null in its world's place. The worlds are the game manager's.
+  static engine::Task<std::vector<SpriteRef>> LoadWorldSpritesAsync(bool variant);
+  /// The same for a given number of worlds.
   static engine::Task<std::vector<SpriteRef>> LoadWorldSpritesAsync(bool variant, int worldCount);
   /// Fills the group: the single sprite, then the list. The group must outlive the task.
   static engine::Task<> LoadPairAsync(ThemeAssetGroup* group);

@@ -4,7 +4,7 @@
 #include "foundation/assets/asset_loader.h"
 #include "foundation/assets/content_keys.h"
 #include "foundation/audio/music_table.h"
-#include "foundation/flow/scene_loader.h"
+#include "foundation/progress/game_manager.h"
 
 namespace foundation {
 
@@ -19,9 +19,10 @@ void MusicPlayer::SceneLoaded(engine::Scene& scene, engine::LoadSceneMode) { (vo
 engine::Task<> MusicPlayer::OnSceneLoaded(int buildIndex) {
   if (!audioSource) co_return;
   int index = MusicTable::kMenu;
-  if (buildIndex == scene_index::kGameplay) {
-    if (!currentWorld) throw engine::NullReferenceError("MusicPlayer: there is no game manager to ask for the world");
-    index = currentWorld();
+  if (buildIndex == GameManager::GameplaySceneIndex()) {
+    GameManager* manager = GameManager::Instance();
+    if (!manager) throw engine::NullReferenceError("MusicPlayer: there is no game manager to ask for the world");
+    index = manager->currentWorld;
   }
   const std::string key = content_keys::kMusicPrefix + MusicTable::Get(index);
   engine::Ref<engine::AudioClip> loaded = co_await AssetLoader::LoadAsync<engine::AudioClip>(key);

@@ -11,9 +11,6 @@ namespace foundation {
 class MusicPlayer final : public engine::Behaviour {
  public:
   static constexpr const char* kNoMusic = "MusicPlayer: no music to switch to";
-  /// The game manager's current world; it sets this when it wakes. Unset, a gameplay scene's
-  /// music cannot be chosen and the error is logged.
-  static inline int (*currentWorld)() = nullptr;
 
   static void Describe(engine::TypeInfo<MusicPlayer>& type) { type.Field("audioSource", &MusicPlayer::audioSource); }
 

@@ -5,6 +5,7 @@
 #include "foundation/assets/theme_content_catalog.h"
 #include "foundation/events/game_event_bus.h"
 #include "foundation/flow/scene_loader.h"
+#include "foundation/progress/game_manager.h"
 
 namespace foundation {
 
@@ -12,7 +13,7 @@ engine::Coroutine GameFlowUtil::WaitForClipThenLoadScene(engine::Ref<engine::Aud
   if (engine::AudioClip* c = clip.Get()) co_await engine::WaitForSecondsRealtime(c->length());
   if (SceneLoader::IsLoading()) co_return;  // a second request while a scene loads
   const int active = engine::SceneManager::GetActiveScene().buildIndex();
-  if (active == scene_index::kGameplay && buildIndex != scene_index::kGameplay) {
+  if (active == GameManager::GameplaySceneIndex() && buildIndex != GameManager::GameplaySceneIndex()) {
     if (ThemeContentCatalog* catalog = ThemeContentCatalog::Instance()) catalog->UnloadAll();
   }
   GameEventBus::TriggerEvent(GameEvent::SceneLeaving);

@@ -1,7 +1,7 @@
 #pragma once
 // The menus' way of changing scenes: wait for the click sound (in real time, so it works while
 // paused), then load. The caller plays the clip and starts the routine on one of its components:
-//   StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(clicks->LastClip(), scene_index::kLevelSelect));
+//   StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(clicks->LastClip(), GameManager::LevelSelectSceneIndex()));
 #include "engine/audio/audio_clip.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/event.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/scene_manager.h"
 #include "engine/core/world.h"
-#include "foundation/flow/scene_loader.h"
+#include "foundation/progress/game_manager.h"
 
 namespace foundation {
 
@@ -22,8 +22,8 @@ void LoadingOverlay::Update() {
 }
 
 void LoadingOverlay::ShowForOperation(engine::AsyncOperation operation, int buildIndex) {
-  const bool titleReloadsItself =
-      buildIndex == scene_index::kTitle && engine::SceneManager::GetActiveScene().buildIndex() == scene_index::kTitle;
+  const bool titleReloadsItself = buildIndex == GameManager::TitleSceneIndex() &&
+                                  engine::SceneManager::GetActiveScene().buildIndex() == GameManager::TitleSceneIndex();
   if (!titleReloadsItself) gameObject().SetActive(true);
   operation_ = std::move(operation);
   tracking_ = true;

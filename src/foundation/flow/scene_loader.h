@@ -6,15 +6,6 @@
 
 namespace foundation {
 
-/// The build indices of the game's scenes.
-namespace scene_index {
-inline constexpr int kBoot = 0;
-inline constexpr int kTitle = 1;
-inline constexpr int kLevelSelect = 2;
-inline constexpr int kPagesMenu = 3;
-inline constexpr int kGameplay = 4;
-}  // namespace scene_index
-
 class SceneLoader {
  public:
   /// Starts the load (single mode) and shows the overlay for it. While an earlier load is still

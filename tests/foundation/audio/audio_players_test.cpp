@@ -7,12 +7,17 @@
 
 #include "engine/core/random.h"
 #include "engine/engine_types.h"
+#include "engine/services/application.h"
+#include "engine/services/data_folder.h"
+#include "engine/services/player_prefs.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/audio/music_player.h"
 #include "foundation/audio/music_table.h"
 #include "foundation/audio/random_clip_player.h"
 #include "foundation/flow/flow_fixture.h"
 #include "foundation/flow/scene_loader.h"
+#include "foundation/progress/game_manager.h"
+#include "support/temp_folder.h"
 
 using namespace engine;
 using namespace foundation;
@@ -32,11 +37,16 @@ class AudioPlayersTest : public FlowTest {
     for (const auto& [index, name] : MusicTable::Entries()) content.Write("music/" + name + ".wav", wav);
     for (int n = 1; n <= 3; ++n) content.Write("sounds/click_" + std::to_string(n) + ".wav", wav);
     Content::SetRoot(content.root());
+    DataFolder::SetPath(data.Path());
+    PlayerPrefs::Load();
+    Application::SetStreamingAssetsPath(std::string(FALLWISE_SOURCE_DIR) + "/content/streaming");
   }
   void TearDown() override {
-    MusicPlayer::currentWorld = nullptr;
     FlowTest::TearDown();
+    DataFolder::SetPath({});
+    Application::SetStreamingAssetsPath({});
   }
+  TempFolder data;
 };
 
 /// Loads a clip by key for a test's set-up, as scene data would hold it.
@@ -55,7 +65,11 @@ TEST(MusicTableTest, HasTheFiveWorldsAndTheMenu) {
 }
 
 TEST_F(AudioPlayersTest, MusicSwitchesBetweenTheMenuAndTheWorldsPieceAndGoesOnWhenItIsTheSame) {
-  Open(scene_index::kTitle);
+  Open(GameManager::TitleSceneIndex());
+  GameObject::Create("Game").AddComponent<GameManager>();  // boots on the game's own data, then opens the title
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  Frames(1);
+  GameManager::Instance()->currentWorld = 2;
   GameObject& keeper = GameObject::Create("Music");
   DontDestroyOnLoad(keeper);
   Loader& loader = keeper.AddComponent<Loader>();
@@ -68,9 +82,8 @@ TEST_F(AudioPlayersTest, MusicSwitchesBetweenTheMenuAndTheWorldsPieceAndGoesOnWh
   MusicPlayer& player = keeper.AddComponent<MusicPlayer>();
   player.audioSource = &source;
   player.SubscribeSceneLoaded();  // a second registration does nothing
-  MusicPlayer::currentWorld = [] { return 2; };
 
-  Open(scene_index::kGameplay);
+  Open(GameManager::GameplaySceneIndex());
   Frames(1);
   ASSERT_TRUE(source.clip());
   EXPECT_EQ(source.clip()->name(), MusicTable::Get(2));
@@ -78,29 +91,29 @@ TEST_F(AudioPlayersTest, MusicSwitchesBetweenTheMenuAndTheWorldsPieceAndGoesOnWh
 
   EXPECT_FALSE(loader.clip);  // the menu piece was released and freed
   Ref<AudioClip> world = source.clip();
-  Open(scene_index::kGameplay);
+  Open(GameManager::GameplaySceneIndex());
   Frames(1);
   EXPECT_EQ(source.clip(), world);  // the same piece goes on
   EXPECT_TRUE(source.isPlaying());
 
-  Open(scene_index::kLevelSelect);
+  Open(GameManager::LevelSelectSceneIndex());
   Frames(1);
   EXPECT_EQ(source.clip()->name(), MusicTable::Get(MusicTable::kMenu));
 }
 
 TEST_F(AudioPlayersTest, WithoutAClipOnTheSourceTheMusicStaysAsItIs) {
-  Open(scene_index::kTitle);
+  Open(GameManager::TitleSceneIndex());
   GameObject& keeper = GameObject::Create("Music");
   DontDestroyOnLoad(keeper);
   AudioSource& source = keeper.AddComponent<AudioSource>();
   keeper.AddComponent<MusicPlayer>().audioSource = &source;
-  Open(scene_index::kLevelSelect);
+  Open(GameManager::LevelSelectSceneIndex());
   Frames(1);
   EXPECT_FALSE(source.clip());
 }
 
 TEST_F(AudioPlayersTest, ClicksPickEveryClipAtRandomAndAreReleasedWhenTheSceneIsLeft) {
-  Open(scene_index::kTitle);
+  Open(GameManager::TitleSceneIndex());
   GameObject& o = GameObject::Create("Clicks");
   AudioSource& source = o.AddComponent<AudioSource>();
   source.playOnAwake = false;

@@ -9,6 +9,7 @@
 #include "foundation/flow/flow_fixture.h"
 #include "foundation/flow/game_flow_util.h"
 #include "foundation/flow/scene_loader.h"
+#include "foundation/progress/game_manager.h"
 
 using namespace engine;
 using namespace foundation;
@@ -24,7 +25,7 @@ int Count(const std::string& entry) { return static_cast<int>(std::count(Journal
 }  // namespace
 
 TEST_F(FlowTest, TheOverlayCoversALoadUntilTheFirstFrameInWhichItIsDone) {
-  Open(scene_index::kTitle);
+  Open(GameManager::TitleSceneIndex());
   LoadingOverlay& overlay = MakeOverlay();
   EXPECT_FALSE(overlay.visible());
   EXPECT_EQ(LoadingOverlay::Instance(), &overlay);
@@ -32,25 +33,25 @@ TEST_F(FlowTest, TheOverlayCoversALoadUntilTheFirstFrameInWhichItIsDone) {
   Frames(1);
   EXPECT_EQ(LoadingOverlay::Instance(), &overlay);
 
-  SceneLoader::LoadLevel(scene_index::kPagesMenu);
-  SceneLoader::LoadLevel(scene_index::kGameplay);  // ignored: a load is under way
+  SceneLoader::LoadLevel(GameManager::PagesMenuSceneIndex());
+  SceneLoader::LoadLevel(GameManager::GameplaySceneIndex());  // ignored: a load is under way
   EXPECT_TRUE(overlay.visible());
   int frames = 0;
-  while (ActiveScene() != scene_index::kPagesMenu && frames < 10) {
+  while (ActiveScene() != GameManager::PagesMenuSceneIndex() && frames < 10) {
     EXPECT_TRUE(overlay.visible());
     Frames(1);
     ++frames;
   }
-  ASSERT_EQ(ActiveScene(), scene_index::kPagesMenu);
+  ASSERT_EQ(ActiveScene(), GameManager::PagesMenuSceneIndex());
   Frames(1);
   EXPECT_FALSE(overlay.visible());
   EXPECT_FALSE(overlay.tracking());
   Frames(3);
-  EXPECT_EQ(ActiveScene(), scene_index::kPagesMenu);  // the second request never came
+  EXPECT_EQ(ActiveScene(), GameManager::PagesMenuSceneIndex());  // the second request never came
 
   // Reloading the title from the title leaves the overlay hidden.
-  Open(scene_index::kTitle);
-  SceneLoader::LoadLevel(scene_index::kTitle);
+  Open(GameManager::TitleSceneIndex());
+  SceneLoader::LoadLevel(GameManager::TitleSceneIndex());
   EXPECT_FALSE(overlay.visible());
   EXPECT_TRUE(overlay.tracking());
   Frames(3);
@@ -58,15 +59,15 @@ TEST_F(FlowTest, TheOverlayCoversALoadUntilTheFirstFrameInWhichItIsDone) {
 }
 
 TEST_F(FlowTest, AScreenHoldsTheOverlayUpUntilItReleasesIt) {
-  Open(scene_index::kBoot);  // the boot scene's overlay survives the loads after it
+  Open(0);  // the boot scene's overlay survives the loads after it
   ASSERT_NE(LoadingOverlay::Instance(), nullptr);
   LoadingOverlay& overlay = *LoadingOverlay::Instance();
   EXPECT_FALSE(overlay.visible());
-  Open(scene_index::kTitle);
+  Open(GameManager::TitleSceneIndex());
   ASSERT_EQ(LoadingOverlay::Instance(), &overlay);
-  SceneLoader::LoadLevel(scene_index::kLevelSelect);
+  SceneLoader::LoadLevel(GameManager::LevelSelectSceneIndex());
   Frames(6);
-  ASSERT_EQ(ActiveScene(), scene_index::kLevelSelect);
+  ASSERT_EQ(ActiveScene(), GameManager::LevelSelectSceneIndex());
   EXPECT_TRUE(overlay.visible());
   EXPECT_TRUE(overlay.held());
   overlay.Release();
@@ -76,7 +77,7 @@ TEST_F(FlowTest, AScreenHoldsTheOverlayUpUntilItReleasesIt) {
 }
 
 TEST_F(FlowTest, TheClickWaitRunsInRealTimeWhilePausedAndASecondRequestDoesNothing) {
-  Open(scene_index::kTitle);
+  Open(GameManager::TitleSceneIndex());
   MakeOverlay();
   Sound sound = Sound::Load(std::string(FALLWISE_SOURCE_DIR) + "/tests/fixtures/audio/tone_mono_22050.ogg");
   ASSERT_TRUE(sound);
@@ -84,8 +85,8 @@ TEST_F(FlowTest, TheClickWaitRunsInRealTimeWhilePausedAndASecondRequestDoesNothi
   ASSERT_GT(clip.length(), 0.1f);
   Runner& runner = GameObject::Create("Runner").AddComponent<Runner>();
   Time::SetTimeScale(0);
-  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(&clip, scene_index::kLevelSelect));
-  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(&clip, scene_index::kPagesMenu));
+  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(&clip, GameManager::LevelSelectSceneIndex()));
+  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(&clip, GameManager::PagesMenuSceneIndex()));
 
   const double frame = 1.0 / 60.0;
   double waited = 0;
@@ -99,17 +100,17 @@ TEST_F(FlowTest, TheClickWaitRunsInRealTimeWhilePausedAndASecondRequestDoesNothi
   EXPECT_EQ(Journal(), (std::vector<std::string>{"leaving, catalogue gone"}));
   Frames(6, frame);
   Time::SetTimeScale(1);
-  EXPECT_EQ(ActiveScene(), scene_index::kLevelSelect);
+  EXPECT_EQ(ActiveScene(), GameManager::LevelSelectSceneIndex());
 }
 
 TEST_F(FlowTest, WithoutAClipTheSceneChangeStartsAtOnce) {
-  Open(scene_index::kTitle);
+  Open(GameManager::TitleSceneIndex());
   Runner& runner = GameObject::Create("Runner").AddComponent<Runner>();
-  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(nullptr, scene_index::kPagesMenu));
+  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(nullptr, GameManager::PagesMenuSceneIndex()));
   EXPECT_EQ(Journal(), (std::vector<std::string>{"leaving, catalogue gone"}));
   EXPECT_TRUE(SceneLoader::IsLoading());
   Frames(4);
-  EXPECT_EQ(ActiveScene(), scene_index::kPagesMenu);
+  EXPECT_EQ(ActiveScene(), GameManager::PagesMenuSceneIndex());
 
   int calls = 0;
   Runner& other = GameObject::Create("Other").AddComponent<Runner>();
@@ -119,27 +120,27 @@ TEST_F(FlowTest, WithoutAClipTheSceneChangeStartsAtOnce) {
 }
 
 TEST_F(FlowTest, LeavingTheGameplaySceneUnloadsTheThemeContentFirst) {
-  Open(scene_index::kGameplay);
+  Open(GameManager::GameplaySceneIndex());
   MakeOverlay();
   GameObject::Create("Catalogue").AddComponent<ThemeContentCatalog>();
   Runner& runner = GameObject::Create("Runner").AddComponent<Runner>();
   DontDestroyOnLoad(runner.gameObject());
 
-  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(nullptr, scene_index::kGameplay));
+  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(nullptr, GameManager::GameplaySceneIndex()));
   EXPECT_EQ(Count("leaving, catalogue kept"), 1);  // reloading the level keeps it
   Frames(4);
-  ASSERT_EQ(ActiveScene(), scene_index::kGameplay);
+  ASSERT_EQ(ActiveScene(), GameManager::GameplaySceneIndex());
   ASSERT_NE(ThemeContentCatalog::Instance(), nullptr);
 
-  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(nullptr, scene_index::kLevelSelect));
+  runner.StartCoroutine(GameFlowUtil::WaitForClipThenLoadScene(nullptr, GameManager::LevelSelectSceneIndex()));
   EXPECT_EQ(Count("leaving, catalogue gone"), 1);
   EXPECT_EQ(ThemeContentCatalog::Instance(), nullptr);
   Frames(4);
-  EXPECT_EQ(ActiveScene(), scene_index::kLevelSelect);
+  EXPECT_EQ(ActiveScene(), GameManager::LevelSelectSceneIndex());
 }
 
 TEST_F(FlowTest, TheAspectTestUsesTheMainCamera) {
-  Open(scene_index::kTitle);
+  Open(GameManager::TitleSceneIndex());
   EXPECT_THROW(GameFlowUtil::IsScreenAspectBelow(1), NullReferenceError);
   GameObject& eye = GameObject::Create("Camera");
   eye.SetTag("MainCamera");
