@@ -180,17 +180,8 @@ void ReadClip(const DataNode& root, AnimationClip& clip, float& flipbookEnd, Loa
 }  // namespace
 
 std::unique_ptr<AnimationClip> AnimationClip::Load(AssetFile& file) {
-  std::string error;
-  auto doc = DataDocument::Parse(file.bytes, file.path, error);
-  if (!doc) {
-    file.error = error;
-    return nullptr;
-  }
-  DataNode root = doc->Root();
-  if (!root.IsObject()) {
-    file.error = "a clip is a JSON object";
-    return nullptr;
-  }
+  DataNode root = detail::ParseObjectFile(file, "clip");
+  if (root.IsMissing()) return nullptr;
   auto clip = std::make_unique<AnimationClip>();
   detail::AssetFileContext context(file);
   ReadClip(root, *clip, clip->flipbookEnd_, context);

@@ -211,17 +211,8 @@ void ReadLayer(const DataNode& node, AnimatorController& controller, LoadContext
 }  // namespace
 
 std::unique_ptr<AnimatorController> AnimatorController::Load(AssetFile& file) {
-  std::string error;
-  auto doc = DataDocument::Parse(file.bytes, file.path, error);
-  if (!doc) {
-    file.error = error;
-    return nullptr;
-  }
-  DataNode root = doc->Root();
-  if (!root.IsObject()) {
-    file.error = "a controller is a JSON object";
-    return nullptr;
-  }
+  DataNode root = detail::ParseObjectFile(file, "controller");
+  if (root.IsMissing()) return nullptr;
   auto controller = std::make_unique<AnimatorController>();
   detail::AssetFileContext context(file);
   for (const std::string& name : root.Keys())

@@ -5,10 +5,27 @@
 #include <string_view>
 
 #include "engine/assets/asset_loaders.h"
+#include "engine/core/data_node.h"
 #include "engine/core/field_codec.h"
 #include "engine/core/log.h"
 
 namespace engine::detail {
+
+/// Parses a content file whose top level is an object; a missing node, with `file.error` set, otherwise.
+inline DataNode ParseObjectFile(AssetFile& file, std::string_view kind) {
+  std::string error;
+  auto doc = DataDocument::Parse(file.bytes, file.path, error);
+  if (!doc) {
+    file.error = error;
+    return {};
+  }
+  DataNode root = doc->Root();  // keeps the document alive
+  if (!root.IsObject()) {
+    file.error = "a " + std::string(kind) + " is a JSON object";
+    return {};
+  }
+  return root;
+}
 
 class AssetFileContext final : public LoadContext {
  public:
