@@ -8,6 +8,7 @@
 #include "engine/assets/content.h"
 #include "engine/engine_types.h"
 #include "example_behaviours.h"
+#include "foundation/foundation_types.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The programs load the system's GL driver, which leaks what the leak checker would report.
@@ -80,6 +81,7 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
   settings.contentFolder = DataRoot() / "content";
 
   engine::RegisterEngineTypes();
+  foundation::RegisterFoundationTypes();
   RegisterExampleTypes();
   engine::Content::SetRoot(settings.contentFolder);
   return engine::Runtime::Create(settings, error);
