@@ -96,6 +96,8 @@ void KeyedLoads::Release(const Object* asset) {
     db.AddKeyCount(*entry, -1);
     return;
   }
+  // The load's handles are all gone, but its count on the asset stays until a release.
+  if (entry->keyCount > 0) db.AddKeyCount(*entry, -1);
 }
 
 void KeyedLoads::Reset() {

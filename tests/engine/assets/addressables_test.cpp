@@ -138,6 +138,19 @@ TEST_F(AddressablesTest, CountedReleaseFreesAtTheEndOfTheFrameAndStrayReleasesAr
   Frames(1);
   EXPECT_TRUE(byPath);
 
+  // A load whose handle is gone still holds its asset until the asset itself is released.
+  Ref<TextAsset> kept;
+  {
+    auto dropped = Addressables::LoadAssetAsync<TextAsset>("notes/b");
+    Frames(1);
+    kept = dropped.Result();
+  }
+  Frames(1);
+  EXPECT_TRUE(kept);
+  Addressables::Release(kept.Get());
+  Frames(1);
+  EXPECT_FALSE(kept);
+
   // A load released before it completes keeps no count.
   auto early = Addressables::LoadAssetAsync<TextAsset>("notes/b");
   Addressables::Release(early);
