@@ -9,6 +9,7 @@
 #include "engine/engine_types.h"
 #include "example_behaviours.h"
 #include "foundation/foundation_types.h"
+#include "gameplay/gameplay_types.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The programs load the system's GL driver, which leaks what the leak checker would report.
@@ -82,6 +83,7 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
 
   engine::RegisterEngineTypes();
   foundation::RegisterFoundationTypes();
+  gameplay::RegisterGameplayTypes();
   RegisterExampleTypes();
   engine::Content::SetRoot(settings.contentFolder);
   return engine::Runtime::Create(settings, error);

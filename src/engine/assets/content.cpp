@@ -13,6 +13,8 @@
 #include "engine/core/data_node.h"
 #include "engine/core/log.h"
 #include "engine/graphics/sorting_layer.h"
+#include "engine/physics2d/collider_2d.h"
+#include "engine/physics2d/physics_2d.h"
 
 namespace engine {
 
@@ -99,6 +101,13 @@ void ReadSettings() {
   }
   ProjectSettings::Current() = ProjectSettings::FromData(doc->Root());
 }
+
+// The project's collision matrix: every pair of layers collides except the listed ones.
+void ApplyLayerCollisions() {
+  for (int layer = 0; layer < Physics2D::kLayerCount; ++layer)
+    Physics2D::SetLayerCollisionMask(layer, Physics2D::kAllLayers);
+  for (auto [a, b] : ProjectSettings::Current().ignoredLayerPairs) Physics2D::IgnoreLayerCollision(a, b);
+}
 }  // namespace
 
 void Content::SetRoot(const fs::path& root) {
@@ -110,6 +119,7 @@ void Content::SetRoot(const fs::path& root) {
   State().root = root;
   ReadSettings();
   SortingLayer::SetLayers(ProjectSettings::Current().sortingLayers);
+  ApplyLayerCollisions();
   ReadCatalogue();
 }
 

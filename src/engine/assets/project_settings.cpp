@@ -65,11 +65,38 @@ ProjectSettings ProjectSettings::FromData(const DataNode& root) {
       if (s.sortingLayers.empty()) s.sortingLayers.push_back("Default");
     } else if (key == "scenes") {
       s.scenes = ReadStrings(value);
-    } else {
-      Fail(value, "unknown setting '" + key + "' (known: layers, tags, sortingLayers, scenes)");
+    } else if (key != "ignoreLayerCollisions") {
+      Fail(value, "unknown setting '" + key + "' (known: layers, tags, sortingLayers, scenes, ignoreLayerCollisions)");
+    }
+  }
+  // After the loop, so that the pairs may name layers whatever the key order.
+  if (root.Has("ignoreLayerCollisions")) {
+    DataNode pairs = root["ignoreLayerCollisions"];
+    if (!pairs.IsArray()) {
+      Fail(pairs, "\"ignoreLayerCollisions\" is a list of pairs of layer names, as [[\"Player\", \"Beam\"]]");
+      return s;
+    }
+    for (size_t i = 0; i < pairs.Size(); ++i) {
+      std::vector<std::string> names = ReadStrings(pairs[i]);
+      if (names.size() != 2) {
+        Fail(pairs[i], "a pair names two layers");
+        continue;
+      }
+      int a = s.LayerIndex(names[0]), b = s.LayerIndex(names[1]);
+      if (a < 0 || b < 0) {
+        Fail(pairs[i], "no layer is called '" + (a < 0 ? names[0] : names[1]) + "'");
+        continue;
+      }
+      s.ignoredLayerPairs.emplace_back(a, b);
     }
   }
   return s;
+}
+
+int ProjectSettings::LayerIndex(std::string_view name) const {
+  for (size_t i = 0; i < layers.size(); ++i)
+    if (!name.empty() && layers[i] == name) return static_cast<int>(i);
+  return -1;
 }
 
 int ProjectSettings::SortingLayerIndex(std::string_view name) const {

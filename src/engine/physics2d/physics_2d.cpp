@@ -11,6 +11,8 @@
 
 namespace engine {
 
+RaycastHit2D::operator bool() const { return collider.handle().index != 0 && collider.Get() != nullptr; }
+
 namespace {
 struct Settings {
   Vector2 gravity{0, -9.81f};

@@ -19,7 +19,7 @@ struct RaycastHit2D {
   Ref<Rigidbody2D> rigidbody;  ///< The collider's body, if it has one.
   Ref<Transform> transform;    ///< The body's transform when there is a body, else the collider's.
 
-  explicit operator bool() const { return collider.handle().index != 0 && collider.Get() != nullptr; }
+  explicit operator bool() const;
 };
 
 /// The separation of two colliders' outlines.

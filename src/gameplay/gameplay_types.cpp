@@ -1,0 +1,36 @@
+#include "gameplay/gameplay_types.h"
+
+#include "engine/core/type_info.h"
+#include "gameplay/building/level_builder.h"
+#include "gameplay/devices/carrier_block.h"
+#include "gameplay/devices/gravity_block.h"
+#include "gameplay/gravity/gravity_body.h"
+#include "gameplay/level/landing_hint_markers.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/level/level_session.h"
+#include "gameplay/player/player_anim_event_relay.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/states/falling_state.h"
+#include "gameplay/states/frozen_wait_state.h"
+#include "gameplay/states/intro_state.h"
+#include "gameplay/states/landed_state.h"
+#include "gameplay/states/level_complete_state.h"
+#include "gameplay/states/level_failed_state.h"
+#include "gameplay/states/level_loading_state.h"
+#include "gameplay/states/pause_menu_state.h"
+#include "gameplay/states/playing_state.h"
+
+namespace gameplay {
+
+void RegisterGameplayTypes() {
+  // The level and its course.
+  engine::RegisterTypes<LevelManager, LevelSession, LevelBuilder, LandingHintMarkers>();
+  engine::RegisterTypes<LevelLoadingState, IntroState, PlayingState, FallingState, LandedState, PauseMenuState,
+                        LevelFailedState, LevelCompleteState, FrozenWaitState>();
+  // Bodies and the player.
+  engine::RegisterTypes<OutOfBoundsBody, PlayerController, PlayerAnimEventRelay>();
+  // Devices.
+  engine::RegisterTypes<GravityBlock, CarrierBlock>();
+}
+
+}  // namespace gameplay

@@ -1,0 +1,74 @@
+#include "gameplay/states/falling_state.h"
+
+#include "foundation/events/game_event_bus.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/states/landed_state.h"
+#include "gameplay/states/level_complete_state.h"
+#include "gameplay/states/level_failed_state.h"
+#include "gameplay/states/pause_menu_state.h"
+#include "gameplay/states/playing_state.h"
+
+namespace gameplay {
+
+using foundation::GameEvent;
+using foundation::GameEventBus;
+
+void FallingState::Describe(engine::TypeInfo<FallingState>& type) {
+  type.Field("levelManager", &FallingState::levelManager);
+}
+
+void FallingState::Enter() {
+  foundation::GameState::Enter();
+  if (levelManager->resumingFromPause) {
+    levelManager->resumingFromPause = false;
+    return;
+  }
+  GameEventBus::TriggerEvent(GameEvent::PlayStartNotice);
+  GameEventBus::TriggerEvent(GameEvent::LevelRestartNotice);
+  GameEventBus::TriggerEvent(GameEvent::GravitySetNotice);
+  GameEventBus::TriggerEvent(GameEvent::BlocksRestartNotice);
+  if (levelManager->gravityChangePending) GameEventBus::TriggerEvent(GameEvent::TransporterActivate);
+  levelManager->character->BeginFall();
+}
+
+void FallingState::OnLanded() {
+  if (levelManager->goalReached || levelManager->playerFailed) return;
+  PlayerController& character = *levelManager->character;
+  levelManager->waitTime = character.LandedWait();
+  character.OnLanded();
+  levelManager->ChangeState<LandedState>();
+}
+
+void FallingState::OnDied() {
+  if (levelManager->character->reachedGoal) return;
+  levelManager->playerFailed = true;
+  levelManager->ChangeState<LevelFailedState>();
+}
+
+void FallingState::OnGoalReached() { levelManager->ChangeState<LevelCompleteState>(); }
+
+void FallingState::OnPause() {
+  levelManager->pausedFromPlay = false;
+  levelManager->ChangeState<PauseMenuState>();
+}
+
+void FallingState::OnRestart() { PlayingState::ReloadLevel(); }
+
+void FallingState::AddListeners() {
+  GameEventBus::StartListening(GameEvent::PlayerLanded, {this, &FallingState::OnLanded});
+  GameEventBus::StartListening(GameEvent::PlayerKilled, {this, &FallingState::OnDied});
+  GameEventBus::StartListening(GameEvent::GoalReached, {this, &FallingState::OnGoalReached});
+  GameEventBus::StartListening(GameEvent::PausePressed, {this, &FallingState::OnPause});
+  GameEventBus::StartListening(GameEvent::RestartPressed, {this, &FallingState::OnRestart});
+}
+
+void FallingState::RemoveListeners() {
+  GameEventBus::StopListening(GameEvent::PlayerLanded, {this, &FallingState::OnLanded});
+  GameEventBus::StopListening(GameEvent::PlayerKilled, {this, &FallingState::OnDied});
+  GameEventBus::StopListening(GameEvent::GoalReached, {this, &FallingState::OnGoalReached});
+  GameEventBus::StopListening(GameEvent::PausePressed, {this, &FallingState::OnPause});
+  GameEventBus::StopListening(GameEvent::RestartPressed, {this, &FallingState::OnRestart});
+}
+
+}  // namespace gameplay

@@ -1,0 +1,107 @@
+#include "gameplay/states/level_complete_state.h"
+
+#include "engine/core/time.h"
+#include "engine/services/analytics.h"
+#include "engine/services/player_prefs.h"
+#include "foundation/events/game_event_bus.h"
+#include "foundation/flow/game_flow_util.h"
+#include "foundation/progress/game_manager.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/states/playing_state.h"
+
+namespace gameplay {
+
+using foundation::GameEvent;
+using foundation::GameEventBus;
+using foundation::GameManager;
+
+void LevelCompleteState::Enter() {
+  GameManager* game = GameManager::Instance();
+  const int w = World(), l = Level(), n = MainLevelCount();
+  SetLevelCompleted(true);
+  Character()->Celebrate();
+  game->SetResumePoint(w, l);
+  if (!game->LevelCatalog().IsExtraLevelInCurrentWorld(l)) {
+    if (w == 1 && l == n - 1 && !engine::PlayerPrefs::HasKey(GameManager::FirstMarkerKey()))
+      game->firstMarkerPending = true;
+    if (l == 4 && w == 0 && !engine::PlayerPrefs::HasKey(GameManager::SecondMarkerKey()))
+      game->secondMarkerPending = true;
+    if (l == n - 1) {
+      game->ProgressQueries().UnlockExtraLevelsInCurrentWorld();
+      if (w + 1 < game->WorldCount()) {
+        game->ProgressQueries().UnlockLevel(w + 1, 0);
+      } else {
+        SetAllWorldsFinished(true);
+        engine::Analytics::CustomEvent(kAllWorldsEvent);
+      }
+    } else {
+      game->ProgressQueries().UnlockLevel(w, l + 1);
+      game->SetResumePoint(w, l + 1);
+    }
+  }
+  AddListeners();
+}
+
+void LevelCompleteState::OnRestart() { PlayingState::ReloadLevel(); }
+
+void LevelCompleteState::OnNextLevel() {
+  if (nextChosen_) return;
+  nextChosen_ = true;
+  GameManager* game = GameManager::Instance();
+  game->levelIntroShown = false;
+  game->introZoomSeen = false;
+  const int l = Level(), n = MainLevelCount();
+  int scene = GameManager::LevelSelectSceneIndex();
+  bool chosen = false;
+  if (l < n) {
+    levelManager->level = l + 1;
+    game->currentLevel = l + 1;
+    if (l + 1 < n) {
+      scene = GameManager::GameplaySceneIndex();
+      chosen = true;
+    }
+  }
+  if (!chosen) {
+    game->continueRequested = false;
+    if (l == n - 1) {
+      if (game->firstMarkerPending) {
+        levelManager->level = n - 1;
+      } else {
+        game->currentWorld += 1;
+        if (game->currentWorld < game->WorldCount()) {
+          levelManager->level = 0;
+        } else {
+          game->currentWorld = game->WorldCount() - 1;
+          levelManager->level = n - 1;
+        }
+        game->SetResumePoint(game->currentWorld, levelManager->level);
+      }
+      game->currentLevel = levelManager->level;
+    }
+  }
+  engine::Ref<engine::AudioClip> click = levelManager->levelAudio ? levelManager->levelAudio->clip() : nullptr;
+  StartCoroutine(foundation::GameFlowUtil::WaitForClipThenLoadScene(click, scene));
+}
+
+void LevelCompleteState::Exit() {
+  foundation::GameState::Exit();
+  engine::Time::SetTimeScale(1);
+  GameEventBus::TriggerEvent(GameEvent::LevelCompleteClosed);
+  GameEventBus::TriggerEvent(GameEvent::LevelCompleteExited);
+  SetGoalReached(false);
+}
+
+void LevelCompleteState::AddListeners() {
+  GameEventBus::StartListening(GameEvent::PausePressed, {this, &LevelCompleteState::OnRestart});
+  GameEventBus::StartListening(GameEvent::NextLevelRequested, {this, &LevelCompleteState::OnNextLevel});
+  // The complete panel's replay button raises RestartPressed.
+  GameEventBus::StartListening(GameEvent::RestartPressed, {this, &LevelCompleteState::OnRestart});
+}
+
+void LevelCompleteState::RemoveListeners() {
+  GameEventBus::StopListening(GameEvent::PausePressed, {this, &LevelCompleteState::OnRestart});
+  GameEventBus::StopListening(GameEvent::NextLevelRequested, {this, &LevelCompleteState::OnNextLevel});
+  GameEventBus::StopListening(GameEvent::RestartPressed, {this, &LevelCompleteState::OnRestart});
+}
+
+}  // namespace gameplay

@@ -1,0 +1,53 @@
+#include "gameplay/states/level_failed_state.h"
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "foundation/events/game_event_bus.h"
+#include "foundation/progress/game_manager.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/states/playing_state.h"
+
+namespace gameplay {
+
+using foundation::GameEvent;
+using foundation::GameEventBus;
+
+void LevelFailedState::Enter() {
+  // The retry handlers are registered only once the death has played out.
+  foundation::GameManager* game = foundation::GameManager::Instance();
+  game->deathCount += 1;
+  Character()->Die();
+  game->SaveProgress();
+  StartCoroutine(DelayRoutine(Character()->DeathTime()));
+}
+
+engine::Coroutine LevelFailedState::DelayRoutine(float delay) {
+  co_await engine::WaitForSeconds(delay);
+  if (engine::GameObject* player = PlayerObject()) engine::Destroy(*player);
+  AddListeners();
+  GameEventBus::TriggerEvent(GameEvent::LevelFailedOpened);
+  engine::Time::SetTimeScale(0);
+}
+
+void LevelFailedState::OnRetry() { PlayingState::ReloadLevel(); }
+
+void LevelFailedState::Exit() {
+  foundation::GameState::Exit();
+  engine::Time::SetTimeScale(1);
+  GameEventBus::TriggerEvent(GameEvent::LevelFailedClosed);
+}
+
+void LevelFailedState::AddListeners() {
+  GameEventBus::StartListening(GameEvent::PausePressed, {this, &LevelFailedState::OnRetry});
+  GameEventBus::StartListening(GameEvent::ContinuePressed, {this, &LevelFailedState::OnRetry});
+  // The failure panel's replay button raises RestartPressed.
+  GameEventBus::StartListening(GameEvent::RestartPressed, {this, &LevelFailedState::OnRetry});
+}
+
+void LevelFailedState::RemoveListeners() {
+  GameEventBus::StopListening(GameEvent::PausePressed, {this, &LevelFailedState::OnRetry});
+  GameEventBus::StopListening(GameEvent::ContinuePressed, {this, &LevelFailedState::OnRetry});
+  GameEventBus::StopListening(GameEvent::RestartPressed, {this, &LevelFailedState::OnRetry});
+}
+
+}  // namespace gameplay

@@ -1,0 +1,41 @@
+#include "gameplay/states/level_loading_state.h"
+
+#include "foundation/assets/theme_content_catalog.h"
+#include "foundation/events/game_event_bus.h"
+#include "foundation/flow/loading_overlay.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/states/intro_state.h"
+
+namespace gameplay {
+
+using foundation::GameEvent;
+using foundation::GameEventBus;
+
+void LevelLoadingState::Describe(engine::TypeInfo<LevelLoadingState>& type) {
+  type.Field("levelManager", &LevelLoadingState::levelManager);
+}
+
+void LevelLoadingState::Enter() {
+  foundation::GameState::Enter();
+  levelManager->inputBlocked = true;
+  if (foundation::LoadingOverlay* overlay = foundation::LoadingOverlay::Instance()) overlay->ShowUntilReleased();
+  (void)LoadThenStart();
+}
+
+engine::Task<> LevelLoadingState::LoadThenStart() {
+  if (foundation::ThemeContentCatalog* catalog = foundation::ThemeContentCatalog::Instance())
+    co_await catalog->LoadCommonContentAsync();
+  StartCoroutine(levelManager->LevelStartRoutine());
+}
+
+void LevelLoadingState::AddListeners() {
+  GameEventBus::StartListening(GameEvent::LevelStarted, {this, &LevelLoadingState::OnLevelReady});
+}
+
+void LevelLoadingState::RemoveListeners() {
+  GameEventBus::StopListening(GameEvent::LevelStarted, {this, &LevelLoadingState::OnLevelReady});
+}
+
+void LevelLoadingState::OnLevelReady() { levelManager->ChangeState<IntroState>(); }
+
+}  // namespace gameplay
