@@ -86,6 +86,11 @@ struct Ray {
   Vector2 origin, direction;
   float length;  ///< Clamped to the longest cast.
   bool finite;
+  /// How far the ray looks: a little past its length, so that a surface exactly at the end of a
+  /// probe (a body resting 0.01 above the floor, probing 0.01) is found despite rounding. A hit
+  /// there is reported at the ray's length.
+  float reach() const { return length > 0 ? length + kRayReach : 0; }
+  static constexpr float kRayReach = 1e-4f;
 };
 
 bool MakeRay(Vector2 origin, Vector2 direction, float distance, Ray& ray) {
@@ -113,9 +118,9 @@ struct RayVisitor {
     PieceHit hit{&collider, 0, ray->origin, -ray->direction, ray->origin, true};
     if (!Contains(piece, ray->origin)) {
       RayResult2D r;
-      if (!RayCast(piece, ray->origin, ray->direction, ray->length, r)) return -1;
+      if (!RayCast(piece, ray->origin, ray->direction, ray->reach(), r)) return -1;
       Vector2 at = ray->origin + ray->direction * r.t;
-      hit = {&collider, r.t, at, r.normal, at, false};
+      hit = {&collider, std::min(r.t, ray->length), at, r.normal, at, false};
     }
     if (all) {
       all->push_back(hit);
@@ -132,7 +137,7 @@ struct RayVisitor {
     auto* proxy = static_cast<b2FixtureProxy*>(Tree().GetUserData(proxyId));
     float clip = Visit(*proxy->fixture);
     if (clip < 0) return input.maxFraction;
-    return ray->length > 0 ? clip / ray->length : 0;
+    return ray->length > 0 ? clip / ray->reach() : 0;
   }
   bool QueryCallback(int32 proxyId) {
     auto* proxy = static_cast<b2FixtureProxy*>(Tree().GetUserData(proxyId));
@@ -144,7 +149,7 @@ struct RayVisitor {
 void TraceRay(const Ray& ray, RayVisitor& visitor) {
   Simulation2D::Get().Sync();
   const b2Vec2 p1(ray.origin.x, ray.origin.y);
-  const b2Vec2 p2(ray.origin.x + ray.direction.x * ray.length, ray.origin.y + ray.direction.y * ray.length);
+  const b2Vec2 p2(ray.origin.x + ray.direction.x * ray.reach(), ray.origin.y + ray.direction.y * ray.reach());
   if ((p2 - p1).LengthSquared() > 0) {
     b2RayCastInput input;
     input.p1 = p1;

@@ -114,7 +114,7 @@ class PlayerController final : public GravityBody {
   engine::Vector3 spriteRestPosition{0, 0.07f, 0};
   PlayerMoveHelper moveHelper;
   engine::Ref<LandingHintMarkers> landingHints;
-  int groundMask = 0;  ///< Layers of the ground test and of the player's rays (scene).
+  engine::LayerMask groundMask;  ///< Layers of the ground test and of the player's rays (scene).
   engine::Ref<engine::Transform> groundProbe;
   engine::Ref<engine::Transform> ledgeProbe;
   engine::Ref<engine::Transform> spriteTransform;

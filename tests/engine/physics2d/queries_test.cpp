@@ -393,3 +393,19 @@ TEST_F(PhysicsTest, EdgesRadiiAndMirroredOutlines) {
   EXPECT_NE(Physics2D::OverlapPoint({29.5f, 0.5f}), nullptr);
   EXPECT_NE(Physics2D::OverlapPoint({28.5f, 1.5f}), nullptr);
 }
+
+TEST_F(PhysicsTest, AProbeAsLongAsTheGapFindsTheSurface) {
+  // Bodies stop 0.01 short of a surface and probe with rays 0.01 long: rounding must not lose the hit.
+  for (float height : {0.0f, 3.7f, 10.3f, -9.9f}) {
+    SCOPED_TRACE(height);
+    BoxCollider2D& floor = Box("Floor", {0.25f, height - 0.5f}, {0.99f, 0.99f}, 0.005f);
+    float top = height;
+    RaycastHit2D hit = Physics2D::Raycast({0.37f, top + 0.01f}, {0, -1}, 0.01f);
+    ASSERT_TRUE(hit);
+    EXPECT_LE(hit.distance, 0.01f);
+    EXPECT_NEAR(hit.point.y, top, 1e-5f);
+    // A surface clearly beyond the ray's end is still missed.
+    EXPECT_FALSE(Physics2D::Raycast({0.37f, top + 0.0105f}, {0, -1}, 0.01f));
+    DestroyImmediate(&floor.gameObject());
+  }
+}
