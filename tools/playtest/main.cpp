@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "launch.h"
+#include "level_commands.h"
 #include "playtest.h"
 #include "state_sources.h"
 #include "ui_commands.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
   cli.add_option("script", script, "The script file, or - for standard input")->required();
   cli.add_option("--data-dir", options.dataDir, "The player's data folder (default: a fresh temporary one)");
   cli.add_option("--example", example, "Open examples/NAME.json instead of the game");
+  std::string levelName;
+  cli.add_option("--level", levelName, "Boot, then enter level W-L whatever the progress, past its intro text");
   cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
   cli.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
   cli.add_option("--screen", options.screen, "The game's screen, WIDTHxHEIGHT")->capture_default_str();
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
   playtest::Player player(*runtime, fps, options.seed);
   playtest::AddEngineState(player);
   playtest::AddUiCommands(player);
+  playtest::AddLevelCommands(player);
   if (!example.empty()) {
     std::filesystem::path scene = apps::DataRoot() / "examples" / (example + ".json");
     engine::SceneManager::LoadScene(scene.string());
@@ -99,7 +103,18 @@ int main(int argc, char** argv) {
   }
   player.Frame();
 
-  bool ok = player.Run(playtest::ParseScript(text));
+  bool ok = true;
+  if (!levelName.empty()) {
+    int world = 0, level = 0;
+    std::string levelError;
+    if (!playtest::ParseLevel(levelName, world, level)) {
+      std::fprintf(stderr, "playtest: --level takes W-L, as 1-0, not '%s'\n", levelName.c_str());
+      return 2;
+    }
+    ok = playtest::EnterLevel(player, world, level, levelError);
+    if (!ok) std::fprintf(stderr, "playtest: %s\n", levelError.c_str());
+  }
+  if (ok) ok = player.Run(playtest::ParseScript(text));
   if (!ok || errors > 0) {
     if (ok) std::fprintf(stderr, "playtest: %d error(s) were logged\n", errors);
     for (const auto& m : log) {

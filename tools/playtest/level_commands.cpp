@@ -1,0 +1,199 @@
+#include "level_commands.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <typeinfo>
+
+#include "engine/assets/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/graphics/camera.h"
+#include "foundation/flow/scene_loader.h"
+#include "foundation/progress/game_manager.h"
+#include "gameplay/devices/gravity_block.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/level/level_session.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/states/level_complete_state.h"
+#include "gameplay/states/level_failed_state.h"
+#include "gameplay/states/playing_state.h"
+
+namespace playtest {
+
+using engine::Vector2;
+using gameplay::LevelManager;
+
+namespace {
+
+/// The centre of the play field on the screen: where swipes and walks start.
+Vector2 FieldCentre(Player& p) {
+  Vector2 size = p.screenSize();
+  return {size.x * 0.5f, size.y * 0.45f};
+}
+
+/// A screen direction for left, right, up or down; false for anything else.
+bool Direction(const std::string& word, Vector2& out) {
+  if (word == "left")
+    out = {-1, 0};
+  else if (word == "right")
+    out = {1, 0};
+  else if (word == "up")
+    out = {0, 1};
+  else if (word == "down")
+    out = {0, -1};
+  else
+    return false;
+  return true;
+}
+
+std::string Number(double v) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  double rounded = std::round(v * 1000.0) / 1000.0;
+  if (rounded == 0) rounded = 0;  // never -0
+  out << rounded;
+  return out.str();
+}
+
+std::string Point(Vector2 v) { return "[" + Number(v.x) + "," + Number(v.y) + "]"; }
+
+bool AllBlocksResting() {
+  for (gameplay::GravityBlock* block : engine::FindObjectsOfType<gameplay::GravityBlock>())
+    if (!block->isGrounded) return false;
+  return true;
+}
+
+}  // namespace
+
+void AddLevelCommands(Player& player) {
+  player.AddCommand("swipe", "swipe left|right|up|down", [](Player& p, const Player::Args& a, std::string& error) {
+    Vector2 dir;
+    if (a.size() < 2 || !Direction(a[1], dir)) {
+      error = "swipe needs left, right, up or down";
+      return false;
+    }
+    // A quick stroke over 40% of the screen's width or 30% of its height, in about 0.15 s.
+    Vector2 size = p.screenSize();
+    Vector2 start = FieldCentre(p);
+    Vector2 end = start + Vector2(dir.x * size.x * 0.4f, dir.y * size.y * 0.3f);
+    int frames = std::max(3, static_cast<int>(std::lround(0.15 / p.frameSeconds())));
+    std::vector<Vector2> points;
+    for (int i = 0; i <= frames; ++i) points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / frames));
+    p.Stroke(points);
+    return true;
+  });
+
+  player.AddCommand("walk", "walk left|right|up|down S", [](Player& p, const Player::Args& a, std::string& error) {
+    Vector2 dir;
+    double seconds = 0;
+    if (a.size() < 3 || !Direction(a[1], dir) || !ParseNumber(a[2], seconds) || seconds <= 0) {
+      error = "walk needs a direction and a time in seconds";
+      return false;
+    }
+    // A slow drag of 12% of the screen's width over 0.25 s, then the finger rests until S has passed.
+    Vector2 size = p.screenSize();
+    Vector2 start = FieldCentre(p);
+    Vector2 end = start + dir * (size.x * 0.12f);
+    int moving = std::max(2, static_cast<int>(std::lround(0.25 / p.frameSeconds())));
+    int total = std::max(moving + 1, static_cast<int>(std::lround(seconds / p.frameSeconds())));
+    std::vector<Vector2> points;
+    for (int i = 0; i <= total; ++i) points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / moving));
+    p.Stroke(points);
+    return true;
+  });
+
+  player.AddCondition("rest", "until rest", [](Player&, const Player::Args&) {
+    LevelManager* manager = LevelManager::Instance();
+    if (!manager) return false;
+    if (manager->IsInState<gameplay::LevelCompleteState>() || manager->IsInState<gameplay::LevelFailedState>())
+      return true;
+    gameplay::PlayerController* character = manager->character.Get();
+    return manager->IsInState<gameplay::PlayingState>() && character && character->isGrounded &&
+           !character->isTurning && AllBlocksResting();
+  });
+  player.AddCondition("complete", "until complete", [](Player&, const Player::Args&) {
+    // The celebration has played and the level-complete panel is up.
+    LevelManager* manager = LevelManager::Instance();
+    return manager && manager->IsInState<gameplay::LevelCompleteState>() && !manager->levelCompleted;
+  });
+  player.AddCondition("failed", "until failed", [](Player&, const Player::Args&) {
+    // The death has played out and the failure panel is up (time then stands still).
+    LevelManager* manager = LevelManager::Instance();
+    return manager && manager->IsInState<gameplay::LevelFailedState>() && !manager->playerObject &&
+           engine::Time::timeScale() == 0;
+  });
+
+  player.AddState([](Player&, StateWriter& w) {
+    LevelManager* manager = LevelManager::Instance();
+    if (!manager) return;
+    if (foundation::GameState* state = manager->CurrentState()) {
+      std::string name = engine::TypeRegistry::ShortName(typeid(*state));
+      w.AddString("state", name);
+    }
+    w.AddInt("world", manager->world);
+    w.AddInt("level", manager->level);
+    w.AddInt("gravity", manager->gravity);
+    if (gameplay::LevelSession* session = manager->levelSession.Get()) {
+      w.AddInt("moves", session->moves);
+      w.AddInt("stars", session->GetStarRating());
+    }
+    if (gameplay::PlayerController* character = manager->character.Get())
+      if (engine::Rigidbody2D* body = character->Body()) w.Add("player", Point(body->position()));
+    std::string blocks = "[";
+    for (gameplay::GravityBlock* block : engine::FindObjectsOfType<gameplay::GravityBlock>()) {
+      if (blocks.size() > 1) blocks += ",";
+      engine::Vector3 p = block->transform().position();
+      blocks += Point({p.x, p.y});
+    }
+    w.Add("blocks", blocks + "]");
+  });
+}
+
+bool ParseLevel(const std::string& text, int& world, int& level) {
+  size_t dash = text.find('-');
+  if (dash == std::string::npos) return false;
+  double w = 0, l = 0;
+  if (!ParseNumber(text.substr(0, dash), w) || !ParseNumber(text.substr(dash + 1), l)) return false;
+  world = static_cast<int>(w);
+  level = static_cast<int>(l);
+  return w == world && l == level && world >= 0 && level >= 0;
+}
+
+bool EnterLevel(Player& p, int world, int level, std::string& error) {
+  auto waitFor = [&p](auto condition) {
+    for (double waited = 0; waited < Player::kUntilLimitSeconds; waited += p.frameSeconds()) {
+      if (condition()) return true;
+      p.Frame();
+    }
+    return condition();
+  };
+  auto titleUp = [] {
+    return engine::SceneManager::GetActiveScene().buildIndex() == foundation::GameManager::TitleSceneIndex() &&
+           foundation::GameManager::Instance() != nullptr;
+  };
+  if (!waitFor(titleUp)) {
+    error = "the game did not reach its title scene";
+    return false;
+  }
+  foundation::GameManager* game = foundation::GameManager::Instance();
+  if (world >= game->WorldCount() || level >= static_cast<int>(game->LevelsPerWorld().at(static_cast<size_t>(world)))) {
+    error = "there is no level " + std::to_string(world) + "-" + std::to_string(level);
+    return false;
+  }
+  game->SelectWorldAndLevel(world, level);
+  game->levelIntroShown = true;
+  foundation::SceneLoader::LoadLevel(foundation::GameManager::GameplaySceneIndex());
+  auto playable = [] {
+    LevelManager* manager = LevelManager::Instance();
+    return manager && manager->IsInState<gameplay::PlayingState>();
+  };
+  if (!waitFor(playable)) {
+    error = "level " + std::to_string(world) + "-" + std::to_string(level) + " did not become playable";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace playtest

@@ -1,0 +1,15 @@
+#pragma once
+#include "playtest.h"
+
+namespace playtest {
+
+/// `swipe`, `walk`, `until rest|complete|failed` and the level's state keys.
+void AddLevelCommands(Player& player);
+
+/// Waits for the title, then enters level W-L whatever the progress, past its intro text, and
+/// waits until it can be played. False with `error` set when that does not happen.
+bool EnterLevel(Player& player, int world, int level, std::string& error);
+/// Reads "W-L".
+bool ParseLevel(const std::string& text, int& world, int& level);
+
+}  // namespace playtest
