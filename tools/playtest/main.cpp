@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/assets/content.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
   cli.add_option("--example", example, "Open examples/NAME.json instead of the game");
   std::string levelName;
   cli.add_option("--level", levelName, "Boot, then enter level W-L whatever the progress, past its intro text");
+  std::string levelFile;
+  cli.add_option("--level-file", levelFile, "The same, with this level file standing in for level 1-0");
   cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
   cli.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
   cli.add_option("--screen", options.screen, "The game's screen, WIDTHxHEIGHT")->capture_default_str();
@@ -104,6 +107,16 @@ int main(int argc, char** argv) {
   player.Frame();
 
   bool ok = true;
+  if (!levelFile.empty()) {
+    std::error_code ec;
+    std::filesystem::path file = std::filesystem::absolute(levelFile, ec);
+    if (ec || !std::filesystem::is_regular_file(file)) {
+      std::fprintf(stderr, "playtest: cannot read the level file %s\n", levelFile.c_str());
+      return 2;
+    }
+    engine::Content::SetStandIn("levels/1-0", file);
+    levelName = "1-0";
+  }
   if (!levelName.empty()) {
     int world = 0, level = 0;
     std::string levelError;

@@ -1,5 +1,6 @@
 #include "engine/assets/content.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <system_error>
@@ -24,6 +25,7 @@ namespace {
 struct ContentState {
   fs::path root = "content";
   std::map<std::string, std::string, std::less<>> keys;
+  std::map<std::string, fs::path, std::less<>> standIns;  ///< Set by the program, kept across roots.
 };
 ContentState& State() {
   static ContentState state;
@@ -185,7 +187,19 @@ fs::path Content::FindResourceFolder(std::string_view path) {
   return IsFolder(folder) ? folder : fs::path();
 }
 
+void Content::SetStandIn(std::string_view path, const fs::path& file) {
+  if (file.empty())
+    State().standIns.erase(std::string(path));
+  else
+    State().standIns[std::string(path)] = file;
+}
+
 fs::path Content::FindResourceFile(std::string_view path, const std::vector<std::string>& extensions) {
+  if (auto it = State().standIns.find(path); it != State().standIns.end()) {
+    std::string extension = it->second.extension().string();
+    if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end() && IsFile(it->second))
+      return it->second;
+  }
   if (!SafeRelative(path)) return {};
   return WithExtension(ResourcesFolder() / path, extensions);
 }

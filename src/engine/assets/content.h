@@ -39,6 +39,9 @@ class Content {
   static std::filesystem::path FindKeyFolder(std::string_view key);
   /// The folder under resources/ ("" for resources/ itself), or empty.
   static std::filesystem::path FindResourceFolder(std::string_view path);
+  /// Puts an outside file in place of one resource path ("levels/1-0"), for tools that try content
+  /// out; the program sets it, never the content. An empty file removes it. Kept across SetRoot.
+  static void SetStandIn(std::string_view path, const std::filesystem::path& file);
   /// The file under resources/ (keys.json is not consulted), or empty.
   static std::filesystem::path FindResourceFile(std::string_view path, const std::vector<std::string>& extensions);
 };
