@@ -13,6 +13,14 @@
 
 namespace foundation {
 
+/// One event and the method of T that handles it: a component lists its handlers once, in a table,
+/// and starts and stops listening to all of them together.
+template <class T>
+struct BusBinding {
+  GameEvent id;
+  void (T::*method)();
+};
+
 class GameEventBus final : public engine::Behaviour {
  public:
   using Handler = engine::Action<>;
@@ -28,6 +36,15 @@ class GameEventBus final : public engine::Behaviour {
   /// Removes every registration of the handler. Silent when the bus is gone (a scene unload
   /// disables the listeners after their bus died) or the id never had a listener.
   static void StopListening(GameEvent id, const Handler& handler);
+  /// Adds or removes every handler of the table, in table order.
+  template <class T, size_t N>
+  static void StartListening(T* listener, const BusBinding<T> (&bindings)[N]) {
+    for (const BusBinding<T>& b : bindings) StartListening(b.id, {listener, b.method});
+  }
+  template <class T, size_t N>
+  static void StopListening(T* listener, const BusBinding<T> (&bindings)[N]) {
+    for (const BusBinding<T>& b : bindings) StopListening(b.id, {listener, b.method});
+  }
   /// Runs the id's handlers now, in the order added.
   static void TriggerEvent(GameEvent id);
 

@@ -14,6 +14,14 @@ namespace gameplay {
 using foundation::GameEvent;
 using foundation::GameEventBus;
 
+namespace {
+const foundation::BusBinding<FallingState> kHandlers[] = {
+    {GameEvent::PlayerLanded, &FallingState::OnLanded},     {GameEvent::PlayerKilled, &FallingState::OnDied},
+    {GameEvent::GoalReached, &FallingState::OnGoalReached}, {GameEvent::PausePressed, &FallingState::OnPause},
+    {GameEvent::RestartPressed, &FallingState::OnRestart},
+};
+}  // namespace
+
 void FallingState::Describe(engine::TypeInfo<FallingState>& type) {
   type.Field("levelManager", &FallingState::levelManager);
 }
@@ -55,20 +63,8 @@ void FallingState::OnPause() {
 
 void FallingState::OnRestart() { PlayingState::ReloadLevel(); }
 
-void FallingState::AddListeners() {
-  GameEventBus::StartListening(GameEvent::PlayerLanded, {this, &FallingState::OnLanded});
-  GameEventBus::StartListening(GameEvent::PlayerKilled, {this, &FallingState::OnDied});
-  GameEventBus::StartListening(GameEvent::GoalReached, {this, &FallingState::OnGoalReached});
-  GameEventBus::StartListening(GameEvent::PausePressed, {this, &FallingState::OnPause});
-  GameEventBus::StartListening(GameEvent::RestartPressed, {this, &FallingState::OnRestart});
-}
+void FallingState::AddListeners() { GameEventBus::StartListening(this, kHandlers); }
 
-void FallingState::RemoveListeners() {
-  GameEventBus::StopListening(GameEvent::PlayerLanded, {this, &FallingState::OnLanded});
-  GameEventBus::StopListening(GameEvent::PlayerKilled, {this, &FallingState::OnDied});
-  GameEventBus::StopListening(GameEvent::GoalReached, {this, &FallingState::OnGoalReached});
-  GameEventBus::StopListening(GameEvent::PausePressed, {this, &FallingState::OnPause});
-  GameEventBus::StopListening(GameEvent::RestartPressed, {this, &FallingState::OnRestart});
-}
+void FallingState::RemoveListeners() { GameEventBus::StopListening(this, kHandlers); }
 
 }  // namespace gameplay

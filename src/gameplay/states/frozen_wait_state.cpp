@@ -12,6 +12,13 @@ namespace gameplay {
 using foundation::GameEvent;
 using foundation::GameEventBus;
 
+namespace {
+const foundation::BusBinding<FrozenWaitState> kHandlers[] = {
+    {GameEvent::ContinuePressed, &FrozenWaitState::OnContinue},
+    {GameEvent::GameplayStarted, &FrozenWaitState::OnGameplayMayStart},
+};
+}  // namespace
+
 void FrozenWaitState::Describe(engine::TypeInfo<FrozenWaitState>& type) {
   type.Field("levelManager", &FrozenWaitState::levelManager);
 }
@@ -37,14 +44,8 @@ void FrozenWaitState::OnGameplayMayStart() {
   levelManager->ChangeState<PlayingState>();
 }
 
-void FrozenWaitState::AddListeners() {
-  GameEventBus::StartListening(GameEvent::ContinuePressed, {this, &FrozenWaitState::OnContinue});
-  GameEventBus::StartListening(GameEvent::GameplayStarted, {this, &FrozenWaitState::OnGameplayMayStart});
-}
+void FrozenWaitState::AddListeners() { GameEventBus::StartListening(this, kHandlers); }
 
-void FrozenWaitState::RemoveListeners() {
-  GameEventBus::StopListening(GameEvent::ContinuePressed, {this, &FrozenWaitState::OnContinue});
-  GameEventBus::StopListening(GameEvent::GameplayStarted, {this, &FrozenWaitState::OnGameplayMayStart});
-}
+void FrozenWaitState::RemoveListeners() { GameEventBus::StopListening(this, kHandlers); }
 
 }  // namespace gameplay

@@ -14,6 +14,13 @@ namespace gameplay {
 using foundation::GameEvent;
 using foundation::GameEventBus;
 
+namespace {
+const foundation::BusBinding<IntroState> kHandlers[] = {
+    {GameEvent::IntroOverlayClosed, &IntroState::BeginLevel},
+    {GameEvent::GameplayStarted, &IntroState::OnGameplayMayStart},
+};
+}  // namespace
+
 void IntroState::Enter() {
   LevelState::Enter();
   foundation::GameManager* game = foundation::GameManager::Instance();
@@ -55,14 +62,8 @@ void IntroState::Exit() {
   SetInputBlocked(false);
 }
 
-void IntroState::AddListeners() {
-  GameEventBus::StartListening(GameEvent::IntroOverlayClosed, {this, &IntroState::BeginLevel});
-  GameEventBus::StartListening(GameEvent::GameplayStarted, {this, &IntroState::OnGameplayMayStart});
-}
+void IntroState::AddListeners() { GameEventBus::StartListening(this, kHandlers); }
 
-void IntroState::RemoveListeners() {
-  GameEventBus::StopListening(GameEvent::IntroOverlayClosed, {this, &IntroState::BeginLevel});
-  GameEventBus::StopListening(GameEvent::GameplayStarted, {this, &IntroState::OnGameplayMayStart});
-}
+void IntroState::RemoveListeners() { GameEventBus::StopListening(this, kHandlers); }
 
 }  // namespace gameplay

@@ -13,6 +13,15 @@ namespace gameplay {
 using foundation::GameEvent;
 using foundation::GameEventBus;
 
+namespace {
+const foundation::BusBinding<LandedState> kHandlers[] = {
+    {GameEvent::PausePressed, &LandedState::OnPause},
+    {GameEvent::RestartPressed, &LandedState::OnRestart},
+    {GameEvent::PlayerKilled, &LandedState::OnDied},
+    {GameEvent::GoalReached, &LandedState::OnGoalReached},
+};
+}  // namespace
+
 void LandedState::Enter() {
   LevelState::Enter();
   if (GravityChangePending()) SetGravityChangePending(false);
@@ -65,18 +74,8 @@ void LandedState::OnGoalReached() {
   levelManager->ChangeState<LevelCompleteState>();
 }
 
-void LandedState::AddListeners() {
-  GameEventBus::StartListening(GameEvent::PausePressed, {this, &LandedState::OnPause});
-  GameEventBus::StartListening(GameEvent::RestartPressed, {this, &LandedState::OnRestart});
-  GameEventBus::StartListening(GameEvent::PlayerKilled, {this, &LandedState::OnDied});
-  GameEventBus::StartListening(GameEvent::GoalReached, {this, &LandedState::OnGoalReached});
-}
+void LandedState::AddListeners() { GameEventBus::StartListening(this, kHandlers); }
 
-void LandedState::RemoveListeners() {
-  GameEventBus::StopListening(GameEvent::PausePressed, {this, &LandedState::OnPause});
-  GameEventBus::StopListening(GameEvent::RestartPressed, {this, &LandedState::OnRestart});
-  GameEventBus::StopListening(GameEvent::PlayerKilled, {this, &LandedState::OnDied});
-  GameEventBus::StopListening(GameEvent::GoalReached, {this, &LandedState::OnGoalReached});
-}
+void LandedState::RemoveListeners() { GameEventBus::StopListening(this, kHandlers); }
 
 }  // namespace gameplay

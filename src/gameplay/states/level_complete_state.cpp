@@ -13,6 +13,14 @@ namespace gameplay {
 
 using foundation::GameEvent;
 using foundation::GameEventBus;
+
+namespace {
+const foundation::BusBinding<LevelCompleteState> kHandlers[] = {
+    {GameEvent::PausePressed, &LevelCompleteState::OnRestart},
+    {GameEvent::NextLevelRequested, &LevelCompleteState::OnNextLevel},
+    {GameEvent::RestartPressed, &LevelCompleteState::OnRestart},  // the panel's replay button
+};
+}  // namespace
 using foundation::GameManager;
 
 void LevelCompleteState::Enter() {
@@ -91,17 +99,8 @@ void LevelCompleteState::Exit() {
   SetGoalReached(false);
 }
 
-void LevelCompleteState::AddListeners() {
-  GameEventBus::StartListening(GameEvent::PausePressed, {this, &LevelCompleteState::OnRestart});
-  GameEventBus::StartListening(GameEvent::NextLevelRequested, {this, &LevelCompleteState::OnNextLevel});
-  // The complete panel's replay button raises RestartPressed.
-  GameEventBus::StartListening(GameEvent::RestartPressed, {this, &LevelCompleteState::OnRestart});
-}
+void LevelCompleteState::AddListeners() { GameEventBus::StartListening(this, kHandlers); }
 
-void LevelCompleteState::RemoveListeners() {
-  GameEventBus::StopListening(GameEvent::PausePressed, {this, &LevelCompleteState::OnRestart});
-  GameEventBus::StopListening(GameEvent::NextLevelRequested, {this, &LevelCompleteState::OnNextLevel});
-  GameEventBus::StopListening(GameEvent::RestartPressed, {this, &LevelCompleteState::OnRestart});
-}
+void LevelCompleteState::RemoveListeners() { GameEventBus::StopListening(this, kHandlers); }
 
 }  // namespace gameplay

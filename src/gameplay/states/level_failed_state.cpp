@@ -12,6 +12,14 @@ namespace gameplay {
 using foundation::GameEvent;
 using foundation::GameEventBus;
 
+namespace {
+const foundation::BusBinding<LevelFailedState> kHandlers[] = {
+    {GameEvent::PausePressed, &LevelFailedState::OnRetry},
+    {GameEvent::ContinuePressed, &LevelFailedState::OnRetry},
+    {GameEvent::RestartPressed, &LevelFailedState::OnRetry},  // the panel's replay button
+};
+}  // namespace
+
 void LevelFailedState::Enter() {
   // The retry handlers are registered only once the death has played out.
   foundation::GameManager* game = foundation::GameManager::Instance();
@@ -37,17 +45,8 @@ void LevelFailedState::Exit() {
   GameEventBus::TriggerEvent(GameEvent::LevelFailedClosed);
 }
 
-void LevelFailedState::AddListeners() {
-  GameEventBus::StartListening(GameEvent::PausePressed, {this, &LevelFailedState::OnRetry});
-  GameEventBus::StartListening(GameEvent::ContinuePressed, {this, &LevelFailedState::OnRetry});
-  // The failure panel's replay button raises RestartPressed.
-  GameEventBus::StartListening(GameEvent::RestartPressed, {this, &LevelFailedState::OnRetry});
-}
+void LevelFailedState::AddListeners() { GameEventBus::StartListening(this, kHandlers); }
 
-void LevelFailedState::RemoveListeners() {
-  GameEventBus::StopListening(GameEvent::PausePressed, {this, &LevelFailedState::OnRetry});
-  GameEventBus::StopListening(GameEvent::ContinuePressed, {this, &LevelFailedState::OnRetry});
-  GameEventBus::StopListening(GameEvent::RestartPressed, {this, &LevelFailedState::OnRetry});
-}
+void LevelFailedState::RemoveListeners() { GameEventBus::StopListening(this, kHandlers); }
 
 }  // namespace gameplay

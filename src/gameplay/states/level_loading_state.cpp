@@ -11,6 +11,12 @@ namespace gameplay {
 using foundation::GameEvent;
 using foundation::GameEventBus;
 
+namespace {
+const foundation::BusBinding<LevelLoadingState> kHandlers[] = {
+    {GameEvent::LevelStarted, &LevelLoadingState::OnLevelReady},
+};
+}  // namespace
+
 void LevelLoadingState::Describe(engine::TypeInfo<LevelLoadingState>& type) {
   type.Field("levelManager", &LevelLoadingState::levelManager);
 }
@@ -28,13 +34,9 @@ engine::Task<> LevelLoadingState::LoadThenStart() {
   StartCoroutine(levelManager->LevelStartRoutine());
 }
 
-void LevelLoadingState::AddListeners() {
-  GameEventBus::StartListening(GameEvent::LevelStarted, {this, &LevelLoadingState::OnLevelReady});
-}
+void LevelLoadingState::AddListeners() { GameEventBus::StartListening(this, kHandlers); }
 
-void LevelLoadingState::RemoveListeners() {
-  GameEventBus::StopListening(GameEvent::LevelStarted, {this, &LevelLoadingState::OnLevelReady});
-}
+void LevelLoadingState::RemoveListeners() { GameEventBus::StopListening(this, kHandlers); }
 
 void LevelLoadingState::OnLevelReady() { levelManager->ChangeState<IntroState>(); }
 

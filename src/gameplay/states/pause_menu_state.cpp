@@ -11,6 +11,14 @@ namespace gameplay {
 using foundation::GameEvent;
 using foundation::GameEventBus;
 
+namespace {
+const foundation::BusBinding<PauseMenuState> kHandlers[] = {
+    {GameEvent::PausePressed, &PauseMenuState::OnResume},
+    {GameEvent::BackDialogClosed, &PauseMenuState::OnLeave},
+    {GameEvent::RestartPressed, &PauseMenuState::OnLeave},
+};
+}  // namespace
+
 void PauseMenuState::Enter() {
   LevelState::Enter();
   engine::Time::SetTimeScale(0);
@@ -34,16 +42,8 @@ void PauseMenuState::OnResume() {
 
 void PauseMenuState::OnLeave() { PlayingState::ReloadLevel(); }
 
-void PauseMenuState::AddListeners() {
-  GameEventBus::StartListening(GameEvent::PausePressed, {this, &PauseMenuState::OnResume});
-  GameEventBus::StartListening(GameEvent::BackDialogClosed, {this, &PauseMenuState::OnLeave});
-  GameEventBus::StartListening(GameEvent::RestartPressed, {this, &PauseMenuState::OnLeave});
-}
+void PauseMenuState::AddListeners() { GameEventBus::StartListening(this, kHandlers); }
 
-void PauseMenuState::RemoveListeners() {
-  GameEventBus::StopListening(GameEvent::PausePressed, {this, &PauseMenuState::OnResume});
-  GameEventBus::StopListening(GameEvent::BackDialogClosed, {this, &PauseMenuState::OnLeave});
-  GameEventBus::StopListening(GameEvent::RestartPressed, {this, &PauseMenuState::OnLeave});
-}
+void PauseMenuState::RemoveListeners() { GameEventBus::StopListening(this, kHandlers); }
 
 }  // namespace gameplay

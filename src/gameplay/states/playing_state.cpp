@@ -17,6 +17,24 @@ namespace gameplay {
 using foundation::GameEvent;
 using foundation::GameEventBus;
 
+namespace {
+const foundation::BusBinding<PlayingState> kHandlers[] = {
+    {GameEvent::WalkNegativeRequested, &PlayingState::OnWalkNegative},
+    {GameEvent::WalkPositiveRequested, &PlayingState::OnWalkPositive},
+    {GameEvent::WalkStopRequested, &PlayingState::OnWalkStop},
+    {GameEvent::GravityLeftRequested, &PlayingState::OnGravityLeft},
+    {GameEvent::GravityRightRequested, &PlayingState::OnGravityRight},
+    {GameEvent::GravityUpRequested, &PlayingState::OnGravityUp},
+    {GameEvent::GravityDownRequested, &PlayingState::OnGravityDown},
+    {GameEvent::PausePressed, &PlayingState::OnPause},
+    {GameEvent::RestartPressed, &PlayingState::OnRestart},
+    {GameEvent::GravityTurnFinished, &PlayingState::OnStartedFalling},
+    {GameEvent::PlayerKilled, &PlayingState::OnDied},
+    {GameEvent::GoalReached, &PlayingState::OnGoalReached},
+    {GameEvent::PlayerSettled, &PlayingState::OnLanded},
+};
+}  // namespace
+
 void PlayingState::ReloadLevel() { foundation::SceneLoader::LoadLevel(foundation::GameManager::GameplaySceneIndex()); }
 
 void PlayingState::Enter() {
@@ -80,36 +98,8 @@ void PlayingState::OnLanded() {
   levelManager->ChangeState<LandedState>();
 }
 
-void PlayingState::AddListeners() {
-  GameEventBus::StartListening(GameEvent::WalkNegativeRequested, {this, &PlayingState::OnWalkNegative});
-  GameEventBus::StartListening(GameEvent::WalkPositiveRequested, {this, &PlayingState::OnWalkPositive});
-  GameEventBus::StartListening(GameEvent::WalkStopRequested, {this, &PlayingState::OnWalkStop});
-  GameEventBus::StartListening(GameEvent::GravityLeftRequested, {this, &PlayingState::OnGravityLeft});
-  GameEventBus::StartListening(GameEvent::GravityRightRequested, {this, &PlayingState::OnGravityRight});
-  GameEventBus::StartListening(GameEvent::GravityUpRequested, {this, &PlayingState::OnGravityUp});
-  GameEventBus::StartListening(GameEvent::GravityDownRequested, {this, &PlayingState::OnGravityDown});
-  GameEventBus::StartListening(GameEvent::PausePressed, {this, &PlayingState::OnPause});
-  GameEventBus::StartListening(GameEvent::RestartPressed, {this, &PlayingState::OnRestart});
-  GameEventBus::StartListening(GameEvent::GravityTurnFinished, {this, &PlayingState::OnStartedFalling});
-  GameEventBus::StartListening(GameEvent::PlayerKilled, {this, &PlayingState::OnDied});
-  GameEventBus::StartListening(GameEvent::GoalReached, {this, &PlayingState::OnGoalReached});
-  GameEventBus::StartListening(GameEvent::PlayerSettled, {this, &PlayingState::OnLanded});
-}
+void PlayingState::AddListeners() { GameEventBus::StartListening(this, kHandlers); }
 
-void PlayingState::RemoveListeners() {
-  GameEventBus::StopListening(GameEvent::WalkNegativeRequested, {this, &PlayingState::OnWalkNegative});
-  GameEventBus::StopListening(GameEvent::WalkPositiveRequested, {this, &PlayingState::OnWalkPositive});
-  GameEventBus::StopListening(GameEvent::WalkStopRequested, {this, &PlayingState::OnWalkStop});
-  GameEventBus::StopListening(GameEvent::GravityLeftRequested, {this, &PlayingState::OnGravityLeft});
-  GameEventBus::StopListening(GameEvent::GravityRightRequested, {this, &PlayingState::OnGravityRight});
-  GameEventBus::StopListening(GameEvent::GravityUpRequested, {this, &PlayingState::OnGravityUp});
-  GameEventBus::StopListening(GameEvent::GravityDownRequested, {this, &PlayingState::OnGravityDown});
-  GameEventBus::StopListening(GameEvent::PausePressed, {this, &PlayingState::OnPause});
-  GameEventBus::StopListening(GameEvent::RestartPressed, {this, &PlayingState::OnRestart});
-  GameEventBus::StopListening(GameEvent::GravityTurnFinished, {this, &PlayingState::OnStartedFalling});
-  GameEventBus::StopListening(GameEvent::PlayerKilled, {this, &PlayingState::OnDied});
-  GameEventBus::StopListening(GameEvent::GoalReached, {this, &PlayingState::OnGoalReached});
-  GameEventBus::StopListening(GameEvent::PlayerSettled, {this, &PlayingState::OnLanded});
-}
+void PlayingState::RemoveListeners() { GameEventBus::StopListening(this, kHandlers); }
 
 }  // namespace gameplay

@@ -127,3 +127,17 @@ TEST_F(GameEventBusTest, WithoutABusEveryCallButRemovalLogsAndNothingRuns) {
   }
   EXPECT_TRUE(Journal().empty());
 }
+
+TEST_F(GameEventBusTest, ATableOfHandlersStartsAndStopsListeningTogether) {
+  Listener& a = MakeListener("A");  // also listens to GoalReached by itself
+  const BusBinding<Listener> table[] = {{GameEvent::GoalReached, &Listener::OnGoal},
+                                        {GameEvent::GravityChanged, &Listener::OnLate}};
+  GameEventBus::StartListening(&a, table);
+  EXPECT_EQ(bus->ListenerCount(GameEvent::GoalReached), 2);
+  GameEventBus::TriggerEvent(GameEvent::GravityChanged);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"A late"}));
+  // Stopping removes every registration of each handler, its own one included.
+  GameEventBus::StopListening(&a, table);
+  EXPECT_EQ(bus->ListenerCount(GameEvent::GoalReached), 0);
+  EXPECT_EQ(bus->ListenerCount(GameEvent::GravityChanged), 0);
+}
