@@ -75,6 +75,7 @@ template <class F>
 struct FieldReference {
   static const std::type_info* Type() { return nullptr; }
   static bool Set(F&, Object*) { return false; }
+  static Object* Get(const F&) { return nullptr; }
 };
 
 template <class T>
@@ -86,6 +87,7 @@ struct FieldReference<Ref<T>> {
     field = typed;
     return true;
   }
+  static Object* Get(const Ref<T>& field) { return field.Get(); }
 };
 
 }  // namespace engine

@@ -56,6 +56,8 @@ class FieldInfo {
   virtual const std::type_info* ReferenceType() const { return nullptr; }
   /// False when `value` is not of the reference's type.
   virtual bool SetReference(Object& /*owner*/, Object* /*value*/) const { return false; }
+  /// The object a reference field holds now; null when it holds none, its target died, or it is no reference.
+  virtual Object* GetReference(const Object& /*owner*/) const { return nullptr; }
 
  private:
   std::string name_;
@@ -151,6 +153,9 @@ class MemberField final : public FieldInfo {
   bool SetReference(Object& owner, Object* value) const override {
     return FieldReference<F>::Set(static_cast<T&>(owner).*member_, value);
   }
+  Object* GetReference(const Object& owner) const override {
+    return FieldReference<F>::Get(static_cast<const T&>(owner).*member_);
+  }
 
  private:
   F T::*member_;
@@ -193,6 +198,9 @@ class PropertyField final : public FieldInfo {
     if (!FieldReference<V>::Set(v, value)) return false;
     (target.*setter_)(v);
     return true;
+  }
+  Object* GetReference(const Object& owner) const override {
+    return FieldReference<V>::Get((static_cast<const T&>(owner).*getter_)());
   }
 
  private:
