@@ -3,6 +3,11 @@
 
 #include "boot_fixture.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/transform.h"
+#include "engine/engine_types.h"
+#include "engine/ui/text.h"
+#include "foundation/flow/loading_overlay.h"
+#include "foundation/localisation/localized_strings.h"
 
 namespace foundation::testing {
 namespace {
@@ -183,6 +188,25 @@ TEST_F(BootTest, StoredDataIsFittedToTheCatalogue) {
     EXPECT_EQ(manager->ResumeWorld(), 0) << world << "," << level;
     EXPECT_EQ(manager->ResumeLevel(), 0) << world << "," << level;
   }
+}
+
+TEST_F(BootTest, TheOverlayCaptionComesFromTheStringTables) {
+  engine::RegisterEngineTypes();
+  content.Write("scenes/boot.json", R"({"objects": [{"name": "Game", "components": {"GameManager": {}}},
+    {"name": "Overlay", "components": {"LoadingOverlay": {}},
+     "children": [{"name": "Cover", "children": [{"name": "Caption", "components": {"Text": {"text": "typed"}}}]}]}]})");
+  ASSERT_TRUE(Boot());
+  LoadingOverlay* overlay = LoadingOverlay::Instance();
+  ASSERT_TRUE(overlay);
+  engine::Transform* captionObject = overlay->transform().Find("Cover/Caption");
+  ASSERT_TRUE(captionObject);
+  auto* caption = captionObject->GetComponent<engine::ui::Text>();
+  ASSERT_TRUE(caption);
+  EXPECT_EQ(caption->text(), "typed");  // hidden since it woke: nothing has started yet
+  overlay->ShowUntilReleased();
+  Frames(1);
+  EXPECT_EQ(caption->text(), "Loading");
+  EXPECT_EQ(caption->text(), LocalizedStrings::GetLoadingText());
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include "foundation/flow/loading_overlay.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/scene_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "foundation/localisation/localized_strings.h"
 #include "foundation/progress/game_manager.h"
 
 namespace foundation {
@@ -14,6 +20,18 @@ void LoadingOverlay::Awake() {
   instance_ = this;
   engine::DontDestroyOnLoad(gameObject());
   Hide();
+}
+
+void LoadingOverlay::Start() {
+  engine::Transform* panel = transform().Find(kCaptionPanelPath);
+  engine::Transform* caption = panel ? panel->Find(kCaptionTextPath) : nullptr;
+  auto* text = caption ? caption->GetComponent<engine::ui::Text>() : nullptr;
+  if (!text) {
+    engine::Debug::LogError(
+        fmt::format("{}: the loading overlay needs a text at {}/{}", DebugPath(), kCaptionPanelPath, kCaptionTextPath));
+    return;
+  }
+  text->SetText(LocalizedStrings::GetLoadingText());
 }
 
 void LoadingOverlay::Update() {

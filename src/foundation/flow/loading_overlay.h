@@ -25,8 +25,14 @@ class LoadingOverlay final : public engine::Behaviour {
   bool visible() const { return gameObject().activeSelf(); }
 
   void Awake() override;
+  /// Puts the loading caption from the string tables on the caption text.
+  void Start() override;
   /// Hides the overlay in the first frame in which the watched load is done, unless it is held.
   void Update() override;
+
+  /// The caption's panel under the overlay, and its text under that panel.
+  static constexpr std::string_view kCaptionPanelPath = "Cover";
+  static constexpr std::string_view kCaptionTextPath = "Caption";
 
  private:
   static inline engine::Ref<LoadingOverlay> instance_;

@@ -7,6 +7,7 @@
 #include "engine/assets/asset_fixture.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 #include "foundation/assets/theme_content_catalog.h"
 #include "foundation/events/game_event_bus.h"
 #include "foundation/flow/loading_overlay.h"
@@ -48,7 +49,8 @@ class FlowTest : public ::testing::Test {
       std::string extra;
       if (std::string(name) == "select") extra = R"(, {"name": "Holder", "components": {"OverlayHolder": {}}})";
       if (std::string(name) == "boot")
-        extra = R"(, {"name": "Overlay", "components": {"LoadingOverlay": {}}, "children": [{"name": "Cover"}]})";
+        extra =
+            R"(, {"name": "Overlay", "components": {"LoadingOverlay": {}}, "children": [{"name": "Cover", "children": [{"name": "Caption", "components": {"Text": {}}}]}]})";
       content.Write(
           std::string("scenes/") + name + ".json",
           R"({"objects": [{"name": "Bus", "components": {"GameEventBus": {}, "LeaveWatcher": {}}})" + extra + "]}");
@@ -71,8 +73,15 @@ class FlowTest : public ::testing::Test {
     engine::SceneManager::LoadScene(buildIndex);
     Frames(1);
   }
+  /// An overlay with its caption text in place.
   foundation::LoadingOverlay& MakeOverlay() {
-    return engine::GameObject::Create("Overlay").AddComponent<foundation::LoadingOverlay>();
+    engine::GameObject& overlay = engine::GameObject::Create("Overlay");
+    engine::GameObject& cover = engine::GameObject::Create(std::string(foundation::LoadingOverlay::kCaptionPanelPath));
+    cover.transform().SetParent(&overlay.transform());
+    engine::GameObject& caption = engine::GameObject::Create(std::string(foundation::LoadingOverlay::kCaptionTextPath));
+    caption.transform().SetParent(&cover.transform());
+    caption.AddComponent<engine::ui::Text>();
+    return overlay.AddComponent<foundation::LoadingOverlay>();
   }
   static int ActiveScene() { return engine::SceneManager::GetActiveScene().buildIndex(); }
 
