@@ -89,7 +89,44 @@ def loop_pad():
     return out
 
 
-SOUNDS = {"chime": chime, "click": click, "loop_pad": loop_pad}
+def menu_click(pitch, seed):
+    """A soft, round tap for the menu buttons: a short falling tone over a breath of noise."""
+    return mix(tone(pitch, 0.12, attack=0.002, decay=0.03, shape="triangle", glide=-0.35),
+               tone(pitch * 2, 0.05, attack=0.001, decay=0.012), noise_burst(0.03, decay=0.008, seed=seed))
+
+
+def pluck(freq, seconds, decay=0.35):
+    """A mellow plucked note: a sine with a little of its octave, fading well before `seconds`."""
+    return mix(tone(freq, seconds, attack=0.01, decay=decay),
+               [0.3 * v for v in tone(freq * 2, seconds, attack=0.01, decay=decay * 0.5)])
+
+
+def menu():
+    """The menu piece: eight bars of warm chords under a slow plucked arpeggio, 16 s, looping cleanly
+    because every chord swells from and back to silence within its bar and every note ends inside it."""
+    bar = 2.0
+    n = int(bar * RATE)
+    progression = [(261.63, 329.63, 392.0), (220.0, 261.63, 329.63), (174.61, 220.0, 261.63), (196.0, 246.94, 293.66),
+                   (261.63, 329.63, 392.0), (220.0, 261.63, 329.63), (174.61, 220.0, 261.63), (196.0, 246.94, 392.0)]
+    out = [0.0] * (n * len(progression))
+    for b, notes in enumerate(progression):
+        start = b * n
+        for i in range(n):
+            t = i / RATE
+            swell = 0.5 - 0.5 * math.cos(2 * math.pi * i / n)
+            out[start + i] += 0.5 * swell * sum(math.sin(2 * math.pi * f / 2 * t) for f in notes) / len(notes)
+        pattern = [notes[0] * 2, notes[1] * 2, notes[2] * 2, notes[1] * 2]
+        for k, f in enumerate(pattern):
+            note = pluck(f, bar / 4 - 0.02)
+            offset = start + int(k * bar / 4 * RATE)
+            for j, v in enumerate(note):
+                out[offset + j] += 0.35 * v
+    return out
+
+
+SOUNDS = {"chime": chime, "click": click, "loop_pad": loop_pad, "menu": menu,
+          "click_1": lambda: menu_click(900, 3), "click_2": lambda: menu_click(1010, 5),
+          "click_3": lambda: menu_click(800, 9)}
 
 
 def write_ogg(name, samples, out_dir):

@@ -11,6 +11,7 @@
 #include "engine/services/data_folder.h"
 #include "engine/services/player_prefs.h"
 #include "foundation/assets/asset_loader.h"
+#include "foundation/assets/content_keys.h"
 #include "foundation/audio/music_player.h"
 #include "foundation/audio/music_table.h"
 #include "foundation/audio/random_clip_player.h"
@@ -34,8 +35,9 @@ class AudioPlayersTest : public FlowTest {
                        std::ios::binary);
     std::string wav((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(wav.empty());
-    for (const auto& [index, name] : MusicTable::Entries()) content.Write("music/" + name + ".wav", wav);
-    for (int n = 1; n <= 3; ++n) content.Write("sounds/click_" + std::to_string(n) + ".wav", wav);
+    for (const auto& [index, name] : MusicTable::Entries())
+      content.Write(std::string(content_keys::kMusicPrefix) + name + ".wav", wav);
+    for (int n = 1; n <= 3; ++n) content.Write(content_keys::kClickPrefix + std::to_string(n) + ".wav", wav);
     Content::SetRoot(content.root());
     DataFolder::SetPath(data.Path());
     PlayerPrefs::Load();
@@ -73,7 +75,7 @@ TEST_F(AudioPlayersTest, MusicSwitchesBetweenTheMenuAndTheWorldsPieceAndGoesOnWh
   GameObject& keeper = GameObject::Create("Music");
   DontDestroyOnLoad(keeper);
   Loader& loader = keeper.AddComponent<Loader>();
-  (void)loader.Load("music/" + MusicTable::Get(MusicTable::kMenu));
+  (void)loader.Load(content_keys::kMusicPrefix + MusicTable::Get(MusicTable::kMenu));
   Frames(1);
   ASSERT_TRUE(loader.clip);
   AudioSource& source = keeper.AddComponent<AudioSource>();
