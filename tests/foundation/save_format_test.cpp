@@ -67,6 +67,28 @@ TEST(SaveFormat, ReadsAStreamLaidOutByAnotherWriter) {
   EXPECT_EQ(save->progress[2].second, (LevelRecord{true, -1, 0, false}));
 }
 
+// mono_save.bin was written by Mono's own binary formatter through tools/save_check (its `sample` mode), with types
+// that mirror our names: the entries run from the last key to the first, every class lists its members in another
+// order than ours, and the map's own types sit in the system library beside a library of the tool's.
+TEST(SaveFormat, ReadsASaveWrittenByMonosFormatter) {
+  std::ifstream file(std::string(FALLWISE_SOURCE_DIR) + "/tests/fixtures/foundation/mono_save.bin", std::ios::binary);
+  ASSERT_TRUE(file);
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string error;
+  std::optional<SaveData> save = SaveFormat::Decode(bytes, error);
+  ASSERT_TRUE(save) << error;
+  EXPECT_EQ(save->resumeWorld, 1);
+  EXPECT_EQ(save->resumeLevel, 1);
+  EXPECT_EQ(save->worldsUnlocked, (std::vector<bool>{true, true}));
+  const std::vector<std::pair<LevelKey, LevelRecord>> expected = {{{1, LevelKey::kWorldEntry}, {false, -1, 0, false}},
+                                                                  {{1, 1}, {false, -1, 0, false}},
+                                                                  {{1, 0}, {true, 7, 3, true}},
+                                                                  {{0, LevelKey::kWorldEntry}, {false, -1, 0, true}},
+                                                                  {{0, 1}, {true, 12, 2, true}},
+                                                                  {{0, 0}, {true, 4, 4, true}}};
+  EXPECT_EQ(save->progress, expected);
+}
+
 TEST(SaveFormat, RefusesGraphsThatAreNotSaves) {
   std::string error;
   nrbf::Writer other;
