@@ -58,6 +58,8 @@ TEST(ZipRecordReadersTest, ListsArchivesWithACommentAndWithZip64Records) {
   };
   const Case cases[] = {
       {"commented.zip", {{"a.txt", "alpha\n"}, {"dir/b.txt", "bravo bravo\n"}}},
+      {"python_commented.zip", {{"notes/first.txt", "first note\n"}, {"second.txt", "second\n"}}},
+      {"zip_tool_zip64.zip", {{"a.txt", "alpha\n"}, {"c.txt", "charlie\n"}}},
       {"forced_zip64.zip", {{"one.txt", "first entry\n"}, {"two.txt", "second entry\n"}}},
       {"zip64_directory.zip", {{"big/one.bin", "0123456789"}, {"big/two.bin", "abcdefghijklmnopqrstuvwxyz"}}},
   };
@@ -179,7 +181,7 @@ TEST(ZipRecordReadersTest, EveryTruncationAndMutationOfTheDirectoryEndsInAResult
     } catch (const IoError&) {
     }
   };
-  for (const char* file : {"commented.zip", "zip64_directory.zip"}) {
+  for (const char* file : {"commented.zip", "python_commented.zip", "zip_tool_zip64.zip", "zip64_directory.zip"}) {
     Bytes archive = Fixture(file);
     for (size_t n = 0; n <= archive.size(); ++n)
       attempt(Bytes(archive.begin(), archive.begin() + static_cast<long>(n)));
