@@ -10,6 +10,7 @@
 #include "example_behaviours.h"
 #include "foundation/foundation_types.h"
 #include "gameplay/gameplay_types.h"
+#include "menu_stand_in.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The programs load the system's GL driver, which leaks what the leak checker would report.
@@ -85,6 +86,7 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
   foundation::RegisterFoundationTypes();
   gameplay::RegisterGameplayTypes();
   RegisterExampleTypes();
+  engine::RegisterTypes<MenuStandIn>();
   engine::Content::SetRoot(settings.contentFolder);
   return engine::Runtime::Create(settings, error);
 }
