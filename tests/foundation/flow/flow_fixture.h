@@ -7,6 +7,7 @@
 #include "engine/assets/asset_fixture.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/engine_types.h"
 #include "engine/ui/text.h"
 #include "foundation/assets/theme_content_catalog.h"
 #include "foundation/events/game_event_bus.h"
@@ -41,6 +42,7 @@ class OverlayHolder : public engine::Behaviour {
 class FlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::RegisterEngineTypes();
     foundation::RegisterFoundationTypes();
     engine::RegisterTypes<LeaveWatcher, OverlayHolder>();
     std::string scenes;
