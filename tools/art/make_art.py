@@ -1,0 +1,1026 @@
+#!/usr/bin/env python3
+"""Writes the game's vector art, the player's animation clips and the sprite settings beside them.
+
+    tools/art/make_art.py [CONTENT_DIR]     (default: content/ next to tools/)
+
+Everything is drawn from the palettes below, so that re-running the script remakes the same files. One SVG user
+unit is one design pixel; 100 of them make one world unit (one grid cell). A NAME.sprite.json beside a picture sets
+its pivot (normalised, from the lower left) and pixelsPerUnit. Cell pieces have their pivot at the lower left corner.
+
+What each file is for (paths under content/resources/):
+
+  art/tiles/<world>/wall_NN.svg   walls of a world (steps, woods, caves, works, starfall); NN = 20 + a mask of the
+                                  neighbouring walls: bit 0 above, 1 right, 2 below, 3 left. Joined sides run to the
+                                  cell's edge, open sides get an outline, and corners between two open sides round.
+  theme/edge_tiles/               combined bases of timed extenders sharing a cell (all face up unrotated):
+                                  00 single (one muzzle up), 01 hub (muzzles on all sides: vertical pair, cross),
+                                  02 horizontal pair, 03 corner (muzzles up and left), 04 T (no muzzle right)
+  theme/tiles/                    neutral tile pieces by index: 00-14 and 19 walls by neighbour mask (19 = mask 15),
+                                  15-18 the L-shaped 2x2 corners (15 lacks the lower right quarter, 16 lower left,
+                                  17 upper right, 18 upper left), 20-23 ledges (single, left end, middle, right end),
+                                  24-27 decorations (grass, rock, crystal, gear), 28-31 pipes (horizontal,
+                                  vertical, elbow, cross), 32 lamp, 33 star, 34 cloud, 35 arrow sign,
+                                  36 the joint of two conveyor tubes
+  theme/blocks/                   carrier block: 00 plain, 01 loaded, 02 loaded cracked, 03 cracked, 04 cracked other
+  theme/lasers/                   laser emitter bases: 00 plain beam, 01 the variant beam
+  theme/arrows/<world>/           backdrop_far (opaque sky), backdrop_mid, backdrop_near: the gravity hint arrows'
+                                  three layers; 9 x 12.5 units, pivot at the centre, drawn far behind near
+  art/player/                     body.svg (the Sprite child's own picture; faces left unflipped), body_blink,
+                                  body_fall, body_land, body_dead, body_happy (faces swapped by the clips), foot,
+                                  hand, sprout; player_sprite.json is the "Sprite" child as a prefab with its parts
+  art/player/anim/                idle, walk, turn, fall, fall_long, land, die, celebrate, teeter (.anim) and
+                                  player.controller
+  art/devices/                    goal, goal_collected (marker), gravity_block, breakable_block, breakable_cracked,
+                                  breakable_piece_1..4, carrier_block, laser_emitter, laser_emitter_variant,
+                                  laser_beam, laser_beam_variant (tiled along y), laser_glow, laser_glow_variant,
+                                  extender_base, extender_arm (tiled along y), extender_cap, gravity_switch_on,
+                                  gravity_switch_off, gravity_switch_marker, lift_indicator, conveyor_pad,
+                                  conveyor_tube_0..3 (tiled along x; frames of the moving belt), gate_closed,
+                                  gate_open, gate_marker, portal_a, portal_b, mover, contact_surface, slow_zone,
+                                  landing_hint, swipe_indicator, tutorial_hand, touch_marker_vertical,
+                                  touch_marker_horizontal
+  art/devices/anim/               conveyor_forward, conveyor_backward (.anim: the tube's frames)
+  art/hazards/                    spikes, kill_zone, saw (moving hazard, pivot centre), turret_base, turret_head
+                                  (barrel along +x, pivot centre), projectile
+  art/rewards/W-L.svg             the collectible of each level: pebbles, leaves, crystals, gears, starlight
+"""
+import json
+import math
+import os
+import random
+import sys
+
+ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..",
+                                                                          "content"))
+RES = os.path.join(ROOT, "resources")
+K = 0.5523  # cubic handle for a quarter circle
+
+WORLDS = ["steps", "woods", "caves", "works", "starfall"]
+PAL = {
+    "steps": dict(wall="#c7935d", light="#ecc892", shade="#a6743f", dark="#6e4728", deco="#b58250",
+                  sky0="#fff4dc", sky1="#bfe4f0", mid="#9fd2c4", mid2="#86c0b1", near="#f7d8a0", glow="#ffffff"),
+    "woods": dict(wall="#5f9446", light="#93c96a", shade="#4a7a36", dark="#2c4a22", deco="#538639",
+                  sky0="#f1f8dc", sky1="#c9e7a8", mid="#8fc474", mid2="#74ad5b", near="#3f7a3a", glow="#fff7c2"),
+    "caves": dict(wall="#6b6394", light="#9890c4", shade="#554e7a", dark="#2d2848", deco="#7c74a8",
+                  sky0="#1b1930", sky1="#2c2850", mid="#3b3669", mid2="#48427d", near="#5ee0d8", glow="#9ff6f0"),
+    "works": dict(wall="#7f90a4", light="#b3c2d2", shade="#66778b", dark="#3c4858", deco="#d1a447",
+                  sky0="#ffe6c4", sky1="#f6b99a", mid="#fbf4ec", mid2="#e9dcd2", near="#a2b2c4", glow="#fff1d6"),
+    "starfall": dict(wall="#4a5aa6", light="#7f90dc", shade="#3a4888", dark="#1f2656", deco="#ffe38a",
+                     sky0="#0c1030", sky1="#232c66", mid="#3a3f8c", mid2="#5a4f9e", near="#ffe38a", glow="#fff6c8"),
+}
+NEUTRAL = dict(wall="#8e96a8", light="#bcc3d2", shade="#747c8f", dark="#444b5c", deco="#818a9d")
+INK = "#3a2d4d"  # outlines of the character and the small props
+DANGER = dict(red="#e8412c", orange="#ff8a2a", dark="#7a1a12", light="#ffd0a0")
+
+written = []
+
+
+# ----------------------------------------------------------------------------------------------- file helpers
+def write(rel, text):
+    path = os.path.join(RES, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    written.append(rel)
+
+
+def picture(rel, w, h, body, pivot=(0, 0), ppu=100, defs=""):
+    """An SVG of w x h design pixels and its sprite settings."""
+    d = "<defs>%s</defs>\n" % defs if defs else ""
+    write(rel + ".svg", '<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">\n%s%s\n'
+          "</svg>\n" % (w, h, w, h, d, body))
+    settings = {"pixelsPerUnit": ppu, "pivot": [round(pivot[0], 4), round(pivot[1], 4)]}
+    write(rel + ".sprite.json", json.dumps(settings) + "\n")
+
+
+def cell(rel, body, defs="", w=100, h=100, pivot=(0, 0)):
+    picture(rel, w, h, body, pivot, 100, defs)
+
+
+def f(v):
+    return ("%.2f" % v).rstrip("0").rstrip(".")
+
+
+def rrect(x0, y0, x1, y1, tl=0.0, tr=0.0, br=0.0, bl=0.0):
+    """A rectangle path with its own radius at each corner (SVG y down: tl is the upper left)."""
+    p = ["M%s %s" % (f(x0 + tl), f(y0)), "L%s %s" % (f(x1 - tr), f(y0))]
+    if tr:
+        p.append("C%s %s %s %s %s %s" % (f(x1 - tr + tr * K), f(y0), f(x1), f(y0 + tr - tr * K), f(x1), f(y0 + tr)))
+    p.append("L%s %s" % (f(x1), f(y1 - br)))
+    if br:
+        p.append("C%s %s %s %s %s %s" % (f(x1), f(y1 - br + br * K), f(x1 - br + br * K), f(y1), f(x1 - br), f(y1)))
+    p.append("L%s %s" % (f(x0 + bl), f(y1)))
+    if bl:
+        p.append("C%s %s %s %s %s %s" % (f(x0 + bl - bl * K), f(y1), f(x0), f(y1 - bl + bl * K), f(x0), f(y1 - bl)))
+    p.append("L%s %s" % (f(x0), f(y0 + tl)))
+    if tl:
+        p.append("C%s %s %s %s %s %s" % (f(x0), f(y0 + tl - tl * K), f(x0 + tl - tl * K), f(y0), f(x0 + tl), f(y0)))
+    return "".join(p) + "Z"
+
+
+def path(d, fill, extra=""):
+    return '<path d="%s" fill="%s"%s/>' % (d, fill, extra)
+
+
+def rect(x, y, w, h, fill, r=0, extra=""):
+    rr = ' rx="%s"' % f(r) if r else ""
+    return '<rect x="%s" y="%s" width="%s" height="%s"%s fill="%s"%s/>' % (f(x), f(y), f(w), f(h), rr, fill, extra)
+
+
+def circle(x, y, r, fill, extra=""):
+    return '<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (f(x), f(y), f(r), fill, extra)
+
+
+def ellipse(x, y, rx, ry, fill, extra=""):
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>' % (f(x), f(y), f(rx), f(ry), fill, extra)
+
+
+def poly(points, fill, extra=""):
+    return '<polygon points="%s" fill="%s"%s/>' % (" ".join("%s,%s" % (f(x), f(y)) for x, y in points), fill, extra)
+
+
+def line(points, color, width, extra=""):
+    d = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in points)
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"%s/>'
+            % (d, color, f(width), extra))
+
+
+def op(a):
+    return ' opacity="%s"' % f(a)
+
+
+def group(body, transform="", extra=""):
+    t = ' transform="%s"' % transform if transform else ""
+    return "<g%s%s>%s</g>" % (t, extra, body)
+
+
+def lingrad(gid, stops, x1="0%", y1="0%", x2="0%", y2="100%"):
+    s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, ' stop-opacity="%s"' % f(a) if a < 1 else "")
+                for o, c, a in stops)
+    return '<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (gid, x1, y1, x2, y2, s)
+
+
+def radgrad(gid, stops, cx="50%", cy="50%", r="50%"):
+    s = "".join('<stop offset="%s" stop-color="%s"%s/>' % (o, c, ' stop-opacity="%s"' % f(a) if a < 1 else "")
+                for o, c, a in stops)
+    return '<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (gid, cx, cy, r, s)
+
+
+def mixc(a, b, t):
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
+def star_points(cx, cy, r_out, r_in, n, rot=-90.0):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180.0 / n)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def gear_path(cx, cy, r_out, r_in, teeth, hole):
+    pts = []
+    for i in range(teeth * 4):
+        a = 2 * math.pi * i / (teeth * 4)
+        r = r_out if i % 4 in (1, 2) else r_in
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    d = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in pts) + "Z"
+    # the hole, drawn the other way round so that it stays open
+    d += "M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s Z" % (f(cx + hole), f(cy), f(hole), f(hole), f(cx - hole),
+                                                          f(cy), f(hole), f(hole), f(cx + hole), f(cy))
+    return d
+
+
+# ----------------------------------------------------------------------------------------------- walls
+R = 24  # corner radius of a wall's outline
+EDGE = 6  # outline width on open sides
+
+
+def wall_body(pal, mask, motif, seed):
+    up, right, down, left = (not mask & 1, not mask & 2, not mask & 4, not mask & 8)
+
+    def corners(r):
+        return (r if up and left else 0, r if up and right else 0, r if down and right else 0,
+                r if down and left else 0)
+
+    x0, x1 = (EDGE if left else 0), (100 - EDGE if right else 100)
+    y0, y1 = (EDGE if up else 0), (100 - EDGE if down else 100)
+    top_band, bottom_band = (7 if up else 0), (9 if down else 0)
+    out = [path(rrect(0, 0, 100, 100, *corners(R)), pal["dark"]),
+           path(rrect(x0, y0, x1, y1, *corners(R - EDGE)), pal["shade"]),
+           path(rrect(x0, y0, x1, y1 - bottom_band, *corners(R - EDGE)), pal["light"]),
+           path(rrect(x0, y0 + top_band, x1, y1 - bottom_band, *corners(max(0, R - EDGE - 4))), pal["wall"])]
+    ix0, ix1 = x0 + (6 if left else 0), x1 - (6 if right else 0)
+    iy0, iy1 = y0 + top_band + 4, y1 - bottom_band - 4
+    rng = random.Random(seed)
+    deco = pal["deco"]
+    if motif == "bricks":
+        # mortar lines that run on across joined cells: one course boundary a cell, joints staggered
+        out.append(rect(ix0, 48, ix1 - ix0, 4, deco))
+        if iy0 < 30:
+            out.append(rect(30, max(iy0, 0), 4, 48 - max(iy0, 0), deco))
+        if iy1 > 70:
+            out.append(rect(72, 52, 4, min(iy1, 100) - 52, deco))
+    elif motif == "pebbles":
+        for _ in range(3):
+            x, y = rng.uniform(max(ix0, 0) + 12, min(ix1, 100) - 12), rng.uniform(max(iy0, 0) + 10, min(iy1, 100) - 10)
+            out.append(ellipse(x, y, rng.uniform(6, 9), rng.uniform(4, 6), deco))
+            out.append(ellipse(x - 2, y - 2, 2.5, 1.5, pal["light"], op(0.6)))
+        if up:  # a fringe of grass along an open top
+            blades = []
+            for i in range(6):
+                bx = (x0 + 8) + i * (x1 - x0 - 16) / 5.0
+                blades.append(poly([(bx - 5, y0 + 9), (bx + rng.uniform(-2, 2), y0 + 1 + rng.uniform(0, 3)),
+                                    (bx + 5, y0 + 9)], "#b6e07a"))
+            out.append("".join(blades))
+    elif motif == "crystals":
+        for _ in range(2):
+            x, y = rng.uniform(max(ix0, 0) + 14, min(ix1, 100) - 14), rng.uniform(max(iy0, 0) + 12, min(iy1, 100) - 12)
+            s = rng.uniform(6, 9)
+            out.append(poly([(x, y - s * 1.4), (x + s, y), (x, y + s * 1.1), (x - s, y)], "#5ee0d8", op(0.85)))
+            out.append(poly([(x, y - s * 1.4), (x + s, y), (x, y)], "#c9fffb", op(0.7)))
+        out.append(circle(rng.uniform(30, 70), rng.uniform(30, 70), 2.5, deco))
+    elif motif == "rivets":
+        out.append(rect(max(ix0, 0), 49, min(ix1, 100) - max(ix0, 0), 2, pal["shade"]))
+        for (x, y) in ((ix0 + 8, iy0 + 8), (ix1 - 8, iy0 + 8), (ix0 + 8, iy1 - 8), (ix1 - 8, iy1 - 8)):
+            if 4 < x < 96 and 4 < y < 96:
+                out.append(circle(x, y, 3.6, pal["dark"], op(0.5)) + circle(x - 0.8, y - 0.8, 2.6, pal["light"]))
+    elif motif == "stars":
+        for _ in range(3):
+            x, y = rng.uniform(max(ix0, 0) + 10, min(ix1, 100) - 10), rng.uniform(max(iy0, 0) + 10, min(iy1, 100) - 10)
+            s = rng.uniform(3, 5.5)
+            out.append(poly(star_points(x, y, s, s * 0.4, 4), deco, op(0.8)))
+    return "".join(out)
+
+
+MOTIF = {"steps": "bricks", "woods": "pebbles", "caves": "crystals", "works": "rivets", "starfall": "stars"}
+
+
+def make_walls():
+    for w in WORLDS:
+        for mask in range(16):
+            cell("art/tiles/%s/wall_%02d" % (w, 20 + mask), wall_body(PAL[w], mask, MOTIF[w], mask * 7 + len(w)))
+
+
+# ----------------------------------------------------------------------------------------------- theme tiles
+def make_theme_tiles():
+    t = "theme/tiles/"
+    for mask in range(15):
+        cell(t + "%02d_wall" % mask, wall_body(NEUTRAL, mask, "bricks", mask))
+    cell(t + "19_wall_inner", wall_body(NEUTRAL, 15, "bricks", 15))
+    # L-shaped corners, 2 x 2 cells; quarters: (col, row from the top) and their neighbour masks
+    l_shapes = {15: [(0, 0, 2 | 4), (1, 0, 8), (0, 1, 1)],    # lacks lower right
+                16: [(0, 0, 2), (1, 0, 8 | 4), (1, 1, 1)],    # lacks lower left
+                17: [(0, 0, 4), (0, 1, 1 | 2), (1, 1, 8)],    # lacks upper right
+                18: [(1, 0, 4), (0, 1, 2), (1, 1, 1 | 8)]}    # lacks upper left
+    names = {15: "corner_open_lower_right", 16: "corner_open_lower_left", 17: "corner_open_upper_right",
+             18: "corner_open_upper_left"}
+    for n, quarters in l_shapes.items():
+        body = "".join(group(wall_body(NEUTRAL, m, "bricks", n + i), "translate(%d %d)" % (c * 100, r * 100))
+                       for i, (c, r, m) in enumerate(quarters))
+        picture(t + "%02d_%s" % (n, names[n]), 200, 200, body)
+    # ledges: a slab over the upper third of the cell
+    n = NEUTRAL
+    for idx, (name, lo, ro) in enumerate([("ledge_single", 1, 1), ("ledge_left", 1, 0), ("ledge_middle", 0, 0),
+                                          ("ledge_right", 0, 1)]):
+        x0, x1 = (4 if lo else 0), (96 if ro else 100)
+        r0, r1 = (12 if lo else 0), (12 if ro else 0)
+        body = (path(rrect(x0, 0, x1, 34, r0, r1, r1, r0), n["dark"]) +
+                path(rrect(x0 + (5 if lo else 0), 5, x1 - (5 if ro else 0), 28, max(r0 - 5, 0), max(r1 - 5, 0),
+                           max(r1 - 5, 0), max(r0 - 5, 0)), n["light"]) +
+                rect(x0 + (5 if lo else 0), 11, x1 - x0 - (5 if lo else 0) - (5 if ro else 0), 17, n["wall"]))
+        cell(t + "%02d_%s" % (20 + idx, name), body)
+    # decorations standing on the floor of their cell
+    grass = "".join(poly([(x - 7, 100), (x + dx, 100 - h), (x + 7, 100)], c)
+                    for x, dx, h, c in [(30, -6, 34, "#6fb24a"), (45, 2, 46, "#8fd05e"), (58, 5, 38, "#6fb24a"),
+                                        (70, 8, 26, "#9fdc6a")])
+    cell(t + "24_grass", grass)
+    rock = (path("M18 100 C14 80 30 62 50 62 C72 62 88 78 84 100 Z", "#8a8f9e") +
+            path("M30 78 C36 68 48 66 56 68 C46 70 38 74 34 82 Z", "#c4c8d3") + rect(18, 96, 66, 4, "#5d6270"))
+    cell(t + "25_rock", rock)
+    crys = "".join(poly([(x, 100), (x - w, 100 - h * 0.35), (x, 100 - h), (x + w, 100 - h * 0.35)], c) +
+                   poly([(x, 100 - h), (x + w, 100 - h * 0.35), (x, 100)], "#ffffff", op(0.35))
+                   for x, w, h, c in [(36, 9, 44, "#5ee0d8"), (56, 12, 66, "#8ff0e8"), (72, 8, 36, "#4cc3d6")])
+    cell(t + "26_crystal", crys)
+    cell(t + "27_gear", path(gear_path(50, 60, 34, 27, 10, 10), "#d1a447", ' fill-rule="evenodd"') +
+         circle(50, 60, 17, "#b3872f", op(0.5)))
+    pipe = "#6f7b8f"
+    cell(t + "28_pipe_horizontal", rect(0, 36, 100, 28, INK) + rect(0, 40, 100, 20, pipe) + rect(0, 43, 100, 5, "#a7b1c2"))
+    cell(t + "29_pipe_vertical", rect(36, 0, 28, 100, INK) + rect(40, 0, 20, 100, pipe) + rect(43, 0, 5, 100, "#a7b1c2"))
+    cell(t + "30_pipe_elbow", path("M36 0 L64 0 L64 36 L100 36 L100 64 L50 64 C42 64 36 58 36 50 Z", INK) +
+         path("M40 0 L60 0 L60 40 L100 40 L100 60 L52 60 C45 60 40 55 40 48 Z", pipe))
+    cell(t + "31_pipe_cross", rect(0, 36, 100, 28, INK) + rect(36, 0, 28, 100, INK) + rect(0, 40, 100, 20, pipe) +
+         rect(40, 0, 20, 100, pipe) + circle(50, 50, 16, INK) + circle(50, 50, 11, "#a7b1c2"))
+    cell(t + "32_lamp", rect(47, 0, 6, 40, INK) + path("M30 40 L70 40 L62 58 L38 58 Z", INK) +
+         circle(50, 66, 12, "#ffe27a") + circle(50, 66, 24, "#ffe27a", op(0.25)), )
+    cell(t + "33_star", poly(star_points(50, 50, 30, 13, 5), "#ffe27a") + poly(star_points(50, 50, 14, 6, 5), "#fff6c8"))
+    cell(t + "34_cloud", path("M16 70 C6 70 6 52 20 52 C20 36 40 30 50 42 C58 28 82 32 80 52 C96 52 96 70 84 70 Z",
+                              "#ffffff", op(0.9)))
+    cell(t + "35_arrow_sign", rect(46, 40, 8, 60, "#7a5436") +
+         path(rrect(14, 14, 86, 46, 6, 6, 6, 6), "#e8c28f") + poly([(28, 30), (60, 30), (60, 22), (74, 30), (60, 38),
+                                                                    (60, 30)], "#6e4728"))
+    # the joint of two conveyor tubes: a roller hub over the belt
+    cell(t + "36_tube_joint", conveyor_frame_body(None) + circle(50, 14, 15, INK) + circle(50, 14, 10, "#c9ced8") +
+         circle(50, 14, 4, INK))
+
+
+# ----------------------------------------------------------------------------------------------- devices
+STEEL = dict(body="#5b6478", light="#8d97ad", dark="#2e3444")
+
+
+def housing(x0, y0, x1, y1, r=10):
+    return (path(rrect(x0, y0, x1, y1, r, r, r, r), STEEL["dark"]) +
+            path(rrect(x0 + 5, y0 + 5, x1 - 5, y1 - 5, r - 4, r - 4, r - 4, r - 4), STEEL["body"]) +
+            rect(x0 + 9, y0 + 8, x1 - x0 - 18, 5, STEEL["light"], 2.5))
+
+
+def muzzle(side):
+    """A hazard-striped nozzle on one side of an extender hub (0 up, 1 right, 2 down, 3 left)."""
+    m = rect(34, 0, 32, 22, DANGER["dark"], 4) + rect(38, 0, 24, 18, DANGER["orange"], 3) + \
+        poly([(38, 6), (46, 0), (52, 0), (38, 12)], "#2b1a12") + poly([(50, 18), (62, 6), (62, 12), (56, 18)], "#2b1a12")
+    return group(m, "rotate(%d 50 50)" % (side * 90))
+
+
+def extender_hub(sides):
+    body = housing(10, 10, 90, 90, 14) + circle(50, 50, 14, STEEL["dark"]) + circle(50, 50, 9, DANGER["orange"]) + \
+        circle(47, 47, 3, "#ffe0b0")
+    return "".join(muzzle(s) for s in sides) + body
+
+
+def make_extenders():
+    e = "theme/edge_tiles/"
+    cell(e + "00_single", extender_hub([0]))
+    cell(e + "01_hub", extender_hub([0, 1, 2, 3]))
+    cell(e + "02_pair", extender_hub([1, 3]))
+    cell(e + "03_corner", extender_hub([0, 3]))
+    cell(e + "04_tee", extender_hub([0, 2, 3]))
+    d = "art/devices/"
+    cell(d + "extender_base", extender_hub([0]))
+    # the arm: a hazard-striped ram, repeated along its length (local y), centred on x
+    stripes = "".join(poly([(22, y), (78, y - 28), (78, y - 14), (22, y + 14)], "#2b1a12") for y in (14, 64, 114))
+    arm = rect(18, 0, 64, 100, DANGER["dark"]) + rect(22, 0, 56, 100, DANGER["orange"]) + stripes + \
+        rect(26, 0, 8, 100, "#ffc58a", 0, op(0.6))
+    cell(d + "extender_arm", arm, pivot=(0.5, 0))
+    # the cap: a jagged crushing head
+    teeth = poly([(8, 64), (20, 30), (32, 64), (44, 30), (56, 64), (68, 30), (80, 64), (92, 30), (92, 64)],
+                 "#fff0e0")
+    cap = rect(6, 60, 88, 40, DANGER["dark"], 6) + rect(11, 65, 78, 30, DANGER["red"], 4) + \
+        group(teeth, "", ' stroke="%s" stroke-width="4" stroke-linejoin="round"' % DANGER["dark"])
+    cell(d + "extender_cap", cap, pivot=(0.5, 0))
+
+
+def block_body(fill, light, dark, emblem=""):
+    return (path(rrect(3, 3, 97, 97, 14, 14, 14, 14), dark) + path(rrect(9, 9, 91, 91, 9, 9, 9, 9), fill) +
+            path(rrect(9, 9, 91, 30, 9, 9, 0, 0), light, op(0.55)) + emblem +
+            "".join(circle(x, y, 4, dark, op(0.6)) for x, y in ((20, 20), (80, 20), (20, 80), (80, 80))))
+
+
+GRAV = dict(fill="#3f9bd8", light="#9fd8ff", dark="#1c4a73")
+BREAK = dict(fill="#d9a86a", light="#f6dcb0", dark="#7a5030")
+
+
+def cracks(variant):
+    sets = {0: [[(30, 8), (40, 30), (34, 44), (48, 60)], [(40, 30), (60, 36), (70, 30)], [(48, 60), (62, 76), (58, 92)]],
+            1: [[(92, 40), (70, 46), (60, 62), (40, 66), (30, 88)], [(60, 62), (66, 80)], [(70, 46), (72, 24)]]}
+    return "".join(line(p, "#2b1a12", 4) + line(p, "#ffffff", 1.5, op(0.4)) for p in sets[variant])
+
+
+def make_blocks():
+    d = "art/devices/"
+    chev = poly([(30, 42), (50, 62), (70, 42), (70, 52), (50, 72), (30, 52)], GRAV["dark"]) + \
+        poly([(30, 28), (50, 48), (70, 28), (70, 36), (50, 56), (30, 36)], "#ffffff", op(0.8))
+    cell(d + "gravity_block", block_body(GRAV["fill"], GRAV["light"], GRAV["dark"], chev))
+    planks = rect(14, 48, 72, 4, BREAK["dark"], 0, op(0.5)) + rect(48, 14, 4, 34, BREAK["dark"], 0, op(0.35))
+    cell(d + "breakable_block", block_body(BREAK["fill"], BREAK["light"], BREAK["dark"], planks))
+    cell(d + "breakable_cracked", block_body(BREAK["fill"], BREAK["light"], BREAK["dark"], planks + cracks(0) + cracks(1)))
+    shards = [[(3, 3), (50, 3), (40, 30), (3, 44)], [(50, 3), (97, 3), (97, 50), (60, 36)],
+              [(3, 50), (44, 36), (56, 60), (46, 97), (3, 97)], [(62, 40), (97, 56), (97, 97), (52, 97), (60, 62)]]
+    for i, s in enumerate(shards):
+        cx = sum(p[0] for p in s) / len(s)
+        cy = sum(p[1] for p in s) / len(s)
+        body = poly(s, BREAK["fill"], ' stroke="%s" stroke-width="5" stroke-linejoin="round"' % BREAK["dark"])
+        cell(d + "breakable_piece_%d" % (i + 1), body, pivot=(cx / 100.0, 1 - cy / 100.0))
+    # the carrier block: a glassy fragile crate
+    b = "theme/blocks/"
+    glass = dict(frame="#5a7fa8", fill="#cfeeff", shine="#ffffff")
+
+    def carrier(load, crack_sets):
+        body = (path(rrect(3, 3, 97, 97, 10, 10, 10, 10), glass["frame"]) +
+                path(rrect(10, 10, 90, 90, 5, 5, 5, 5), glass["fill"], op(0.55)))
+        if load:
+            body += group(block_body(GRAV["fill"], GRAV["light"], GRAV["dark"]), "translate(22 22) scale(0.56)", op(0.9))
+        body += poly([(16, 60), (40, 16), (52, 16), (28, 60)], glass["shine"], op(0.55))
+        body += poly([(36, 84), (74, 16), (80, 16), (42, 84)], glass["shine"], op(0.35))
+        body += "".join(rect(x, y, 10, 10, glass["frame"], 2) for x, y in ((3, 3), (87, 3), (3, 87), (87, 87)))
+        for c in crack_sets:
+            body += cracks(c)
+        return body
+
+    cell(b + "00_plain", carrier(False, []))
+    cell(b + "01_loaded", carrier(True, []))
+    cell(b + "02_loaded_cracked", carrier(True, [0]))
+    cell(b + "03_cracked", carrier(False, [0]))
+    cell(b + "04_cracked_other", carrier(False, [1]))
+    cell(d + "carrier_block", carrier(False, []))
+
+
+LASER = {False: dict(core="#fff2f0", beam="#ff3b30", glow="#ff7a6a", lens="#ff5040"),
+         True: dict(core="#fff8e8", beam="#ff8c1a", glow="#ffc06a", lens="#ffa030")}
+
+
+def emitter(variant):
+    c = LASER[variant]
+    body = housing(12, 34, 88, 100, 12)
+    fins = "".join(rect(x, 56, 6, 30, STEEL["dark"], 3, op(0.6)) for x in (24, 36, 58, 70))
+    lens = path("M30 36 C30 14 70 14 70 36 Z", STEEL["dark"]) + path("M36 34 C36 20 64 20 64 34 Z", c["lens"]) + \
+        ellipse(50, 27, 8, 5, c["core"], op(0.9))
+    if variant:  # the variant carries a warning chevron
+        fins = poly([(30, 84), (50, 60), (70, 84), (62, 84), (50, 70), (38, 84)], DANGER["orange"])
+    return body + fins + lens
+
+
+def make_lasers():
+    for i, v in enumerate((False, True)):
+        cell("theme/lasers/%02d_%s" % (i, "variant" if v else "plain"), emitter(v))
+        suffix = "_variant" if v else ""
+        cell("art/devices/laser_emitter" + suffix, emitter(v))
+        c = LASER[v]
+        gid = "g%d" % i
+        defs = lingrad(gid, [("0%", c["beam"], 0.0), ("30%", c["beam"], 0.9), ("50%", c["core"], 1.0),
+                             ("70%", c["beam"], 0.9), ("100%", c["beam"], 0.0)], "0%", "0%", "100%", "0%")
+        # the beam: uniform along y, so it repeats seamlessly; a few sparks make it read as live
+        beam = rect(30, 0, 40, 100, "url(#%s)" % gid) + rect(46, 0, 8, 100, c["core"])
+        if v:
+            beam += "".join(poly([(50, y), (58, y + 8), (50, y + 16), (42, y + 8)], c["core"], op(0.8)) for y in (10, 60))
+        cell("art/devices/laser_beam" + suffix, beam, defs=defs, pivot=(0.5, 0))
+        gdefs = lingrad(gid + "w", [("0%", c["glow"], 0.0), ("50%", c["glow"], 0.45), ("100%", c["glow"], 0.0)],
+                        "0%", "0%", "100%", "0%")
+        cell("art/devices/laser_glow" + suffix, rect(0, 0, 100, 100, "url(#%sw)" % gid), defs=gdefs, pivot=(0.5, 0))
+
+
+def switch(on):
+    col = "#2fd3b8" if on else "#7c8596"
+    plate = housing(6, 66, 94, 100, 10)
+    arrow = poly([(50, 8), (80, 40), (62, 40), (62, 62), (38, 62), (38, 40), (20, 40)], INK)
+    arrow += poly([(50, 16), (72, 36), (57, 36), (57, 58), (43, 58), (43, 36), (28, 36)], col)
+    if on:
+        arrow = ellipse(50, 40, 40, 34, col, op(0.22)) + arrow + poly([(50, 16), (62, 27), (38, 27)], "#e8fffa", op(0.8))
+    return plate + arrow + rect(20, 74, 60, 8, col, 4)
+
+
+def conveyor_frame_body(frame):
+    """The belt over the floor of its cell; `frame` 0..3 moves the chevrons along +x (None: no chevrons)."""
+    body = path(rrect(0, 72, 100, 100, 0, 0, 0, 0), INK) + rect(0, 76, 100, 20, "#4b5366") + rect(0, 77, 100, 4, "#8690a6")
+    if frame is not None:
+        for k in range(-1, 3):
+            x = k * 50 + frame * 12.5
+            body += poly([(x, 80), (x + 14, 86), (x, 92), (x + 6, 86)], "#ffd24a")
+    return body
+
+
+def make_devices():
+    d = "art/devices/"
+    # goal: a round doorway full of warm light, with a star over it
+    defs = radgrad("gl", [("0%", "#fffbe0", 1), ("60%", "#ffd866", 1), ("100%", "#f0a830", 1)], "50%", "60%", "60%")
+    goal = (path("M14 100 L14 46 C14 8 86 8 86 46 L86 100 Z", "#5a3a6e") +
+            path("M22 100 L22 48 C22 18 78 18 78 48 L78 100 Z", "url(#gl)") +
+            ellipse(50, 100, 26, 7, "#fff6c8", op(0.8)) +
+            poly(star_points(50, 44, 14, 6, 5), "#ffffff") + poly(star_points(50, 44, 8, 3.5, 5), "#ffe27a"))
+    cell(d + "goal", goal, defs=defs)
+    cell(d + "goal_collected", circle(50, 50, 40, "#2f8f4e") + circle(50, 50, 33, "#55c77a") +
+         line([(32, 52), (45, 64), (69, 38)], "#ffffff", 10), pivot=(0.5, 0.5))
+    # gravity switch
+    cell(d + "gravity_switch_off", switch(False))
+    cell(d + "gravity_switch_on", switch(True))
+    cell(d + "gravity_switch_marker", poly([(50, 0), (70, 18), (30, 18)], "#2fd3b8", op(0.8)) +
+         poly([(50, 20), (64, 32), (36, 32)], "#2fd3b8", op(0.5)), pivot=(0, 0))
+    cell(d + "lift_indicator", path(rrect(8, 8, 92, 92, 14, 14, 14, 14), "#2fd3b8", op(0.25)) +
+         path(rrect(8, 8, 92, 92, 14, 14, 14, 14), "none", ' stroke="#2fd3b8" stroke-width="5"'))
+    # conveyor: pad (the belt's rollers) and the tube's moving frames, repeated along x
+    pad = path(rrect(0, 70, 100, 100, 0, 0, 0, 0), INK) + "".join(circle(x, 86, 9, "#c9ced8") + circle(x, 86, 3, INK)
+                                                                  for x in (25, 75))
+    cell(d + "conveyor_pad", pad)
+    for i in range(4):
+        cell(d + "conveyor_tube_%d" % i, conveyor_frame_body(i))
+    # direction gate: bars while closed, a faint frame while open; the marker shows the blocked axis
+    frame = rect(0, 0, 12, 100, "#6a4fa8") + rect(88, 0, 12, 100, "#6a4fa8") + rect(3, 0, 5, 100, "#a48ce0") + \
+        rect(92, 0, 5, 100, "#a48ce0")
+    bars = "".join(rect(12, y, 76, 7, "#b9a4f0", 3, op(0.85)) for y in (14, 36, 58, 80))
+    cell(d + "gate_closed", rect(12, 0, 76, 100, "#8c6fe0", 0, op(0.22)) + bars + frame)
+    cell(d + "gate_open", rect(12, 0, 76, 100, "#8c6fe0", 0, op(0.08)) + frame)
+    cell(d + "gate_marker", poly([(50, 18), (64, 34), (36, 34)], "#ffffff") + poly([(50, 82), (64, 66), (36, 66)],
+                                                                                  "#ffffff") +
+         rect(46, 34, 8, 32, "#ffffff", 3))
+    # portals: a swirl in each pair colour
+    for name, c1, c2 in (("portal_a", "#2fc4f0", "#c8f4ff"), ("portal_b", "#b35cf0", "#f0d8ff")):
+        swirl = ellipse(50, 50, 42, 46, c1, op(0.35)) + ellipse(50, 50, 36, 40, c1) + ellipse(50, 50, 26, 30, c2, op(0.9))
+        for k in range(3):
+            swirl += group(path("M50 50 C50 30 70 26 78 38 C68 32 58 36 56 50 Z", "#ffffff", op(0.75)),
+                           "rotate(%d 50 50)" % (k * 120))
+        swirl += circle(50, 50, 7, "#ffffff")
+        cell(d + name, swirl)
+    # mover: a grabbing rail with rollers; contact surface: a sticky pad with suction cups (both along x)
+    cell(d + "mover", rect(0, 76, 100, 24, "#2e5d7a") + rect(0, 78, 100, 5, "#7fc8f0") +
+         "".join(circle(x, 78, 9, "#7fc8f0") + circle(x, 78, 4, "#2e5d7a") for x in (25, 75)) +
+         "".join(poly([(x, 92), (x + 8, 88), (x + 8, 96)], "#7fc8f0") for x in (8, 58)))
+    cell(d + "contact_surface", rect(0, 82, 100, 18, "#2f7a3a") + rect(0, 80, 100, 6, "#8fe07a") +
+         "".join(ellipse(x, 80, 10, 5, "#c8f7a0") + ellipse(x, 80, 5, 2.5, "#2f7a3a") for x in (20, 50, 80)))
+    cell(d + "slow_zone", rect(0, 0, 100, 100, "#6fb8ff", 0, op(0.22)) +
+         "".join(line([(x, y), (x + 12, y - 6), (x + 24, y), (x + 36, y - 6)], "#d8ecff", 4, op(0.6))
+                 for x, y in ((8, 30), (52, 62), (12, 86))) +
+         circle(72, 22, 7, "#ffffff", op(0.35)) + circle(30, 58, 4, "#ffffff", op(0.35)))
+    # markers and the tutorial's pictures
+    cell(d + "landing_hint", ellipse(50, 84, 34, 10, "#ffffff", op(0.35)) + ellipse(50, 84, 20, 6, "#ffffff", op(0.6)) +
+         poly([(50, 70), (64, 50), (56, 50), (56, 30), (44, 30), (44, 50), (36, 50)], "#ffffff", op(0.8)))
+    cell(d + "swipe_indicator", "".join(circle(20 + 12 * k, 50, 3 + 1.6 * k, "#ffffff", op(0.2 + 0.12 * k))
+                                        for k in range(4)) +
+         poly([(60, 30), (92, 50), (60, 70), (64, 56), (44, 56), (44, 44), (64, 44)], "#ffffff"), pivot=(0.5, 0.5))
+    hand = (path("M40 24 C40 14 52 14 52 24 L52 58 L56 46 C58 40 66 42 65 48 L66 52 C68 46 76 48 75 54 L76 58 "
+                 "C78 52 86 54 85 62 L84 92 C84 108 70 118 58 118 L50 118 C40 118 32 112 28 102 L16 76 "
+                 "C12 68 22 62 28 70 L40 86 Z", "#ffffff", ' stroke="%s" stroke-width="5" stroke-linejoin="round"' % INK) +
+            line([(56, 62), (56, 72)], INK, 3) + line([(66, 62), (66, 72)], INK, 3) + line([(76, 64), (76, 74)], INK, 3))
+    picture(d + "tutorial_hand", 100, 124, hand, pivot=(0.46, 0.87))
+    cell(d + "touch_marker_vertical", circle(50, 50, 30, "#ffffff", op(0.25)) + circle(50, 50, 30, "none",
+                                                                                     ' stroke="#ffffff" stroke-width="5"') +
+         poly([(50, 4), (60, 16), (40, 16)], "#ffffff") + poly([(50, 96), (60, 84), (40, 84)], "#ffffff"),
+         pivot=(0.5, 0.5))
+    cell(d + "touch_marker_horizontal", circle(50, 50, 30, "#ffffff", op(0.25)) + circle(50, 50, 30, "none",
+                                                                                       ' stroke="#ffffff" stroke-width="5"') +
+         poly([(4, 50), (16, 40), (16, 60)], "#ffffff") + poly([(96, 50), (84, 40), (84, 60)], "#ffffff"),
+         pivot=(0.5, 0.5))
+    # the tube's two clips: four frames forward, the same backward
+    for name, order in (("conveyor_forward", [0, 1, 2, 3]), ("conveyor_backward", [3, 2, 1, 0])):
+        clip = {"length": 4 / 12.0, "frameRate": 12, "loop": True,
+                "objectCurves": [{"component": "SpriteRenderer", "field": "sprite",
+                                  "frames": ["art/devices/conveyor_tube_%d" % i for i in order]}]}
+        write("art/devices/anim/%s.anim" % name, json.dumps(clip, indent=1) + "\n")
+
+
+def make_hazards():
+    h = "art/hazards/"
+    spikes = rect(0, 84, 100, 16, "#4a4f5e") + rect(0, 84, 100, 4, "#7c8294")
+    for x in (0, 33.3, 66.6):
+        spikes += poly([(x + 2, 86), (x + 16.6, 30), (x + 31.3, 86)], DANGER["red"],
+                       ' stroke="%s" stroke-width="4" stroke-linejoin="round"' % DANGER["dark"])
+        spikes += poly([(x + 12, 80), (x + 16.6, 40), (x + 17.5, 80)], DANGER["light"], op(0.8))
+    cell(h + "spikes", spikes)
+    defs = lingrad("kz", [("0%", DANGER["orange"], 1), ("100%", DANGER["red"], 1)])
+    teeth = [(0, 100), (0, 30)] + [(x, 10 if i % 2 == 0 else 30) for i, x in enumerate(range(10, 100, 10))] + [
+        (100, 30), (100, 100)]
+    zone = poly(teeth, "url(#kz)") + line(teeth[1:-1], "#ffe0a0", 4) + \
+        "".join(poly([(x, 60), (x + 6, 52), (x + 12, 60), (x + 6, 68)], "#ffd070", op(0.7)) for x in (14, 64)) + \
+        circle(40, 84, 5, "#ffd070", op(0.6)) + circle(84, 78, 3, "#ffd070", op(0.6))
+    cell(h + "kill_zone", zone, defs=defs)
+    saw = path(gear_path(50, 50, 46, 34, 12, 7).replace("Z", "Z", 1), DANGER["red"], ' fill-rule="evenodd"')
+    blade = poly([p for i in range(14) for p in [
+        (50 + 47 * math.cos(2 * math.pi * i / 14), 50 + 47 * math.sin(2 * math.pi * i / 14)),
+        (50 + 32 * math.cos(2 * math.pi * (i + 0.65) / 14), 50 + 32 * math.sin(2 * math.pi * (i + 0.65) / 14))]],
+                 DANGER["red"], ' stroke="%s" stroke-width="3" stroke-linejoin="round"' % DANGER["dark"])
+    saw = blade + circle(50, 50, 26, "#c9ced8") + circle(50, 50, 20, "#8e96a8") + \
+        path("M50 34 A16 16 0 0 1 66 50 L58 50 A8 8 0 0 0 50 42 Z", "#eef1f6") + circle(50, 50, 6, INK)
+    cell(h + "saw", saw, pivot=(0.5, 0.5))
+    cell(h + "turret_base", housing(8, 52, 92, 100, 12) + path("M22 56 C22 22 78 22 78 56 Z", STEEL["dark"]) +
+         path("M28 56 C28 30 72 30 72 56 Z", STEEL["body"]))
+    head = rect(50, 38, 46, 24, STEEL["dark"], 5) + rect(54, 42, 38, 16, "#8d97ad", 3) + rect(86, 36, 10, 28, DANGER["dark"], 3) + \
+        circle(50, 50, 26, STEEL["dark"]) + circle(50, 50, 20, DANGER["red"]) + circle(50, 50, 9, "#ffe0a0") + \
+        circle(47, 47, 3, "#ffffff")
+    cell(h + "turret_head", head, pivot=(0.5, 0.5))
+    proj = poly(star_points(20, 20, 19, 9, 8), DANGER["orange"], ' stroke="%s" stroke-width="2"' % DANGER["dark"]) + \
+        circle(20, 20, 7, "#fff0c0")
+    picture(h + "projectile", 40, 40, proj, pivot=(0.5, 0.5))
+
+
+# ----------------------------------------------------------------------------------------------- backdrops
+BW, BH = 450, 625  # design pixels at 50 a unit: 9 x 12.5 units
+
+
+def make_backdrops():
+    for w in WORLDS:
+        p = PAL[w]
+        rng = random.Random(w)
+        base = "theme/arrows/%s/" % w
+        defs = lingrad("sky", [("0%", p["sky0"], 1), ("100%", p["sky1"], 1)])
+        far = rect(0, 0, BW, BH, "url(#sky)")
+        if w in ("caves", "starfall"):
+            for _ in range(26 if w == "starfall" else 14):
+                far += circle(rng.uniform(0, BW), rng.uniform(0, BH), rng.uniform(1.2, 2.6), p["glow"],
+                              op(rng.uniform(0.3, 0.8)))
+        else:
+            far += circle(BW * 0.72, BH * 0.2, 60, "#ffffff", op(0.35)) + circle(BW * 0.72, BH * 0.2, 40, "#ffffff",
+                                                                                op(0.5))
+        picture(base + "backdrop_far", BW, BH, far, (0.5, 0.5), 50, defs)
+        # middle layer: big soft rounded shapes in the world's tones
+        mid = ""
+        if w == "steps":
+            for y in (330, 430, 540):
+                mid += path("M0 %d C90 %d 180 %d 260 %d C330 %d 400 %d 450 %d L450 625 L0 625 Z" %
+                            (y, y - 40, y + 20, y - 10, y - 50, y - 10, y - 20), p["mid"] if y != 430 else p["mid2"],
+                            op(0.7))
+        elif w == "woods":
+            for i, y in enumerate((300, 400, 500)):
+                mid += path("M0 %d C60 %d 120 %d 200 %d C280 %d 360 %d 450 %d L450 625 L0 625 Z" %
+                            (y, y - 60, y - 70, y - 20, y + 10, y - 60, y - 30), (p["mid"], p["mid2"], p["mid"])[i],
+                            op(0.75))
+            for x in (60, 190, 330, 410):
+                mid += circle(x, 300 + (x % 70), 34, p["mid2"], op(0.6))
+        elif w == "caves":
+            mid += path("M0 0 L450 0 L450 60 C400 120 370 40 320 110 C280 160 250 60 200 120 C150 180 120 70 "
+                        "70 130 C40 170 20 90 0 120 Z", p["mid"])
+            mid += path("M0 625 L0 520 C40 470 80 560 130 500 C180 440 220 540 270 480 C320 420 380 540 450 470 "
+                        "L450 625 Z", p["mid"])
+            mid += path("M0 625 L0 570 C60 540 100 600 160 560 C220 520 280 600 340 560 C390 530 420 580 450 560 "
+                        "L450 625 Z", p["mid2"])
+        elif w == "works":
+            for x, y, s in ((60, 200, 1.0), (300, 130, 1.3), (200, 420, 1.1), (380, 520, 0.9), (40, 560, 1.2)):
+                mid += group(path("M-60 0 C-70 -30 -30 -40 -20 -24 C-10 -52 40 -50 44 -20 C70 -26 80 6 56 10 "
+                                  "L-50 10 C-66 10 -70 4 -60 0 Z", p["mid"], op(0.85)),
+                             "translate(%d %d) scale(%s)" % (x, y, s))
+        else:
+            mid += ellipse(150, 260, 200, 90, p["mid2"], op(0.35)) + ellipse(320, 420, 220, 80, p["mid"], op(0.35))
+            mid += circle(340, 150, 46, "#f0e6ff", op(0.85)) + circle(360, 140, 40, p["sky0"])
+        picture(base + "backdrop_mid", BW, BH, mid, (0.5, 0.5), 50)
+        # near layer: a few sparse, light shapes
+        near = ""
+        for _ in range(7):
+            x, y = rng.uniform(20, BW - 20), rng.uniform(20, BH - 20)
+            if w == "steps":
+                near += ellipse(x, y, rng.uniform(18, 30), rng.uniform(6, 10), p["near"], op(0.35))
+            elif w == "woods":
+                near += group(path("M0 -14 C10 -10 12 6 0 14 C-12 6 -10 -10 0 -14 Z", p["near"], op(0.35)),
+                              "translate(%s %s) rotate(%d)" % (f(x), f(y), rng.randint(0, 359)))
+            elif w == "caves":
+                s = rng.uniform(8, 14)
+                near += poly([(x, y - 2 * s), (x + s, y), (x, y + s), (x - s, y)], p["near"], op(0.3))
+            elif w == "works":
+                near += path(gear_path(x, y, 20, 15, 8, 6), p["near"], ' fill-rule="evenodd"' + op(0.3))
+            else:
+                near += poly(star_points(x, y, rng.uniform(7, 12), 3, 4), p["near"], op(0.5))
+        picture(base + "backdrop_near", BW, BH, near, (0.5, 0.5), 50)
+
+
+# ----------------------------------------------------------------------------------------------- rewards
+def make_rewards():
+    counts = [8, 10, 10, 10, 10]
+    for wi, n in enumerate(counts):
+        for li in range(n):
+            rng = random.Random(wi * 100 + li)
+            body = ellipse(50, 90, 30, 6, "#000000", op(0.15))
+            t = li / max(1, n - 1)
+            if wi == 0:  # pebbles
+                cols = ["#9aa3b5", "#c7a88a", "#8fb0a0", "#d9c3a0", "#a895b8", "#c98f7a", "#7f98b8", "#e0d6c8"]
+                c = cols[li]
+                rx, ry = rng.uniform(26, 36), rng.uniform(18, 28)
+                body += ellipse(50, 60, rx + 4, ry + 4, mixc(c, "#000000", 0.45)) + ellipse(50, 60, rx, ry, c)
+                body += ellipse(50 - rx * 0.3, 60 - ry * 0.4, rx * 0.35, ry * 0.22, "#ffffff", op(0.5))
+                for _ in range(li % 4 + 1):
+                    body += circle(50 + rng.uniform(-rx, rx) * 0.6, 60 + rng.uniform(-ry, ry) * 0.5, 2,
+                                   mixc(c, "#000000", 0.3))
+                if li % 3 == 1:
+                    body += line([(50 - rx * 0.7, 62), (50 + rx * 0.7, 58)], "#ffffff", 3, op(0.6))
+            elif wi == 1:  # leaves
+                c = mixc("#5fbf4a", "#e8902c", t)
+                dark = mixc(c, "#000000", 0.4)
+                kind = li % 5
+                if kind == 0:
+                    leaf = "M50 12 C80 30 80 70 50 88 C20 70 20 30 50 12 Z"
+                elif kind == 1:
+                    leaf = "M50 88 C20 80 10 40 30 20 C40 36 44 30 50 12 C56 30 60 36 70 20 C90 40 80 80 50 88 Z"
+                elif kind == 2:
+                    leaf = "M50 88 C30 70 14 40 30 24 C40 16 48 24 50 32 C52 24 60 16 70 24 C86 40 70 70 50 88 Z"
+                elif kind == 3:
+                    leaf = "M50 14 C66 30 70 54 50 88 C30 54 34 30 50 14 Z"
+                else:
+                    leaf = "M50 86 L20 40 C30 20 70 20 80 40 Z"
+                body += group(path(leaf, c, ' stroke="%s" stroke-width="5" stroke-linejoin="round"' % dark) +
+                              line([(50, 86), (50, 30)], dark, 3) + line([(50, 60), (36, 46)], dark, 2) +
+                              line([(50, 54), (64, 40)], dark, 2), "rotate(%d 50 52)" % rng.randint(-25, 25))
+            elif wi == 2:  # crystals
+                c = mixc("#5ee0d8", "#c070f0", t) if li % 2 == 0 else mixc("#70b0ff", "#ff80c0", t)
+                w2 = rng.uniform(16, 24)
+                top = rng.uniform(8, 18)
+                pts = [(50, top), (50 + w2, 36), (50 + w2 * 0.7, 80), (50 - w2 * 0.7, 80), (50 - w2, 36)]
+                body += poly(pts, c, ' stroke="%s" stroke-width="4" stroke-linejoin="round"' % mixc(c, "#000000", 0.45))
+                body += poly([(50, top), (50 + w2, 36), (50, 44)], "#ffffff", op(0.5))
+                body += poly([(50, 44), (50 - w2 * 0.7, 80), (50 - w2, 36)], "#000000", op(0.15))
+                if li >= 4:
+                    body += poly([(24, 82), (18, 56), (30, 50), (34, 80)], mixc(c, "#ffffff", 0.3), op(0.9))
+            elif wi == 3:  # gears
+                c = ["#d1a447", "#c77b3a", "#b9c0c8", "#e0bb5a"][li % 4]
+                teeth = 6 + li
+                body += path(gear_path(50, 52, 36, 28, teeth, 8 + li % 3 * 3), c,
+                             ' fill-rule="evenodd" stroke="%s" stroke-width="3"' % mixc(c, "#000000", 0.45))
+                body += circle(50, 52, 18, mixc(c, "#000000", 0.2), op(0.5))
+                body += path(gear_path(50, 52, 18, 14, 6, 6), mixc(c, "#ffffff", 0.3), ' fill-rule="evenodd"') \
+                    if li % 2 else ""
+            else:  # starlight
+                c = mixc("#ffe27a", "#a0c8ff", t)
+                kind = li % 4
+                if kind == 0:
+                    body += poly(star_points(50, 50, 36, 15, 5), c, ' stroke="#c89a20" stroke-width="3"')
+                elif kind == 1:
+                    body += path("M62 14 C30 18 22 70 54 86 C30 84 14 60 18 40 C22 24 40 12 62 14 Z", c,
+                                 ' stroke="#c89a20" stroke-width="3"')
+                elif kind == 2:
+                    body += poly(star_points(50, 50, 38, 8, 4), c, ' stroke="#c89a20" stroke-width="3"')
+                else:
+                    body += poly([(50, 10), (62, 50), (50, 90), (38, 50)], c, ' stroke="#c89a20" stroke-width="3"')
+                body += circle(50, 50, 8, "#ffffff", op(0.8))
+                for _ in range(3):
+                    body += circle(rng.uniform(15, 85), rng.uniform(15, 85), 2.5, "#ffffff", op(0.8))
+            picture("art/rewards/%d-%d" % (wi, li), 100, 100, body, (0.5, 0.5))
+
+
+# ----------------------------------------------------------------------------------------------- the player
+BODY = "#fff3df"
+CHEEK = "#ff9d8a"
+
+
+def face(eyes, mouth):
+    e = ""
+    lx, rx, ey = 36, 58, 40  # eyes sit left of centre: the picture faces left
+    if eyes == "open":
+        e = ellipse(lx, ey, 6, 8, INK) + ellipse(rx, ey, 6, 8, INK) + circle(lx - 2, ey - 3, 2.2, "#ffffff") + \
+            circle(rx - 2, ey - 3, 2.2, "#ffffff")
+    elif eyes == "wide":
+        e = ellipse(lx, ey - 1, 7.5, 10, "#ffffff", ' stroke="%s" stroke-width="3"' % INK) + \
+            ellipse(rx, ey - 1, 7.5, 10, "#ffffff", ' stroke="%s" stroke-width="3"' % INK) + \
+            circle(lx - 1, ey, 3.5, INK) + circle(rx - 1, ey, 3.5, INK)
+    elif eyes == "closed":
+        e = line([(lx - 6, ey), (lx, ey + 3), (lx + 6, ey)], INK, 3.5) + line([(rx - 6, ey), (rx, ey + 3), (rx + 6, ey)],
+                                                                             INK, 3.5)
+    elif eyes == "squeeze":
+        e = line([(lx - 6, ey - 4), (lx + 5, ey), (lx - 6, ey + 4)], INK, 3.5) + \
+            line([(rx + 6, ey - 4), (rx - 5, ey), (rx + 6, ey + 4)], INK, 3.5)
+    elif eyes == "happy":
+        e = line([(lx - 6, ey + 2), (lx, ey - 5), (lx + 6, ey + 2)], INK, 4) + \
+            line([(rx - 6, ey + 2), (rx, ey - 5), (rx + 6, ey + 2)], INK, 4)
+    elif eyes == "x":
+        for x in (lx, rx):
+            e += line([(x - 5, ey - 5), (x + 5, ey + 5)], INK, 3.5) + line([(x - 5, ey + 5), (x + 5, ey - 5)], INK, 3.5)
+    m = ""
+    if mouth == "smile":
+        m = line([(40, 54), (47, 59), (54, 54)], INK, 3.5)
+    elif mouth == "o":
+        m = ellipse(47, 57, 4.5, 5.5, INK)
+    elif mouth == "flat":
+        m = line([(41, 57), (53, 56)], INK, 3.5)
+    elif mouth == "grin":
+        m = path("M37 52 C40 66 56 66 58 52 Z", INK) + path("M42 59 C45 64 51 64 54 59 Z", CHEEK)
+    elif mouth == "wavy":
+        m = line([(38, 58), (42, 55), (46, 58), (50, 55), (54, 58)], INK, 3)
+    cheeks = ellipse(27, 52, 6, 3.5, CHEEK, op(0.7)) + ellipse(66, 52, 6, 3.5, CHEEK, op(0.7))
+    return e + m + cheeks
+
+
+def player_body(eyes, mouth):
+    # an egg-shaped body from y 10 to 80 (0.40 to -0.30 units about the centre)
+    outline = "M50 10 C72 10 82 32 82 52 C82 70 70 80 50 80 C30 80 18 70 18 52 C18 32 28 10 50 10 Z"
+    belly = "M50 50 C64 50 72 60 70 70 C66 78 58 79 50 79 C42 79 34 78 30 70 C28 60 36 50 50 50 Z"
+    return (path(outline, BODY, ' stroke="%s" stroke-width="5"' % INK) + path(belly, "#ffffff", op(0.7)) +
+            path("M30 30 C34 20 42 16 48 16", "none", ' stroke="#ffffff" stroke-width="5" stroke-linecap="round"') +
+            face(eyes, mouth))
+
+
+def make_player_art():
+    p = "art/player/"
+    for name, eyes, mouth in (("body", "open", "smile"), ("body_blink", "closed", "smile"), ("body_fall", "wide", "o"),
+                              ("body_land", "squeeze", "flat"), ("body_dead", "x", "wavy"),
+                              ("body_happy", "happy", "grin")):
+        picture(p + name, 100, 100, player_body(eyes, mouth), (0.5, 0.5))
+    picture(p + "foot", 30, 20, ellipse(15, 10, 12, 7, INK) + ellipse(13, 7, 6, 2.5, "#6a5a80"), (0.5, 0.5))
+    picture(p + "hand", 20, 20, circle(10, 10, 7, BODY, ' stroke="%s" stroke-width="3"' % INK), (0.5, 0.5))
+    sprout = line([(10, 30), (10, 14)], "#4f9a3a", 3) + \
+        path("M10 16 C4 6 -2 10 2 16 C4 20 8 18 10 16 Z", "#7ccf5a") + path("M10 14 C16 2 26 6 20 14 C16 18 12 16 10 14 Z",
+                                                                         "#8fe06a")
+    picture(p + "sprout", 20, 30, group(sprout, "translate(0 0)"), (0.5, 0.0))
+
+
+# Rest pose of the parts, in units about the Sprite object's origin.
+REST = {"FootBack": (0.12, -0.335), "FootFront": (-0.12, -0.335), "HandBack": (0.31, -0.06), "HandFront": (-0.31, -0.06),
+        "Sprout": (0.0, 0.385)}
+PARTS = list(REST)
+ORDER = {"FootBack": 19, "FootFront": 19, "HandBack": 19, "HandFront": 21, "Sprout": 19}
+
+
+def make_player_rig():
+    children = []
+    for name in PARTS:
+        x, y = REST[name]
+        sprite = {"Foot": "foot", "Hand": "hand", "Sprout": "sprout"}[name.replace("Back", "").replace("Front", "")]
+        children.append({"name": name, "position": [x, y],
+                         "components": {"SpriteRenderer": {"sprite": "art/player/" + sprite,
+                                                           "sortingOrder": ORDER[name]}}})
+    prefab = {"name": "Sprite",
+              "components": {"SpriteRenderer": {"sprite": "art/player/body", "sortingOrder": 20},
+                             "Animator": {"controller": "art/player/anim/player"}},
+              "children": children}
+    write("art/player/player_sprite.json", json.dumps(prefab, indent=1) + "\n")
+
+
+def pose(**kw):
+    """One key pose. s: (sx, sy) of the whole figure; r: its rotation; face: body picture; a: alpha; part offsets
+    in units from the rest pose as NAME=(dx, dy) or (dx, dy, rotation)."""
+    return kw
+
+
+def clip(name, length, loop, keys, events=(), fps=12):
+    """Turns timed poses into curves. Parts are placed in figure space and divided by the figure's scale, so the
+    feet stay on the ground while the body squashes."""
+    curves = {}
+    faces = []
+
+    def add(path_, comp, field, t, v):
+        curves.setdefault((path_, comp, field), []).append([round(t, 4), round(v, 4)])
+
+    last_face = None
+    for t, k in keys:
+        sx, sy = k.get("s", (1.0, 1.0))
+        add("", "Transform", "localScale.x", t, sx)
+        add("", "Transform", "localScale.y", t, sy)
+        add("", "Transform", "localEulerAngles.z", t, k.get("r", 0.0))
+        a = k.get("a", 1.0)
+        add("", "SpriteRenderer", "color.a", t, a)
+        for part in PARTS:
+            off = k.get(part, (0, 0))
+            rx, ry = REST[part]
+            if part.startswith("Foot"):
+                # feet are placed relative to the ground line, which the figure's scale must not lift
+                add(part, "Transform", "localPosition.x", t, (rx * sx + off[0]) / sx)
+                add(part, "Transform", "localPosition.y", t, (ry + off[1]) / sy)
+            else:
+                add(part, "Transform", "localPosition.x", t, rx + off[0] / sx)
+                add(part, "Transform", "localPosition.y", t, ry + off[1] / sy)
+            add(part, "Transform", "localEulerAngles.z", t, off[2] if len(off) > 2 else 0.0)
+            add(part, "SpriteRenderer", "color.a", t, a)
+        fc = k.get("face", "body")
+        if fc != last_face:
+            faces.append([round(t, 4), "art/player/" + fc])
+            last_face = fc
+    data = {"length": length, "frameRate": fps, "loop": loop,
+            "curves": [{"path": p, "component": c, "field": fl, "keys": v} for (p, c, fl), v in curves.items()],
+            "objectCurves": [{"component": "SpriteRenderer", "field": "sprite", "keys": faces}]}
+    if events:
+        data["events"] = [{"time": t, "function": fn} for t, fn in events]
+    write("art/player/anim/%s.anim" % name, json.dumps(data, indent=None, separators=(",", ":")) + "\n")
+
+
+def make_player_clips():
+    # idle: slow breathing, a blink, the sprout swaying
+    clip("idle", 3.0, True, [
+        (0.0, pose(s=(1.0, 1.0), Sprout=(0, 0, 6))),
+        (0.75, pose(s=(1.02, 0.98), HandBack=(0, -0.01), HandFront=(0, -0.01), Sprout=(0, 0, -2))),
+        (1.5, pose(s=(0.985, 1.025), HandBack=(0, 0.01), HandFront=(0, 0.01), Sprout=(0, 0, -7))),
+        (2.25, pose(s=(1.02, 0.98), Sprout=(0, 0, 0))),
+        (2.5, pose(s=(1.0, 1.0), Sprout=(0, 0, 3))),
+        (2.55, pose(s=(1.0, 1.0), face="body_blink", Sprout=(0, 0, 4))),
+        (2.7, pose(s=(1.0, 1.0), face="body", Sprout=(0, 0, 5))),
+        (3.0, pose(s=(1.0, 1.0), Sprout=(0, 0, 6)))])
+    # walk: feet take turns, hands swing against them, the body bobs; a footstep at each contact
+    step = 0.07
+    walk = []
+    for i, t in enumerate((0.0, 0.125, 0.25, 0.375, 0.5)):
+        side = 1 if i % 4 < 2 else -1
+        if i % 2 == 0:  # contact: feet apart, body squashed a little
+            walk.append((t, pose(s=(1.03, 0.965), FootBack=(step * side, 0), FootFront=(-step * side, 0),
+                                 HandBack=(-0.04 * side, 0.01, -20 * side), HandFront=(0.04 * side, 0.01, -20 * side),
+                                 Sprout=(0, 0, 8 * side))))
+        else:  # passing: one foot up, body stretched
+            walk.append((t, pose(s=(0.98, 1.035), FootBack=(0, 0.06 if side > 0 else 0), FootFront=(0, 0 if side > 0 else 0.06),
+                                 HandBack=(0, 0.02), HandFront=(0, 0.02), Sprout=(0, 0, 0))))
+    walk[-1] = (0.5, walk[0][1])
+    clip("walk", 0.5, True, walk, events=[(0.0, "OnFootstepEvent"), (0.25, "OnFootstepEvent")])
+    # turn: crouch, spring, a tucked flip, open out (played fast by the controller)
+    up = dict(HandBack=(0.02, 0.22, 30), HandFront=(-0.02, 0.22, -30))
+    clip("turn", 13 / 12.0, False, [
+        (0.0, pose()),
+        (2 / 12.0, pose(s=(1.16, 0.8), HandBack=(0.03, -0.06), HandFront=(-0.03, -0.06), face="body_land")),
+        (4 / 12.0, pose(s=(0.86, 1.2), face="body_fall", FootBack=(0, -0.04), FootFront=(0, -0.04), **up)),
+        (5 / 12.0, pose(s=(0.92, 0.92), r=-60, face="body_fall", FootBack=(-0.05, 0.12), FootFront=(0.05, 0.12),
+                        HandBack=(-0.12, 0.06), HandFront=(0.12, 0.06))),
+        (8 / 12.0, pose(s=(0.9, 0.9), r=-240, face="body_blink", FootBack=(-0.06, 0.14), FootFront=(0.06, 0.14),
+                        HandBack=(-0.14, 0.08), HandFront=(0.14, 0.08))),
+        (11 / 12.0, pose(s=(0.96, 1.06), r=-360, face="body_fall", **up)),
+        (13 / 12.0, pose(s=(1.0, 1.0), r=-360, face="body_fall", HandBack=(0.02, 0.14, 20), HandFront=(-0.02, 0.14, -20)))],
+        events=[(13 / 12.0 - 0.01, "OnResetEvent")])
+    # fall: arms up and flapping, feet dangling
+    flap = lambda d: dict(HandBack=(0.04, 0.24 + d, 35), HandFront=(-0.04, 0.24 - d, -35))
+    clip("fall", 0.5, True, [
+        (0.0, pose(s=(0.96, 1.05), face="body_fall", FootBack=(0.02, -0.02), FootFront=(-0.02, -0.05), Sprout=(0, 0, 12),
+                   **flap(0.04))),
+        (0.25, pose(s=(0.97, 1.04), face="body_fall", FootBack=(0.02, -0.05), FootFront=(-0.02, -0.02), Sprout=(0, 0, -12),
+                    **flap(-0.04))),
+        (0.5, pose(s=(0.96, 1.05), face="body_fall", FootBack=(0.02, -0.02), FootFront=(-0.02, -0.05), Sprout=(0, 0, 12),
+                   **flap(0.04)))])
+    # the long fall after a turn: windmilling arms and a wobble
+    wm = [(0.0, 0.26, 40), (0.08, 0.1, 80), (0.0, -0.04, 120), (-0.08, 0.1, 170)]
+    long_keys = []
+    for i in range(5):
+        a, b = wm[i % 4], wm[(i + 2) % 4]
+        long_keys.append((i * 0.15, pose(s=(0.95, 1.06), r=(6 if i % 2 else -6), face="body_fall",
+                                         HandBack=(a[0] + 0.02, a[1], a[2]), HandFront=(-b[0] - 0.02, b[1], -b[2]),
+                                         FootBack=(0.03, -0.04 if i % 2 else -0.01), FootFront=(-0.03, -0.01 if i % 2 else -0.04),
+                                         Sprout=(0, 0, 15 if i % 2 else -15))))
+    long_keys[-1] = (0.6, long_keys[0][1])
+    clip("fall_long", 0.6, True, long_keys, events=[(0.0, "OnResetEvent")])
+    # land: reach for the floor, touch down on the fourth frame, squash, spring back
+    clip("land", 0.5, False, [
+        (0.0, pose(s=(0.92, 1.1), face="body_fall", FootBack=(0.02, -0.05), FootFront=(-0.02, -0.05), **flap(0.0))),
+        (3 / 12.0, pose(s=(1.22, 0.76), face="body_land", FootBack=(0.05, 0), FootFront=(-0.05, 0),
+                        HandBack=(0.08, -0.04, 30), HandFront=(-0.08, -0.04, -30), Sprout=(0, 0, 20))),
+        (4.5 / 12.0, pose(s=(0.95, 1.06), face="body", Sprout=(0, 0, -10))),
+        (0.5, pose(Sprout=(0, 0, 0)))], events=[(0.49, "OnLandEvent")])
+    # die: a jolt, a shiver, then it flattens and fades
+    clip("die", 1.0, False, [
+        (0.0, pose(s=(0.9, 1.15), face="body_dead", HandBack=(0.06, 0.2, 40), HandFront=(-0.06, 0.2, -40))),
+        (0.1, pose(s=(0.9, 1.15), r=12, face="body_dead", HandBack=(0.08, 0.22, 50), HandFront=(-0.08, 0.22, -50))),
+        (0.2, pose(s=(0.92, 1.12), r=-12, face="body_dead", HandBack=(0.06, 0.18, 40), HandFront=(-0.06, 0.18, -40))),
+        (0.3, pose(s=(0.94, 1.1), r=10, face="body_dead", HandBack=(0.08, 0.2, 50), HandFront=(-0.08, 0.2, -50))),
+        (0.4, pose(s=(0.96, 1.06), r=-6, face="body_dead", HandBack=(0.06, 0.1), HandFront=(-0.06, 0.1))),
+        (0.6, pose(s=(1.3, 0.6), r=0, face="body_dead", HandBack=(0.14, -0.1, 60), HandFront=(-0.14, -0.1, -60),
+                   Sprout=(0, 0, 40))),
+        (0.85, pose(s=(1.45, 0.3), face="body_dead", HandBack=(0.2, -0.16, 80), HandFront=(-0.2, -0.16, -80),
+                    Sprout=(0, 0, 70), a=0.6)),
+        (1.0, pose(s=(1.5, 0.2), face="body_dead", HandBack=(0.22, -0.18, 80), HandFront=(-0.22, -0.18, -80),
+                   Sprout=(0, 0, 80), a=0.0))])
+    # celebrate: a hop with a full spin, then waving both arms
+    wave = lambda d: dict(HandBack=(0.04, 0.26, 20 + d), HandFront=(-0.04, 0.26, -20 - d))
+    clip("celebrate", 1.5, False, [
+        (0.0, pose(face="body_happy")),
+        (0.15, pose(s=(1.15, 0.82), face="body_happy", HandBack=(0.04, -0.04), HandFront=(-0.04, -0.04))),
+        (0.3, pose(s=(0.88, 1.18), face="body_happy", FootBack=(0, 0.1), FootFront=(0, 0.1), **wave(0))),
+        (0.65, pose(s=(0.92, 1.1), r=360, face="body_happy", FootBack=(0, 0.14), FootFront=(0, 0.14), **wave(20))),
+        (0.8, pose(s=(1.14, 0.84), r=360, face="body_happy", **wave(0))),
+        (0.95, pose(s=(1.0, 1.0), r=360, face="body_happy", **wave(-25))),
+        (1.1, pose(s=(1.02, 0.98), r=360, face="body_happy", **wave(25))),
+        (1.25, pose(s=(1.0, 1.0), r=360, face="body_happy", **wave(-25))),
+        (1.5, pose(s=(1.0, 1.0), r=360, face="body_happy", **wave(10)))])
+    # teeter: caught at a ledge, arms windmilling
+    clip("teeter", 0.8, True, [
+        (0.0, pose(r=8, face="body_fall", HandBack=(0.06, 0.18, 60), HandFront=(-0.06, -0.02, -20))),
+        (0.2, pose(r=2, face="body_fall", HandBack=(0.08, 0.06, 120), HandFront=(-0.08, 0.1, -90))),
+        (0.4, pose(r=-8, face="body_fall", HandBack=(0.06, -0.02, 20), HandFront=(-0.06, 0.18, -60))),
+        (0.6, pose(r=-2, face="body_fall", HandBack=(0.08, 0.1, 90), HandFront=(-0.08, 0.06, -120))),
+        (0.8, pose(r=8, face="body_fall", HandBack=(0.06, 0.18, 60), HandFront=(-0.06, -0.02, -20)))])
+
+
+def make_controller():
+    a = "art/player/anim/"
+    params = [{"name": n, "type": "bool"} for n in ("Grounded", "Walking", "NearGround", "PlainFall", "LongFall",
+                                                    "GroundBelowOnTurn", "Held", "StoppedAtLedge")]
+    params += [{"name": "Die", "type": "trigger"}, {"name": "Celebrate", "type": "trigger"}]
+    states = [{"name": "Idle", "clip": a + "idle"}, {"name": "Walk", "clip": a + "walk"},
+              {"name": "Teeter", "clip": a + "teeter"},
+              # the turn and the landing are timed by the code from these speeds: a turn lasts its clip / 5.5,
+              # a landing its clip / 1.5
+              {"name": "Turn", "clip": a + "turn", "speed": 5.5}, {"name": "Fall", "clip": a + "fall"},
+              {"name": "FallLong", "clip": a + "fall_long"}, {"name": "Landing", "clip": a + "land", "speed": 1.5},
+              {"name": "Die", "clip": a + "die"}, {"name": "Celebrate", "clip": a + "celebrate"}]
+
+    def tr(frm, to, conds, **kw):
+        d = {"from": frm, "to": to, "conditions": conds, "duration": kw.pop("duration", 0.0)}
+        d.update(kw)
+        return d
+
+    standing = ("Idle", "Walk", "Teeter")
+    trs = [tr("any", "Die", ["Die"]), tr("any", "Celebrate", ["Celebrate"])]
+    for s in standing:
+        trs += [tr(s, "Landing", ["GroundBelowOnTurn"]), tr(s, "Turn", ["LongFall"]),
+                tr(s, "Fall", ["!Grounded", "PlainFall"])]
+    trs += [tr("Idle", "Teeter", ["Grounded", "StoppedAtLedge"]), tr("Walk", "Teeter", ["Grounded", "StoppedAtLedge"]),
+            tr("Idle", "Walk", ["Grounded", "Walking", "!StoppedAtLedge"], duration=0.05),
+            tr("Teeter", "Walk", ["Grounded", "Walking", "!StoppedAtLedge"], duration=0.05),
+            tr("Teeter", "Idle", ["!StoppedAtLedge", "!Walking"], duration=0.1),
+            tr("Walk", "Idle", ["!Walking"], duration=0.1),
+            tr("Turn", "Landing", ["NearGround"]),
+            tr("Turn", "FallLong", ["!Held"], hasExitTime=True, exitTime=1.0),
+            tr("Fall", "Landing", ["NearGround"]), tr("Fall", "Landing", ["Grounded"]),
+            tr("FallLong", "Landing", ["NearGround"]), tr("FallLong", "Landing", ["Grounded"]),
+            tr("Landing", "Walk", ["Walking", "Grounded"], hasExitTime=True, exitTime=1.0),
+            tr("Landing", "Idle", [], hasExitTime=True, exitTime=1.0, duration=0.05)]
+    ctrl = {"parameters": params, "layers": [{"name": "Base", "defaultState": "Idle", "states": states,
+                                              "transitions": trs}]}
+    write(a + "player.controller", json.dumps(ctrl, indent=1) + "\n")
+
+
+def main():
+    make_walls()
+    make_theme_tiles()
+    make_extenders()
+    make_blocks()
+    make_lasers()
+    make_devices()
+    make_hazards()
+    make_backdrops()
+    make_rewards()
+    make_player_art()
+    make_player_rig()
+    make_player_clips()
+    make_controller()
+    print("%d files under %s" % (len(written), RES))
+
+
+if __name__ == "__main__":
+    main()
