@@ -662,8 +662,24 @@ def make_backdrops():
 
 
 # ----------------------------------------------------------------------------------------------- rewards
+def update_keys(entries, prefixes):
+    """Rewrites the keys under `prefixes` in the content's keys.json, keeping every other key."""
+    path = os.path.join(ROOT, "keys.json")
+    keys = {}
+    if os.path.exists(path):
+        with open(path) as fh:
+            keys = json.load(fh).get("keys", {})
+    keys = {k: v for k, v in keys.items() if not k.startswith(tuple(prefixes))}
+    keys.update(entries)
+    with open(path, "w") as fh:
+        fh.write(json.dumps({"keys": dict(sorted(keys.items()))}, indent=1) + "\n")
+
+
 def make_rewards():
+    """The level catalogue names a collectible "rewards/W-L"; keys.json points those keys at art/rewards/."""
     counts = [8, 10, 10, 10, 10]
+    update_keys({"rewards/%d-%d" % (w, l): "resources/art/rewards/%d-%d.svg" % (w, l)
+                 for w, n in enumerate(counts) for l in range(n)}, ["rewards/"])
     for wi, n in enumerate(counts):
         for li in range(n):
             rng = random.Random(wi * 100 + li)

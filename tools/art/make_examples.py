@@ -62,8 +62,14 @@ def camera(color):
             "components": {"Camera": {"orthographic": True, "orthographicSize": 9.6, "backgroundColor": color}}}
 
 
+MUSIC = {"steps": "first_steps", "woods": "green_hills", "caves": "deep_caves", "works": "cloud_towers",
+         "starfall": "star_fields"}
+
+
 def world_scene(w):
-    objs = [camera("#000000")]
+    objs = [camera("#000000"),
+            {"name": "Music", "components": {"AudioSource": {"clip": "audio/music/" + MUSIC[w], "output": "Music",
+                                                               "loop": True, "volume": 0.6}}}]
     for i, layer in enumerate(("far", "mid", "near")):
         objs.append(sprite("Backdrop " + layer, "theme/arrows/%s/backdrop_%s" % (w, layer), (0, 1), i,
                            scale=[1.5, 2.0], layer="Background"))
@@ -151,13 +157,13 @@ def pieces_scene():
         key = sorted_theme("tiles")[i]
         x, y = -5 + (i % 10) * 1.05, 8 - (i // 10) * 1.1
         if i in (15, 16, 17, 18):
-            x, y = -5 + (i - 15) * 2.2, 3.3
+            x, y = -5 + (i - 15) * 2.6, 1.9
         objs.append(sprite("Tile %d" % i, "theme/tiles/" + key, (x, y) if i not in (15, 16, 17, 18) else (x, y)))
     counts = [8, 10, 10, 10, 10]
     for wi, n in enumerate(counts):
         for li in range(n):
-            objs.append(sprite("Reward %d-%d" % (wi, li), "art/rewards/%d-%d" % (wi, li),
-                               (-4.6 + li * 1.02, 0.5 - wi * 1.15), scale=0.95))
+            objs.append(sprite("Reward %d-%d" % (wi, li), "rewards/%d-%d" % (wi, li),
+                               (-4.6 + li * 1.02, 0.9 - wi * 1.15), scale=0.95))
     for i, n in enumerate(sorted_theme("lasers")):
         objs.append(sprite("Laser %d" % i, "theme/lasers/" + n, (-5 + i * 1.1, -6)))
     for i, n in enumerate(sorted_theme("edge_tiles")):
@@ -167,6 +173,12 @@ def pieces_scene():
     objs.append(sprite("Laser glow", "art/devices/laser_glow", (1.5, -7.5), 5, size=(1, 2)))
     objs.append(sprite("Laser glow v", "art/devices/laser_glow_variant", (2.6, -7.5), 5, size=(1, 2)))
     objs.append(sprite("Beam v", "art/devices/laser_beam_variant", (3.7, -7.5), 5, size=(1, 2)))
+    # every sound key once, so that a missing file is reported
+    sounds = sorted(n[:-4] for n in os.listdir(os.path.join(REPO, "content/audio/sounds")) if n.endswith(".ogg"))
+    objs.append({"name": "Sounds", "components": [{"type": "AudioSource", "clip": "audio/sounds/" + n, "playOnAwake": False}
+                                                  for n in sounds]})
+    objs.append({"name": "Music", "components": {"AudioSource": {"clip": "audio/music/menu", "output": "Music",
+                                                               "loop": True, "volume": 0.6}}})
     return {"objects": objs}
 
 

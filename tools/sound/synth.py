@@ -5,7 +5,9 @@ Each sound is a Python function that returns mono samples in -1..1. The script r
 WAV, normalises each to the same peak, and encodes Ogg Vorbis with `oggenc -s 1`, so the files
 are the same on every run.
 
-    tools/sound/synth.py OUT_DIR [NAME ...]
+    tools/sound/synth.py [--content DIR] [NAME ...]
+
+The example sounds are here; the game's effects are in effects.py and its music in music.py.
 """
 import math
 import os
@@ -17,7 +19,10 @@ import tempfile
 import wave
 
 RATE = 44100
-PEAK = 0.7  # every sound is normalised to this peak: evenly loud and never clipping
+PEAK = 0.7  # the example sounds are normalised to this peak: evenly loud and never clipping
+PEAK_LIMIT = 0.85  # no game sound goes past this peak
+EFFECT_LOUDNESS = 0.2  # the RMS of each effect's loudest tenth of a second
+MUSIC_LOUDNESS = 0.16
 
 
 def envelope(t, attack, decay, length):
@@ -124,14 +129,33 @@ def menu():
     return out
 
 
-SOUNDS = {"chime": chime, "click": click, "loop_pad": loop_pad, "menu": menu,
-          "click_1": lambda: menu_click(900, 3), "click_2": lambda: menu_click(1010, 5),
-          "click_3": lambda: menu_click(800, 9)}
+EXAMPLES = {"chime": chime, "click": click, "loop_pad": loop_pad}
+# the menu's piece and click sounds, normalised to PEAK like the examples
+MENU_MUSIC = {"menu": menu}
+MENU_SOUNDS = {"click_1": lambda: menu_click(900, 3), "click_2": lambda: menu_click(1010, 5),
+               "click_3": lambda: menu_click(800, 9)}
 
 
-def write_ogg(name, samples, out_dir):
-    peak = max(1e-9, max(abs(s) for s in samples))
-    scale = PEAK / peak
+def loudest_window(samples, seconds=0.1):
+    """The RMS of the loudest stretch of `seconds`: how loud a sound feels at its strongest."""
+    n = max(1, int(seconds * RATE))
+    squares = [s * s for s in samples]
+    acc = sum(squares[:n])
+    best = acc
+    for i in range(n, len(squares)):
+        acc += squares[i] - squares[i - n]
+        best = max(best, acc)
+    return math.sqrt(best / min(n, len(squares)))
+
+
+def write_ogg(name, samples, out_dir, quality=4, loudness=None):
+    """Normalises to PEAK, or, with `loudness`, so that the loudest tenth of a second has that RMS while the peak
+    stays below PEAK_LIMIT."""
+    top = max(1e-9, max(abs(s) for s in samples))
+    scale = PEAK / top
+    if loudness:
+        scale = min(PEAK_LIMIT / top, loudness / max(1e-9, loudest_window(samples)))
+    os.makedirs(out_dir, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
         wav_path = os.path.join(tmp, name + ".wav")
         with wave.open(wav_path, "wb") as w:
@@ -140,18 +164,33 @@ def write_ogg(name, samples, out_dir):
             w.setframerate(RATE)
             w.writeframes(b"".join(struct.pack("<h", int(s * scale * 32767)) for s in samples))
         out = os.path.join(out_dir, name + ".ogg")
-        subprocess.run(["oggenc", "-Q", "-s", "1", "-q", "4", "-o", out, wav_path], check=True)
+        subprocess.run(["oggenc", "-Q", "-s", "1", "-q", str(quality), "-o", out, wav_path], check=True)
     return out
 
 
 def main(argv):
-    if len(argv) < 2:
-        print(__doc__.strip())
+    """synth.py [--content DIR] [NAME ...]: writes DIR/audio/{examples,sounds,music}/NAME.ogg, whose content keys
+    are "audio/sounds/NAME" and so on (default: every sound, into the repository's content folder)."""
+    import effects
+    import music
+
+    args = argv[1:]
+    content = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
+    if args[:1] == ["--content"]:
+        content, args = args[1], args[2:]
+    table = {}
+    table.update({n: ("examples", fn, 4, None) for n, fn in EXAMPLES.items()})
+    table.update({n: ("music", fn, 4, None) for n, fn in MENU_MUSIC.items()})
+    table.update({n: ("sounds", fn, 4, None) for n, fn in MENU_SOUNDS.items()})
+    table.update({n: ("sounds", fn, 4, EFFECT_LOUDNESS) for n, fn in effects.SOUNDS.items()})
+    table.update({n: ("music", fn, 3, MUSIC_LOUDNESS) for n, fn in music.PIECES.items()})
+    unknown = [n for n in args if n not in table]
+    if unknown:
+        print("unknown sounds: " + ", ".join(unknown) + "\n" + __doc__.strip())
         return 2
-    out_dir = argv[1]
-    os.makedirs(out_dir, exist_ok=True)
-    for name in argv[2:] or sorted(SOUNDS):
-        print(write_ogg(name, SOUNDS[name](), out_dir))
+    for name in args or sorted(table):
+        folder, fn, quality, loudness = table[name]
+        print(write_ogg(name, fn(), os.path.join(content, "audio", folder), quality, loudness))
     return 0
 
 
