@@ -323,8 +323,8 @@ def make_theme_tiles():
          path(rrect(14, 14, 86, 46, 6, 6, 6, 6), "#e8c28f") + poly([(28, 30), (60, 30), (60, 22), (74, 30), (60, 38),
                                                                     (60, 30)], "#6e4728"))
     # the joint of two conveyor tubes: a roller hub over the belt
-    cell(t + "36_tube_joint", conveyor_frame_body(None) + circle(50, 14, 15, INK) + circle(50, 14, 10, "#c9ced8") +
-         circle(50, 14, 4, INK))
+    cell(t + "36_tube_joint", conveyor_frame_body(None) + circle(50, 86, 15, INK) + circle(50, 86, 10, "#c9ced8") +
+         circle(50, 86, 4, INK))
 
 
 # ----------------------------------------------------------------------------------------------- devices

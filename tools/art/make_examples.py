@@ -173,6 +173,8 @@ def pieces_scene():
     objs.append(sprite("Laser glow", "art/devices/laser_glow", (1.5, -7.5), 5, size=(1, 2)))
     objs.append(sprite("Laser glow v", "art/devices/laser_glow_variant", (2.6, -7.5), 5, size=(1, 2)))
     objs.append(sprite("Beam v", "art/devices/laser_beam_variant", (3.7, -7.5), 5, size=(1, 2)))
+    # the player's own rig and controller, standing in its idle state
+    objs.append({"name": "Player rig", "prefab": "art/player/player_sprite", "position": [4.3, -6.6]})
     # every sound key once, so that a missing file is reported
     sounds = sorted(n[:-4] for n in os.listdir(os.path.join(REPO, "content/audio/sounds")) if n.endswith(".ogg"))
     objs.append({"name": "Sounds", "components": [{"type": "AudioSource", "clip": "audio/sounds/" + n, "playOnAwake": False}
