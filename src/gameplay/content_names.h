@@ -35,6 +35,12 @@ inline constexpr std::string_view kPlayerCollider = "Collider";
 // Scene objects found by name.
 inline constexpr std::string_view kLandingHintsObject = "LandingHints";
 inline constexpr std::string_view kLevelOverlayPath = "Overlay";
+/// The AudioSource that plays the collectible's pick-up sound.
+inline constexpr std::string_view kPickupAudioObject = "PickupAudio";
+
+// Children of the level's devices.
+/// Under the start device: where the player appears.
+inline constexpr std::string_view kSpawnPointPath = "SpawnPoint";
 
 // Resources.
 inline constexpr std::string_view kTutorialPrefab = "gameplay/tutorial";

@@ -5,9 +5,12 @@
 #include "gameplay/devices/carrier_block.h"
 #include "gameplay/devices/gravity_block.h"
 #include "gameplay/gravity/gravity_body.h"
+#include "gameplay/level/goal_trigger.h"
 #include "gameplay/level/landing_hint_markers.h"
+#include "gameplay/level/level_goal.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/level_session.h"
+#include "gameplay/level/level_start_sequence.h"
 #include "gameplay/player/player_anim_event_relay.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/falling_state.h"
@@ -25,6 +28,7 @@ namespace gameplay {
 void RegisterGameplayTypes() {
   // The level and its course.
   engine::RegisterTypes<LevelManager, LevelSession, LevelBuilder, LandingHintMarkers>();
+  engine::RegisterTypes<LevelStartSequence, GoalTrigger, LevelGoal>();
   engine::RegisterTypes<LevelLoadingState, IntroState, PlayingState, FallingState, LandedState, PauseMenuState,
                         LevelFailedState, LevelCompleteState, FrozenWaitState>();
   // Bodies and the player.

@@ -1,0 +1,127 @@
+#pragma once
+// A booted game manager (on the game's streaming data) and a gameplay scene built for the test,
+// with the frame loop's input hook, so touches reach the game as they do in the program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/assets/scene_manager.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/engine_types.h"
+#include "engine/input/input_backend.h"
+#include "foundation/boot_fixture.h"
+#include "foundation/events/game_event_bus.h"
+#include "gameplay/gameplay_types.h"
+#include "gameplay/level/level_manager.h"
+
+namespace gameplay::testing {
+
+/// Writes down every bus event it is told to watch, in the order raised.
+class EventRecorder {
+ public:
+  void Watch(std::initializer_list<foundation::GameEvent> ids) {
+    for (foundation::GameEvent id : ids) {
+      const uintptr_t key = reinterpret_cast<uintptr_t>(this) + static_cast<uintptr_t>(id);
+      foundation::GameEventBus::StartListening(id, engine::Action<>(
+                                                       nullptr, [this, id] { seen.push_back(id); }, key));
+    }
+  }
+  int Count(foundation::GameEvent id) const { return static_cast<int>(std::count(seen.begin(), seen.end(), id)); }
+  std::vector<foundation::GameEvent> seen;
+};
+
+class LevelSceneTest : public foundation::testing::BootTest {
+ protected:
+  /// The objects every gameplay scene here has: the bus, the main camera, the level manager with its
+  /// level root, the session and the pick-up sound. `extra` is appended to the object list.
+  static std::string Scene(const std::string& extra) {
+    return R"({"objects": [
+      {"name": "Bus", "components": {"GameEventBus": {}}},
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 3, -10],
+       "components": {"Camera": {"orthographic": true, "orthographicSize": 11}}},
+      {"name": "Level", "components": {"LevelManager": {"levelRoot": "/LevelRoot"}, "LevelLoadingState": {"levelManager": "."},
+                                        "FallingState": {"levelManager": "."}, "FrozenWaitState": {"levelManager": "."}}},
+      {"name": "LevelRoot", "components": {"LevelBuilder": {}}, "children": [{"name": "Overlay"}]},
+      {"name": "Session", "components": {"LevelSession": {}}},
+      {"name": "PickupAudio", "components": {"AudioSource": {"playOnAwake": false}}})" +
+           (extra.empty() ? "" : ",\n" + extra) + "]}";
+  }
+
+  void SetUp() override {
+    BootTest::SetUp();
+    engine::RegisterEngineTypes();
+    RegisterGameplayTypes();
+    std::string scenes;
+    for (const char* name : {"boot", "title", "select", "pages", "gameplay"})
+      scenes += std::string(scenes.empty() ? "" : ", ") + "\"scenes/" + name + ".json\"";
+    content.Write("settings/project.json",
+                  R"({"tags": ["MainCamera", "Player"], "sortingLayers": ["Background", "Default", "Front"],
+                      "scenes": [)" +
+                      scenes + "]}");
+    for (const char* name : {"title", "select", "pages"})
+      content.Write(std::string("scenes/") + name + ".json",
+                    R"({"objects": [{"name": "Bus", "components": {"GameEventBus": {}}}]})");
+    content.Write("resources/test/player.json", R"({"name": "Player", "tag": "Player",
+      "components": {"Rigidbody2D": {"bodyType": 1}, "PlayerController": {}},
+      "children": [
+        {"name": "Sprite", "components": {"SpriteRenderer": {}}},
+        {"name": "Collider", "tag": "Player", "components": {"BoxCollider2D": {"size": [0.8, 0.8], "offset": [0.5, 0.5]}}},
+        {"name": "GroundProbe"}, {"name": "LedgeProbe"}]})");
+    content.Write("resources/test/intro.anim", R"({"length": 0.9, "curves": []})");
+    content.Write(
+        "resources/test/intro.controller",
+        R"({"layers": [{"name": "Base", "defaultState": "Intro", "states": [{"name": "Intro", "clip": "test/intro"}]}]})");
+    engine::Content::SetRoot(content.root());  // reads the settings above
+    inputHook = engine::World::Get().AddHook(
+        engine::FramePhase::Input, [] { engine::InputBackend::BeginFrame(engine::Time::unscaledDeltaTime()); });
+    engine::InputBackend::Reset();
+  }
+  void TearDown() override {
+    engine::World::Get().RemoveHook(inputHook);
+    engine::InputBackend::Reset();
+    BootTest::TearDown();
+  }
+
+  /// The start device as the level builder would place it, with the test's player prefab.
+  static std::string StartDevice(float x, float y) {
+    return R"({"name": "Start", "position": [)" + std::to_string(x) + ", " + std::to_string(y) + R"(],
+       "components": {"LevelStartSequence": {"playerPrefab": "prefab:test/player", "introAudio": ".",
+                                             "introClip": "test/intro", "introAnimator": "Portal"},
+                      "AudioSource": {"playOnAwake": false}},
+       "children": [{"name": "Portal", "components": {"Animator": {"controller": "test/intro"}}},
+                    {"name": "SpawnPoint"}]})";
+  }
+
+  /// Boots, opens the gameplay scene with `sceneJson` for world `world`, level `level`, and runs the level start
+  /// up to the intro: the builder and hint arrows report ready as theirs would. `introSeen` skips the overlay.
+  LevelManager* OpenLevel(const std::string& sceneJson, int world = 1, int level = 0, bool introSeen = true) {
+    content.Write("scenes/gameplay.json", sceneJson);
+    foundation::GameManager* game = Boot();
+    if (!game) return nullptr;
+    game->SelectWorldAndLevel(world, level);
+    game->levelIntroShown = introSeen;
+    game->introZoomSeen = zoomSeen;
+    engine::SceneManager::LoadScene(foundation::GameManager::GameplaySceneIndex());
+    Frames(2);
+    LevelManager* manager = LevelManager::Instance();
+    if (!manager) return nullptr;
+    manager->builderReady = manager->arrowsReady = true;
+    Frames(2);
+    return manager;
+  }
+  /// Runs frames until `done` or the limit; whether it became true.
+  template <class F>
+  bool RunUntil(F done, int limit = 600) {
+    for (int i = 0; i < limit && !done(); ++i) Frames(1);
+    return done();
+  }
+
+  bool zoomSeen = false;  ///< The camera's intro zoom has played for this visit: a replay.
+  int inputHook = 0;
+};
+
+}  // namespace gameplay::testing
