@@ -11,6 +11,7 @@
 #include "foundation/foundation_types.h"
 #include "gameplay/gameplay_types.h"
 #include "menu_stand_in.h"
+#include "screens/screens_types.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The programs load the system's GL driver, which leaks what the leak checker would report.
@@ -85,6 +86,7 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
   engine::RegisterEngineTypes();
   foundation::RegisterFoundationTypes();
   gameplay::RegisterGameplayTypes();
+  screens::RegisterScreensTypes();
   RegisterExampleTypes();
   engine::RegisterTypes<MenuStandIn>();
   engine::Content::SetRoot(settings.contentFolder);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
 #include "engine/input/input_backend.h"
+#include "foundation/assets/content_keys.h"
 #include "foundation/boot_fixture.h"
 #include "foundation/events/game_event_bus.h"
 #include "gameplay/gameplay_types.h"
@@ -109,9 +112,30 @@ class LevelSceneTest : public foundation::testing::BootTest {
     Frames(2);
     LevelManager* manager = LevelManager::Instance();
     if (!manager) return nullptr;
-    manager->builderReady = manager->arrowsReady = true;
+    manager->builderReady = true;
+    if (!hintArrowsInScene) manager->arrowsReady = true;
     Frames(2);
     return manager;
+  }
+  /// The common theme content that the loading state waits for: one small picture in each sprite list and one
+  /// short clip under every sound key.
+  void WriteThemeContent() {
+    namespace keys = foundation::content_keys;
+    const std::string picture =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#888"/></svg>)";
+    for (const char* list : {keys::kEdgeTiles, keys::kTiles, keys::kBlocks, keys::kLasers})
+      content.Write(std::string("resources/") + list + "/0.svg", picture);
+    std::ifstream file(std::filesystem::path(FALLWISE_SOURCE_DIR) / "content/audio/examples/click.ogg",
+                       std::ios::binary);
+    const std::string clip((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(clip.empty());
+    std::vector<std::string> sounds = {keys::kBlockLanding, keys::kPlayerLanding, keys::kLaserBeam, keys::kDeathFirst,
+                                       keys::kDeathSecond};
+    for (const char* turn : keys::kGravityTurns) sounds.emplace_back(turn);
+    for (const char* prefix : {keys::kFootstepPrefix, keys::kPadStepPrefix, keys::kSurfaceStepPrefix,
+                               keys::kCarrierStepPrefix, keys::kBeamStepPrefix})
+      for (int n = 1; n <= 4; ++n) sounds.push_back(prefix + std::to_string(n));
+    for (const std::string& key : sounds) content.Write("resources/" + key + ".ogg", clip);
   }
   /// Runs frames until `done` or the limit; whether it became true.
   template <class F>
@@ -120,7 +144,8 @@ class LevelSceneTest : public foundation::testing::BootTest {
     return done();
   }
 
-  bool zoomSeen = false;  ///< The camera's intro zoom has played for this visit: a replay.
+  bool hintArrowsInScene = false;  ///< The scene's hint arrows give the ready flag, not the test.
+  bool zoomSeen = false;           ///< The camera's intro zoom has played for this visit: a replay.
   int inputHook = 0;
 };
 

@@ -1,0 +1,7 @@
+#pragma once
+// The screens' components, made known by name to scene loading.
+namespace screens {
+
+void RegisterScreensTypes();
+
+}  // namespace screens
