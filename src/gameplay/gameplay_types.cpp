@@ -5,6 +5,7 @@
 #include "gameplay/devices/carrier_block.h"
 #include "gameplay/devices/gravity_block.h"
 #include "gameplay/gravity/gravity_body.h"
+#include "gameplay/input/swipe_input.h"
 #include "gameplay/level/goal_trigger.h"
 #include "gameplay/level/landing_hint_markers.h"
 #include "gameplay/level/level_goal.h"
@@ -33,6 +34,8 @@ void RegisterGameplayTypes() {
                         LevelFailedState, LevelCompleteState, FrozenWaitState>();
   // Bodies and the player.
   engine::RegisterTypes<OutOfBoundsBody, PlayerController, PlayerAnimEventRelay>();
+  // Touch input.
+  engine::RegisterTypes<SwipeInput>();
   // Devices.
   engine::RegisterTypes<GravityBlock, CarrierBlock>();
 }
