@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/resources.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "gameplay/level/camera_points.h"
@@ -151,7 +152,7 @@ class CollectibleTest : public LevelSceneTest {
  protected:
   LevelManager* PlayWithCollectible(int world, int level) {
     content.Write(
-        "resources/art/rewards/" + std::to_string(world) + "-" + std::to_string(level) + ".svg",
+        "resources/rewards/" + std::to_string(world) + "-" + std::to_string(level) + ".svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle cx="4" cy="4" r="4" fill="#fc0"/></svg>)");
     LevelManager* manager = OpenLevel(Scene(StartDevice(-3, 6) + R"(,
       {"name": "Collectible", "position": [2, 6], "children": [{"name": "Pickup", "position": [0.5, 0.5],
@@ -197,7 +198,7 @@ TEST_F(CollectibleTest, PickUpRaisesTheRewardEventsAndGoes) {
 TEST_F(CollectibleTest, AMissingPictureIsLoggedAndThePickupStillWorks) {
   LevelManager* manager = nullptr;
   {
-    fallwise::testing::ExpectLog missing("art/rewards/1-3");
+    fallwise::testing::ExpectLog missing("rewards/1-3");
     manager = OpenLevel(Scene(StartDevice(-3, 6) + R"(,
       {"name": "Pickup", "position": [2.5, 6.5], "components": {"LevelGoal": {}, "SpriteRenderer": {},
         "CircleCollider2D": {"isTrigger": true, "radius": 0.3}}})"),
@@ -212,6 +213,21 @@ TEST_F(CollectibleTest, AMissingPictureIsLoggedAndThePickupStillWorks) {
   manager->character->body->SetPosition({2, 6});
   Frames(2);
   EXPECT_EQ(events.Count(GameEvent::RewardPicked), 2);
+}
+
+// The start device is left out: it names the player prefab, whose layers the project settings do not list yet.
+TEST(LevelPrefabs, TheGoalAndCollectibleLoadFromTheGameContent) {
+  engine::RegisterEngineTypes();
+  RegisterGameplayTypes();
+  engine::World::Get().Reset();
+  engine::Content::SetRoot(std::filesystem::path(FALLWISE_SOURCE_DIR) / "content");
+  for (const char* path : {"gameplay/devices/Goal", "gameplay/tiles/Collectible"}) {
+    SCOPED_TRACE(path);
+    engine::GameObject* prefab = engine::Resources::Load<engine::GameObject>(path);
+    ASSERT_NE(prefab, nullptr);
+  }
+  engine::World::Get().Reset();
+  engine::Content::SetRoot(fallwise::testing::FixtureContent());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace gameplay {
 class LevelGoal final : public engine::Behaviour {
  public:
   /// The picture's content key: the world, then the level definition's content index.
-  static constexpr std::string_view kSpriteKeyFormat = "art/rewards/{}-{}";
+  static constexpr std::string_view kSpriteKeyFormat = "rewards/{}-{}";
 
   static void Describe(engine::TypeInfo<LevelGoal>& type);
 
