@@ -28,11 +28,20 @@ void BoxCollider2D::SetAutoTiling(bool autoTiling) {
   autoTiling_ = autoTiling;
   if (!autoTiling) return;
   const SpriteRenderer* sprite = GetComponent<SpriteRenderer>();
-  if (sprite && sprite->drawMode != SpriteDrawMode::Simple) SetSize(sprite->size);
+  if (sprite && sprite->drawMode != SpriteDrawMode::Simple) ApplyTiledSize(sprite->size);
 }
 
 void BoxCollider2D::ApplyTiledSize(Vector2 size) {
-  if (autoTiling_) SetSize(size);
+  if (!autoTiling_) return;
+  // The box covers the drawn rectangle, which lies around the sprite's pivot: a sprite pivoted at its
+  // lower left corner is drawn up and to the right of the object.
+  const SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
+  const Sprite* sprite = renderer ? renderer->sprite.Get() : nullptr;
+  if (sprite) {
+    const Vector2 pivot = sprite->pivot();
+    SetOffset(Vector2((0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y));
+  }
+  SetSize(size);
 }
 
 void BoxCollider2D::BuildShape(ColliderShape2D& shape) const {

@@ -12,7 +12,7 @@ class BoxCollider2D final : public Collider2D {
   void SetSize(Vector2 size);
   float edgeRadius() const { return edgeRadius_; }
   void SetEdgeRadius(float radius);
-  /// While set, the box follows the size of the object's sliced or tiled sprite: turning it on
+  /// While set, the box follows the size and place of the object's sliced or tiled sprite: turning it on
   /// takes that size at once, and ApplyTiledSize passes later changes on.
   bool autoTiling() const { return autoTiling_; }
   void SetAutoTiling(bool autoTiling);

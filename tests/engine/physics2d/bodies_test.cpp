@@ -291,4 +291,20 @@ TEST_F(PhysicsTest, DescribedFieldsTravelWithCopies) {
   tile.ApplyTiledSize({4, 1});
   EXPECT_TRUE(tile.size() == Vector2(4, 1));
   EXPECT_NEAR(Physics2D::Raycast({-20, 0}, {1, 0}).distance, 8, kNear);
+
+  // A sprite pivoted at its lower left corner is drawn up and to the right: the box follows it there.
+  BoxCollider2D& wall = Box("Wall", {-10, 5}, {1, 1});
+  auto& wallSprite = wall.gameObject().AddComponent<SpriteRenderer>();
+  auto picture = Sprite::Create(std::make_shared<Texture2D>(Image(4, 4, Color32(255, 255, 255, 255))), Rect(0, 0, 4, 4),
+                                {0, 0}, 4);
+  wallSprite.sprite = picture.get();
+  wallSprite.drawMode = SpriteDrawMode::Tiled;
+  wallSprite.size = {3, 1};
+  wall.SetAutoTiling(true);
+  EXPECT_TRUE(wall.size() == Vector2(3, 1));
+  EXPECT_TRUE(wall.offset() == Vector2(1.5f, 0.5f));
+  EXPECT_NEAR(Physics2D::Raycast({-20, 5.5f}, {1, 0}).distance, 10, kNear);
+  wall.ApplyTiledSize({2, 2});
+  EXPECT_TRUE(wall.offset() == Vector2(1, 1));
+  EXPECT_NEAR(Physics2D::Raycast({-9, 20}, {0, -1}).distance, 13, kNear);
 }
