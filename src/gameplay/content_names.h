@@ -44,6 +44,48 @@ inline constexpr std::string_view kSpawnPointPath = "SpawnPoint";
 
 // Resources.
 inline constexpr std::string_view kTutorialPrefab = "gameplay/tutorial";
+/// The level data asset of world {0}, level {1}.
+inline constexpr std::string_view kLevelAssetFormat = "levels/{0}-{1}";
+inline constexpr std::string_view kTilePrefabFolder = "gameplay/tiles";
+inline constexpr std::string_view kDevicePrefabFolder = "gameplay/devices";
+/// The wall art of a world key and a neighbour number (20 + the wall-neighbour mask).
+inline constexpr std::string_view kWallSpriteFormat = "art/tiles/{0}/wall_{1}";
+
+// The level builder's children and the objects it makes.
+inline constexpr std::string_view kTileContainer = "Tiles";
+inline constexpr std::string_view kDeviceContainer = "Devices";
+inline constexpr std::string_view kTaggedDeviceContainer = "TaggedDevices";
+/// A cell holder is this prefix followed by the cell's vector text: "Cell(1.0, 4.0, 0.0)".
+inline constexpr std::string_view kCellHolderPrefix = "Cell";
+/// A filler is named after the device it belongs to, followed by this.
+inline constexpr std::string_view kFillerSuffix = "_Filler";
+
+// Tile kinds (tile prefab names).
+inline constexpr std::string_view kWallTile = "Wall";  ///< Gets its collider from its sprite's number.
+inline constexpr std::string_view kCollectibleTile = "Collectible";
+/// Tiles whose kind contains this place their second child at the record's detail position.
+inline constexpr std::string_view kDetailTileMarker = "Detail";
+
+// Device prefab names that the builder, the skinner and the level files know.
+inline constexpr std::string_view kStartDevice = "Start";
+inline constexpr std::string_view kGoalDevice = "Goal";
+inline constexpr std::string_view kGravityBlockDevice = "GravityBlock";
+inline constexpr std::string_view kTimedExtenderDevice = "TimedExtender";
+inline constexpr std::string_view kGravitySwitchDevice = "GravitySwitch";
+inline constexpr std::string_view kLaserDevice = "Laser";
+inline constexpr std::string_view kConveyorDevice = "Conveyor";
+inline constexpr std::string_view kPortalDevice = "Portal";
+
+// Device children.
+/// The base art shared by the timed devices.
+inline constexpr std::string_view kDeviceBaseChild = "Base";
+inline constexpr std::string_view kConveyorPadChild = "Pad";
+inline constexpr std::string_view kConveyorTubeChild = "Tube";
+
+// The conveyor tube's base animation states chosen by the cell skinner.
+inline constexpr std::string_view kTubeCornerStateA = "TubeCornerA";
+inline constexpr std::string_view kTubeCornerStateB = "TubeCornerB";
+inline constexpr std::string_view kTubeJointState = "TubeJoint";
 
 // The killer record's texts.
 inline constexpr std::string_view kNoKillerName = "none";

@@ -2,6 +2,10 @@
 
 #include "engine/core/type_info.h"
 #include "gameplay/building/level_builder.h"
+#include "gameplay/building/level_file_reader.h"
+#include "gameplay/building/level_tile_skinner.h"
+#include "gameplay/building/placement_info.h"
+#include "gameplay/building/tile_collider_builder.h"
 #include "gameplay/devices/carrier_block.h"
 #include "gameplay/devices/gravity_block.h"
 #include "gameplay/gravity/gravity_body.h"
@@ -30,6 +34,9 @@ void RegisterGameplayTypes() {
   // The level and its course.
   engine::RegisterTypes<LevelManager, LevelSession, LevelBuilder, LandingHintMarkers>();
   engine::RegisterTypes<LevelStartSequence, GoalTrigger, LevelGoal>();
+  // Level building: the level files, tiles and cells.
+  LevelFileReader::RegisterLoader();
+  engine::RegisterTypes<PlacementInfo, TileColliderBuilder, LevelTileSkinner>();
   engine::RegisterTypes<LevelLoadingState, IntroState, PlayingState, FallingState, LandedState, PauseMenuState,
                         LevelFailedState, LevelCompleteState, FrozenWaitState>();
   // Bodies and the player.

@@ -1,17 +1,312 @@
 #include "gameplay/building/level_builder.h"
 
+#include <fmt/format.h>
+
+#include <memory>
+#include <unordered_set>
+
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+#include "engine/core/mathf.h"
+#include "engine/core/quaternion.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "foundation/events/game_event_bus.h"
+#include "foundation/flow/loading_overlay.h"
+#include "foundation/flow/scene_loader.h"
+#include "foundation/progress/game_manager.h"
+#include "gameplay/building/device_fields.h"
+#include "gameplay/building/level_data.h"
+#include "gameplay/building/placement_info.h"
+#include "gameplay/building/tile_collider_builder.h"
+#include "gameplay/content_names.h"
+#include "gameplay/gravity/gravity_direction.h"
 #include "gameplay/level/level_manager.h"
 
 namespace gameplay {
 
-void LevelBuilder::Describe(engine::TypeInfo<LevelBuilder>& type) { (void)type; }
+using engine::GameObject;
+using engine::Quaternion;
+using engine::SpriteRenderer;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr std::string_view kMissingTileMessage =
+    "LevelBuilder: a tile record names no tile prefab; the tile is left out";
+constexpr std::string_view kMissingDeviceMessage =
+    "LevelBuilder: a device record names no device prefab; the device is left out";
+
+// The device components that take parameters from their records, by registered type name, and their fields.
+constexpr std::string_view kTimedExtenderType = "TimedExtender";
+constexpr std::string_view kGravitySwitchType = "GravitySwitch";
+constexpr std::string_view kLaserEmitterType = "LaserEmitter";
+constexpr std::string_view kGravityPadType = "GravityPad";
+constexpr std::string_view kPortalPairType = "PortalPair";
+constexpr std::string_view kLevelGoalType = "LevelGoal";
+
+LevelBuilder::CellKey KeyOf(Vector3 cell) { return {cell.x, cell.y, cell.z}; }
+
+/// The one prefab list of a folder by object name; the first duplicate name makes `error` say so.
+void IndexByName(const std::vector<engine::Ref<GameObject>>& prefabs, std::string_view folder,
+                 std::unordered_map<std::string, engine::Ref<GameObject>>& byName, std::string& error) {
+  for (const auto& prefab : prefabs) {
+    if (!prefab) continue;
+    if (!byName.emplace(prefab->name(), prefab).second && error.empty())
+      error = fmt::format("two prefabs in resources/{} are named '{}'; prefab names must be unique", folder,
+                          prefab->name());
+  }
+}
+
+}  // namespace
+
+void LevelBuilder::Describe(engine::TypeInfo<LevelBuilder>& type) {
+  type.Field("fillerPrefab", &LevelBuilder::fillerPrefab).Field("cellHolderPrefab", &LevelBuilder::cellHolderPrefab);
+}
 
 void LevelBuilder::Build(int world, int level) {
-  (void)world;
-  (void)level;
-  LevelManager::Instance()->builderReady = true;
+  ClearLevel();
+  if (!prefabError_.empty()) return AbandonLevel(prefabError_);
+  const std::string assetName = fmt::format(fmt::runtime(names::kLevelAssetFormat), world, level);
+  const LevelData* stored = engine::Resources::Load<LevelData>(assetName);
+  if (!stored)
+    return AbandonLevel(
+        fmt::format("no readable level at resources/{}.json for world {}, level {}", assetName, world, level));
+  // The builder works on a copy, so the loaded asset stays as it was read.
+  const std::unique_ptr<LevelData> data = stored->Clone();
+  LevelManager* manager = LevelManager::Instance();
+  if (manager) manager->gravity = data->initialGravity;
+
+  const size_t tileCount = data->tiles.size();
+  const size_t deviceCount = data->devices.size();
+  foundation::GameManager* game = foundation::GameManager::Instance();
+  for (size_t i = 0; i < tileCount; ++i) {
+    const LevelTileRecord& tile = data->tiles[i];
+    const Vector3 position = ComputePlacement(engine::Mathf::ToIntSafe(tile.rotation.z), tile.position, tile.size);
+    bool completed = false;
+    if (tile.kind == names::kCollectibleTile && game) completed = game->CompletionQueries().IsCurrentLevelCompleted();
+    SpawnTile(tile.kind, tile.sprite.Get(), completed, position, tile.rotation, tile.size, tile.detailPosition);
+  }
+
+  const std::string fillerName = fillerPrefab ? fillerPrefab->name() : std::string();
+  std::vector<engine::Ref<GameObject>> spawned(deviceCount);
+  for (size_t i = 0; i < deviceCount; ++i) {
+    const LevelDeviceRecord& d = data->devices[i];
+    if (!fillerName.empty() && d.name == fillerName) continue;
+    spawned[i] = SpawnDevice(d.name, d.direction, d.flagA, d.flagB, d.flagC, d.intA, d.intB, d.position, d.length,
+                             d.height, d.floatA, d.sprite.Get());
+  }
+  // Linked portals: a portal record's intA is the index of its partner's record.
+  for (size_t i = 0; i < deviceCount; ++i) {
+    const LevelDeviceRecord& d = data->devices[i];
+    if (d.name != names::kPortalDevice || d.intA < 0 || static_cast<size_t>(d.intA) >= deviceCount) continue;
+    GameObject* portal = spawned[i].Get();
+    GameObject* partner = spawned[static_cast<size_t>(d.intA)].Get();
+    if (!portal || !partner) continue;
+    if (engine::Component* pair = device_fields::Find(*portal, kPortalPairType))
+      device_fields::SetReference(*pair, "otherPortal", partner);
+    else
+      engine::Debug::LogError(fmt::format("the {} prefab has no {}", names::kPortalDevice, kPortalPairType),
+                              portal->DebugPath());
+  }
+
+  cellHolders.clear();
+  taggedCellHolders.clear();
+  transform().SetPosition(kLevelOffset);
+  if (manager) manager->builderReady = true;
   foundation::GameEventBus::TriggerEvent(foundation::GameEvent::LevelBuilt);
+}
+
+void LevelBuilder::AbandonLevel(const std::string& why) {
+  engine::Debug::LogError("LevelBuilder: " + why + "; back to the level selection", gameObject().DebugPath());
+  // The level never starts: undo the level start's stopped clock and the held overlay, then leave.
+  engine::Time::SetTimeScale(1);
+  if (foundation::LoadingOverlay* overlay = foundation::LoadingOverlay::Instance()) overlay->Release();
+  foundation::SceneLoader::LoadLevel(foundation::GameManager::LevelSelectSceneIndex());
+}
+
+void LevelBuilder::ClearLevel() {
+  tileContainer = transform().Find(names::kTileContainer);
+  deviceContainer = transform().Find(names::kDeviceContainer);
+  taggedDeviceContainer = transform().Find(names::kTaggedDeviceContainer);
+  DestroyChildren();
+  tilePrefabs.clear();
+  devicePrefabs.clear();
+  for (GameObject* prefab : engine::Resources::LoadAll<GameObject>(names::kTilePrefabFolder))
+    tilePrefabs.emplace_back(prefab);
+  for (GameObject* prefab : engine::Resources::LoadAll<GameObject>(names::kDevicePrefabFolder))
+    devicePrefabs.emplace_back(prefab);
+  prefabError_.clear();
+  IndexByName(tilePrefabs, names::kTilePrefabFolder, tilePrefabsByName, prefabError_);
+  IndexByName(devicePrefabs, names::kDevicePrefabFolder, devicePrefabsByName, prefabError_);
+}
+
+void LevelBuilder::DestroyChildren() {
+  for (const auto& container : {tileContainer, deviceContainer, taggedDeviceContainer}) {
+    for (int i = container->childCount() - 1; i >= 0; --i) engine::Destroy(&container->GetChild(i).gameObject());
+  }
+  tilePrefabsByName.clear();
+  devicePrefabsByName.clear();
+}
+
+Vector3 LevelBuilder::ComputePlacement(int angle, Vector3 position, Vector2 size) {
+  switch (angle) {
+    case 90:
+      return position + Vector3(size.x, 0, 0);
+    case 180:
+      return position + Vector3(size.x, size.y, 0);
+    case 270:
+      return position + Vector3(0, size.y, 0);
+    default:
+      return position;
+  }
+}
+
+GameObject* LevelBuilder::SpawnTile(const std::string& kind, engine::Sprite* sprite, bool completed, Vector3 position,
+                                    Vector3 rotation, Vector2 size, Vector3 detailPosition) {
+  auto found = tilePrefabsByName.find(kind);
+  if (found == tilePrefabsByName.end() || !found->second) {
+    engine::Debug::LogError(kMissingTileMessage, gameObject().DebugPath());
+    return nullptr;
+  }
+  GameObject& tile = engine::Instantiate(*found->second, position, Quaternion::Euler(rotation), &*tileContainer);
+  std::vector<SpriteRenderer*> renderers = tile.GetComponentsInChildren<SpriteRenderer>();
+  if (sprite && !renderers.empty()) renderers.front()->sprite = sprite;
+  if ((size.x > 1 || size.y > 1) && !renderers.empty()) renderers.front()->size = size;
+  if (kind == names::kWallTile) {
+    if (TileColliderBuilder* colliders = tile.GetComponent<TileColliderBuilder>())
+      colliders->BuildCollider();
+    else
+      engine::Debug::LogError(fmt::format("the {} tile prefab has no TileColliderBuilder", kind), tile.DebugPath());
+  }
+  if (kind.find(names::kDetailTileMarker) != std::string::npos) {
+    if (tile.transform().childCount() > 1)
+      tile.transform().GetChild(1).SetPosition(detailPosition);
+    else
+      engine::Debug::LogError(fmt::format("the detail tile {} has no second child", kind), tile.DebugPath());
+  }
+  if (completed) {
+    if (engine::Component* goal = device_fields::FindInChildren(tile, kLevelGoalType))
+      device_fields::Call(*goal, "ShowCollectedMarker");
+    else
+      engine::Debug::LogError(fmt::format("the {} tile prefab has no {}", kind, kLevelGoalType), tile.DebugPath());
+  }
+  return &tile;
+}
+
+GameObject* LevelBuilder::SpawnDevice(const std::string& name, int direction, bool flagA, bool flagB, bool flagC,
+                                      int intA, int intB, Vector3 position, float length, float height, float floatA,
+                                      engine::Sprite* sprite) {
+  auto found = devicePrefabsByName.find(name);
+  if (found == devicePrefabsByName.end() || !found->second) {
+    engine::Debug::LogError(kMissingDeviceMessage, gameObject().DebugPath());
+    return nullptr;
+  }
+  const GameObject& prefab = *found->second;
+  const Quaternion rotation = Quaternion::Euler(GravityDirection::ToEuler(direction));
+  const Vector3 anchor = GetAnchorPosition(true, direction, position, length, height);
+  GameObject& holder = GetCellHolder(prefab, anchor);
+  GameObject& device = engine::Instantiate(prefab, position, rotation, &holder.transform());
+  std::vector<SpriteRenderer*> renderers = device.GetComponentsInChildren<SpriteRenderer>();
+  if (sprite && !renderers.empty()) renderers.front()->sprite = sprite;
+  if (length > 1) {
+    if (!renderers.empty()) renderers.front()->size = Vector2(length, height);
+    for (int k = 1; static_cast<float>(k) < length; ++k) {
+      const auto step = static_cast<float>(k);
+      Vector3 offset;
+      switch (direction) {
+        case GravityDirection::kDown:
+          offset = Vector3(-step, -1, 0);
+          break;
+        case GravityDirection::kRight:
+          offset = Vector3(0, -step, 0);
+          break;
+        case GravityDirection::kUp:
+          offset = Vector3(step, 0, 0);
+          break;
+        default:
+          offset = Vector3(-1, step, 0);
+          break;
+      }
+      const Vector3 cell = position + offset;
+      GameObject& cellHolder = GetCellHolder(prefab, cell);
+      GameObject& filler = engine::Instantiate(*fillerPrefab, cell, Quaternion::identity(), &cellHolder.transform());
+      filler.SetName(device.name() + std::string(names::kFillerSuffix));
+      if (PlacementInfo* info = filler.GetComponent<PlacementInfo>()) {
+        info->anchor = anchor;
+        info->ownerName = device.name();
+        info->direction = direction;
+      } else {
+        engine::Debug::LogError("the filler prefab has no PlacementInfo", filler.DebugPath());
+      }
+    }
+  }
+  ConfigureDevice(device, name, flagA, flagB, flagC, intA, intB, floatA);
+  return &device;
+}
+
+void LevelBuilder::ConfigureDevice(GameObject& device, const std::string& name, bool flagA, bool flagB, bool flagC,
+                                   int intA, int intB, float floatA) {
+  auto invalid = [&](std::string_view type) {
+    engine::Debug::LogError(fmt::format("the {} prefab has no {}", name, type), device.DebugPath());
+  };
+  auto timed = [&](engine::Component& toggle) {
+    device_fields::SetNumber(toggle, "stopped", flagA ? 1.0f : 0.0f);
+    device_fields::SetNumber(toggle, "isOn", flagB ? 1.0f : 0.0f);
+    device_fields::SetNumber(toggle, "onTimeIndex", static_cast<float>(intA));
+    device_fields::SetNumber(toggle, "offTimeIndex", static_cast<float>(intB));
+  };
+  if (name == names::kTimedExtenderDevice || name == names::kGravitySwitchDevice) {
+    const std::string_view type = name == names::kTimedExtenderDevice ? kTimedExtenderType : kGravitySwitchType;
+    engine::Component* toggle = device_fields::Find(device, type);
+    if (!toggle) return invalid(type);
+    timed(*toggle);
+  } else if (name == names::kLaserDevice) {
+    engine::Component* laser = device_fields::Find(device, kLaserEmitterType);
+    if (!laser) return invalid(kLaserEmitterType);
+    timed(*laser);
+    device_fields::SetNumber(*laser, "variant", flagC ? 1.0f : 0.0f);
+  } else if (name == names::kConveyorDevice) {
+    engine::Transform* child = device.transform().Find(names::kConveyorPadChild);
+    engine::Component* pad = child ? device_fields::Find(child->gameObject(), kGravityPadType) : nullptr;
+    if (!pad) return invalid(fmt::format("{} child with a {}", names::kConveyorPadChild, kGravityPadType));
+    device_fields::SetNumber(*pad, "beltDirection", static_cast<float>(intA));
+    device_fields::SetNumber(*pad, "beltSpeed", floatA);
+  }
+}
+
+Vector3 LevelBuilder::GetAnchorPosition(bool inward, int direction, Vector3 position, float length, float height) {
+  (void)height;
+  const float s = inward ? -1.0f : 1.0f;
+  switch (direction) {
+    case GravityDirection::kDown:
+      return position + Vector3(length, 1, 0) * s;
+    case GravityDirection::kRight:
+      return position + Vector3(0, length, 0) * s;
+    case GravityDirection::kLeft:
+      return position + Vector3(1, 0, 0) * s;
+    default:
+      return position;
+  }
+}
+
+std::string LevelBuilder::CellHolderName(Vector3 cell) {
+  return std::string(names::kCellHolderPrefix) + cell.ToString();
+}
+
+GameObject& LevelBuilder::GetCellHolder(const GameObject& prefab, Vector3 cell) {
+  const bool tagged = prefab.CompareTag(names::kTaggedDeviceTag);
+  auto& table = tagged ? taggedCellHolders : cellHolders;
+  engine::Transform& parent = tagged ? *taggedDeviceContainer : *deviceContainer;
+  auto found = table.find(KeyOf(cell));
+  if (found != table.end() && found->second) return *found->second;
+  GameObject& holder = engine::Instantiate(*cellHolderPrefab);
+  holder.SetName(CellHolderName(cell));
+  holder.transform().SetParent(&parent, true);
+  table[KeyOf(cell)] = &holder;
+  return holder;
 }
 
 }  // namespace gameplay
