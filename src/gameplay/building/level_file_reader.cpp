@@ -52,7 +52,8 @@ struct LegendThing {
   LevelTileRecord tile;
   LevelDeviceRecord device;
   bool facingGiven = false;
-  char link = 0;  ///< The partner portal's character, or 0.
+  bool detailGiven = false;  ///< The tile's detail position is an offset from its cell.
+  char link = 0;             ///< The partner portal's character, or 0.
 };
 
 class Reader {
@@ -139,8 +140,13 @@ class Reader {
             !(v[1].AsFloat() > 0))
           return FailEntry(key, "size: expected [width, height] above 0, got " + v.Dump());
         tile.size = Vector2(v[0].AsFloat(), v[1].AsFloat());
+      } else if (field == "detail") {
+        if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber())
+          return FailEntry(key, "detail: expected [x, y] from the cell's lower left corner, got " + v.Dump());
+        tile.detailPosition = Vector3(v[0].AsFloat(), v[1].AsFloat(), 0);
+        thing.detailGiven = true;
       } else {
-        return FailEntry(key, fmt::format("unknown tile field '{}' (known: tile, rotation, size)", field));
+        return FailEntry(key, fmt::format("unknown tile field '{}' (known: tile, rotation, size, detail)", field));
       }
     }
     out.push_back(std::move(thing));
@@ -286,6 +292,7 @@ class Reader {
       if (thing.isTile) {
         LevelTileRecord tile = thing.tile;
         tile.position = cell;
+        if (thing.detailGiven) tile.detailPosition = cell + tile.detailPosition;
         level_.tiles.push_back(std::move(tile));
         continue;
       }

@@ -21,7 +21,8 @@
 //   onTime, offTime         the timed devices' duration indices 0..2 (default 0)
 //   belt, speed             a conveyor's direction along its belt (1 or -1, default 1) and speed
 //   link     a portal's partner: the legend character of the other portal
-//   tile     tile prefab name (required for a tile); rotation: 0, 90, 180 or 270; size: [w, h]
+//   tile     tile prefab name (required for a tile); rotation: 0, 90, 180 or 270; size: [w, h];
+//            detail: [x, y] from the cell's corner, where a detail tile puts its second child
 // A goal with a facing of its own is a turned goal. Mistakes are reported with the row or the
 // legend entry; the asset loader puts the file in front.
 #include <functional>

@@ -142,7 +142,7 @@ TEST(LevelFileReaderTest, DevicesCoverTheirOwnCellsInEveryFacing) {
 
 TEST(LevelFileReaderTest, LegendStacksThingsTurnsGoalsAndSetsDeviceParameters) {
   const std::string legend = R"({
-    "x": [{"tile": "MossDetail", "rotation": 90, "size": [2, 1]},
+    "x": [{"tile": "MossDetail", "rotation": 90, "size": [2, 1], "detail": [0.5, 0.25]},
           {"device": "TimedExtender", "facing": "right", "stopped": true, "on": false, "onTime": 2, "offTime": 1},
           {"device": "TimedExtender", "facing": "left"}],
     "g": {"device": "Goal", "facing": "left"},
@@ -156,6 +156,7 @@ TEST(LevelFileReaderTest, LegendStacksThingsTurnsGoalsAndSetsDeviceParameters) {
   EXPECT_TRUE(detail.position.Equals(Vector3(-4, 0, 0)));
   EXPECT_TRUE(detail.rotation.Equals(Vector3(0, 0, 90)));
   EXPECT_TRUE(detail.size == Vector2(2, 1));
+  EXPECT_TRUE(detail.detailPosition.Equals(Vector3(-3.5f, 0.25f, 0)));
 
   ASSERT_EQ(read.level->devices.size(), 5u);
   const LevelDeviceRecord& first = read.level->devices[0];
