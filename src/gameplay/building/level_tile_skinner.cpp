@@ -104,6 +104,7 @@ void LevelTileSkinner::OnLevelBuilt() {
 void LevelTileSkinner::SkinEdgePieces() {
   std::array<bool, 4> taken{};
   std::array<SpriteRenderer*, 4> bases{};
+  std::vector<SpriteRenderer*> all;  // every base of a side; a side's slot keeps the first in child order
   int count = 0;
   for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
     if (it->name != names::kTimedExtenderDevice) continue;
@@ -112,6 +113,7 @@ void LevelTileSkinner::SkinEdgePieces() {
     if (side < 0) continue;
     taken[static_cast<size_t>(side)] = true;
     bases[static_cast<size_t>(side)] = it->piece ? ChildRenderer(*it->piece, names::kDeviceBaseChild) : nullptr;
+    if (bases[static_cast<size_t>(side)]) all.push_back(bases[static_cast<size_t>(side)]);
   }
   if (count < 2) return;
   const int kind = Table::KindOf(taken);
@@ -120,8 +122,7 @@ void LevelTileSkinner::SkinEdgePieces() {
   // Extenders that all face left have no base in the chosen slot: such a cell keeps its look.
   SpriteRenderer* shown = bases[chosen];
   if (!shown) return;
-  for (SpriteRenderer* base : bases)
-    if (base) base->SetEnabled(false);
+  for (SpriteRenderer* base : all) base->SetEnabled(false);
   shown->SetEnabled(true);
   shown->transform().SetLocalEulerAngles(Vector3(0, 0, rotation));
   if (rotation == 180) shown->transform().SetLocalPosition(Vector3(1, 1, 0));
