@@ -29,7 +29,8 @@ class LevelStartTest : public foundation::testing::BootTest {
         "scenes": ["scenes/boot.json", "scenes/title.json", "scenes/select.json", "scenes/menu.json",
                    "scenes/gameplay.json"]})");
     content.Write("scenes/boot.json", R"({"objects": [{"name": "Game", "components": {"GameManager": {}}},
-        {"name": "Overlay", "components": {"LoadingOverlay": {}}}]})");
+        {"name": "Overlay", "components": {"LoadingOverlay": {}},
+         "children": [{"name": "Cover", "children": [{"name": "Caption", "components": {"Text": {}}}]}]}]})");
     content.Write("scenes/select.json", R"({"objects": [{"name": "Select"}]})");
     content.Write("scenes/menu.json", R"({"objects": [{"name": "Menu"}]})");
     content.Write("scenes/gameplay.json", R"({"objects": [
