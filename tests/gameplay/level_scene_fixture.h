@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -48,7 +49,8 @@ class LevelSceneTest : public foundation::testing::BootTest {
        "components": {"Camera": {"orthographic": true, "orthographicSize": 11}}},
       {"name": "Level", "components": {"LevelManager": {"levelRoot": "/LevelRoot"}, "LevelLoadingState": {"levelManager": "."},
                                         "FallingState": {"levelManager": "."}, "FrozenWaitState": {"levelManager": "."}}},
-      {"name": "LevelRoot", "components": {"LevelBuilder": {}}, "children": [{"name": "Overlay"}]},
+      {"name": "LevelRoot", "components": {"LevelBuilder": {}},
+       "children": [{"name": "Tiles"}, {"name": "Devices"}, {"name": "TaggedDevices"}, {"name": "Overlay"}]},
       {"name": "Session", "components": {"LevelSession": {}}},
       {"name": "PickupAudio", "components": {"AudioSource": {"playOnAwake": false}}})" +
            (extra.empty() ? "" : ",\n" + extra) + "]}";
@@ -89,6 +91,13 @@ class LevelSceneTest : public foundation::testing::BootTest {
     BootTest::TearDown();
   }
 
+  /// A level file with nothing in its map.
+  static std::string EmptyLevel() {
+    std::string rows;
+    for (int r = 0; r < 17; ++r) rows += std::string(r ? ", " : "") + "\"............\"";
+    return R"({"gravity": "down", "map": [)" + rows + "]}";
+  }
+
   /// The start device as the level builder would place it, with the test's player prefab.
   static std::string StartDevice(float x, float y) {
     return R"({"name": "Start", "position": [)" + std::to_string(x) + ", " + std::to_string(y) + R"(],
@@ -103,6 +112,9 @@ class LevelSceneTest : public foundation::testing::BootTest {
   /// up to the intro: the builder and hint arrows report ready as theirs would. `introSeen` skips the overlay.
   LevelManager* OpenLevel(const std::string& sceneJson, int world = 1, int level = 0, bool introSeen = true) {
     content.Write("scenes/gameplay.json", sceneJson);
+    // The scene holds the test's objects; the builder gets an empty level unless the test wrote one.
+    const std::string levelFile = "resources/levels/" + std::to_string(world) + "-" + std::to_string(level) + ".json";
+    if (!std::filesystem::exists(content.root() / levelFile)) content.Write(levelFile, EmptyLevel());
     foundation::GameManager* game = Boot();
     if (!game) return nullptr;
     game->SelectWorldAndLevel(world, level);
