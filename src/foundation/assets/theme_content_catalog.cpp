@@ -95,13 +95,18 @@ engine::Task<> ThemeContentCatalog::LoadWorldContentAsync(std::vector<std::strin
     hintArrowSprites_->clear();
   }
   hintArrowSprites_ = std::make_unique<std::vector<SpriteRef>>();
-  std::vector<SpriteRef>* arrows = hintArrowSprites_.get();
   for (size_t i = 0; i < kHintArrows; ++i) {
     if (i >= names.size())
       throw std::out_of_range("ThemeContentCatalog: a level needs three hint-arrow names, it has " +
                               std::to_string(names.size()));
     SpriteRef sprite = co_await AssetLoader::LoadAsync<engine::Sprite>(content_keys::kHintArrowPrefix + names[i]);
-    arrows->push_back(sprite);
+    // Another call, or UnloadAll, may have replaced the list meanwhile: the sprite goes to the list held now, and
+    // once the content is unloaded there is none to hold it.
+    if (!hintArrowSprites_) {
+      AssetLoader::Release(sprite);
+      co_return;
+    }
+    hintArrowSprites_->push_back(sprite);
   }
 }
 

@@ -43,7 +43,8 @@ class ThemeContentCatalog final : public engine::Behaviour {
 
   /// Loads the common set, one key after another; at once when it is already loaded.
   engine::Task<> LoadCommonContentAsync();
-  /// Releases the previous hint-arrow sprites and loads W + names[i] for i = 0, 1, 2.
+  /// Releases the previous hint-arrow sprites and loads W + names[i] for i = 0, 1, 2. Calls that overlap each
+  /// append to the list that is current when their loads complete.
   engine::Task<> LoadWorldContentAsync(std::vector<std::string> names);
   /// Releases everything, clears the instance and destroys the catalogue's object.
   void UnloadAll();

@@ -2,10 +2,12 @@
 // the menus' asset groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "engine/assets/asset_fixture.h"
+#include "engine/assets/resources.h"
 #include "engine/engine_types.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/assets/content_keys.h"
@@ -148,6 +150,31 @@ TEST_F(ThemeContentTest, HintArrowsReplaceTheirPredecessorsAndNeedThreeNames) {
     EXPECT_TRUE(short_.IsFaulted());
   }
   EXPECT_EQ(catalogue.hintArrowSprites()->size(), 2u);
+}
+
+TEST_F(ThemeContentTest, OverlappingHintArrowLoadsFillTheListHeldWhenTheyComplete) {
+  ThemeContentCatalog& catalogue = MakeCatalogue();
+  // Two starts of the arrows in one frame: both append to the second call's list.
+  Task<> first = catalogue.LoadWorldContentAsync({"up", "down", "side"});
+  Task<> second = catalogue.LoadWorldContentAsync({"up2", "down2", "side2"});
+  Frames(1);
+  EXPECT_TRUE(first.IsCompleted() && !first.IsFaulted());
+  EXPECT_TRUE(second.IsCompleted() && !second.IsFaulted());
+  ASSERT_NE(catalogue.hintArrowSprites(), nullptr);
+  std::vector<std::string> names;
+  for (const SpriteRef& sprite : *catalogue.hintArrowSprites()) names.push_back(sprite->name());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"down", "down2", "side", "side2", "up", "up2"}));
+
+  // Leaving the level while the arrows load: what arrives later has no list to go to and is handed back.
+  Task<> late = catalogue.LoadWorldContentAsync({"up", "down", "side"});
+  catalogue.UnloadAll();
+  Frames(2);
+  EXPECT_EQ(ThemeContentCatalog::Instance(), nullptr);
+  for (const char* name : {"up", "down", "side"}) {
+    auto* sprite = Resources::Load<Sprite>(std::string(content_keys::kHintArrowPrefix) + name);
+    EXPECT_EQ(AssetLoader::HeldCount(sprite), 0) << name;
+  }
 }
 
 TEST_F(ThemeContentTest, WorldSpritesFollowTheWorldsAndTheVariantAndKeepTheirPlaces) {
