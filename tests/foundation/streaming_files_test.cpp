@@ -1,6 +1,8 @@
 // Paths relative to the streaming-assets folder, and reading files through them.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "engine/services/application.h"
 #include "foundation/streaming/streaming_files.h"
 #include "foundation/streaming/streaming_path_util.h"
@@ -73,6 +75,19 @@ TEST(StreamingFiles, ReadsFilesUnderTheRoot) {
   std::string word;
   *StreamingFiles::OpenText("top.txt") >> word;
   EXPECT_EQ(word, "one");
+  folder.Write("mark.txt", "\xEF\xBB\xBF");
+  std::unique_ptr<StreamTextReader> onlyMark = StreamingFiles::OpenText("mark.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(*onlyMark), {}), "");
+
+  // A binary window over the whole file, mark and all, that closes the file when disposed.
+  std::unique_ptr<RangeReadStream> stream = StreamingFiles::OpenRead("top.txt");
+  EXPECT_EQ(stream->Length(), 18);
+  std::vector<uint8_t> head(4);
+  ASSERT_EQ(stream->Read(head), 4u);
+  EXPECT_EQ(head, (std::vector<uint8_t>{0xEF, 0xBB, 0xBF, 'o'}));
+  EXPECT_EQ(stream->Seek(-1, SeekOrigin::End), 17);
+  stream->Dispose();
+  EXPECT_THROW(stream->Read(head), ObjectDisposedError);
 
   EXPECT_THROW(StreamingFiles::ReadAllBytes(""), std::invalid_argument);
   try {

@@ -92,12 +92,16 @@ std::string LooseStreamingFiles::ReadAllBytes(std::string_view relativePath) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::unique_ptr<std::istream> LooseStreamingFiles::OpenRead(std::string_view relativePath) {
+std::unique_ptr<RangeReadStream> LooseStreamingFiles::OpenRead(std::string_view relativePath) {
   std::optional<StreamingFileInfo> info = TryGetInfo(relativePath);
   if (!info) StreamingFiles::ThrowFileNotFound(relativePath);
-  auto file = std::make_unique<std::ifstream>(info->FullPath, std::ios::binary);
-  if (!*file) throw std::runtime_error("cannot open " + info->FullPath);
-  return file;
+  auto file = std::make_shared<FileStream>(info->FullPath);
+  try {
+    return std::make_unique<RangeReadStream>(file, false);
+  } catch (...) {
+    file->Dispose();
+    throw;
+  }
 }
 
 void StreamingFiles::Initialize() { LooseStreamingFiles::Initialize(engine::Application::StreamingAssetsPath()); }
@@ -120,20 +124,14 @@ std::string StreamingFiles::ReadAllBytes(std::string_view relativePath) {
   return LooseStreamingFiles::ReadAllBytes(relativePath);
 }
 
-std::unique_ptr<std::istream> StreamingFiles::OpenRead(std::string_view relativePath) {
+std::unique_ptr<RangeReadStream> StreamingFiles::OpenRead(std::string_view relativePath) {
   CheckPathArgument(relativePath);
   return LooseStreamingFiles::OpenRead(relativePath);
 }
 
-std::unique_ptr<std::istream> StreamingFiles::OpenText(std::string_view relativePath) {
-  std::unique_ptr<std::istream> stream = OpenRead(relativePath);
-  char mark[3] = {};
-  stream->read(mark, 3);
-  if (stream->gcount() != 3 || std::string_view(mark, 3) != "\xEF\xBB\xBF") {
-    stream->clear();
-    stream->seekg(0);
-  }
-  return stream;
+std::unique_ptr<StreamTextReader> StreamingFiles::OpenText(std::string_view relativePath) {
+  // A reader that cannot be made disposes the stream it was given, and so closes the file.
+  return std::make_unique<StreamTextReader>(OpenRead(relativePath));
 }
 
 std::string StreamingFiles::ReadAllText(std::string_view relativePath) {

@@ -1,13 +1,15 @@
 #pragma once
 // Reading the files that ship with the game in the streaming-assets folder, by paths relative to it.
 #include <cstdint>
-#include <istream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "foundation/io/range_read_stream.h"
+#include "foundation/io/stream_text_reader.h"
 
 namespace engine {
 class AssetBundle;
@@ -45,7 +47,7 @@ class LooseStreamingFiles {
   static std::vector<std::string> GetFiles(std::string_view relativeFolder, std::string_view pattern,
                                            SearchOption option);
   static std::string ReadAllBytes(std::string_view relativePath);
-  static std::unique_ptr<std::istream> OpenRead(std::string_view relativePath);
+  static std::unique_ptr<RangeReadStream> OpenRead(std::string_view relativePath);
 };
 
 /// The facade every caller uses. Errors are thrown, never logged: std::invalid_argument for an empty path,
@@ -66,10 +68,10 @@ class StreamingFiles {
   static std::vector<std::string> GetFiles(std::string_view relativeFolder, std::string_view pattern = {},
                                            SearchOption option = SearchOption::TopDirectoryOnly);
   static std::string ReadAllBytes(std::string_view relativePath);
-  /// A binary stream over the whole file.
-  static std::unique_ptr<std::istream> OpenRead(std::string_view relativePath);
-  /// A stream positioned after a UTF-8 byte-order mark, if there is one.
-  static std::unique_ptr<std::istream> OpenText(std::string_view relativePath);
+  /// A read-only window over the whole file; disposing it closes the file.
+  static std::unique_ptr<RangeReadStream> OpenRead(std::string_view relativePath);
+  /// A UTF-8 text reader over OpenRead's stream, past a byte-order mark if there is one.
+  static std::unique_ptr<StreamTextReader> OpenText(std::string_view relativePath);
   /// The text without its byte-order mark.
   static std::string ReadAllText(std::string_view relativePath);
   /// Lines split at "\n", "\r\n" or "\r"; no empty last line for a final line break.
