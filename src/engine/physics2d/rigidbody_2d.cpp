@@ -55,6 +55,7 @@ void Rigidbody2D::Describe(TypeInfo<Rigidbody2D>& type) {
       .Field("angularDrag", &Rigidbody2D::angularDrag_)
       .Field("gravityScale", &Rigidbody2D::gravityScale_)
       .Field("constraints", &Rigidbody2D::constraints_)
+      .Property("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::SetFreezeRotation)
       .Field("collisionDetectionMode", &Rigidbody2D::collisionDetection_)
       .Field("interpolation", &Rigidbody2D::interpolation_)
       .Field("sharedMaterial", &Rigidbody2D::sharedMaterial_);
