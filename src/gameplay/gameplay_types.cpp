@@ -7,15 +7,26 @@
 #include "gameplay/building/placement_info.h"
 #include "gameplay/building/tile_collider_builder.h"
 #include "gameplay/devices/carrier_block.h"
+#include "gameplay/devices/contact_element.h"
 #include "gameplay/devices/gravity_block.h"
+#include "gameplay/devices/kill_triggers.h"
+#include "gameplay/devices/moving_hazard.h"
+#include "gameplay/devices/oriented_edge_anchor.h"
+#include "gameplay/devices/portal_pair.h"
+#include "gameplay/devices/projectile.h"
+#include "gameplay/devices/turret.h"
+#include "gameplay/devices/zone_trigger.h"
 #include "gameplay/gravity/gravity_body.h"
 #include "gameplay/input/swipe_input.h"
+#include "gameplay/level/decorations.h"
 #include "gameplay/level/goal_trigger.h"
 #include "gameplay/level/landing_hint_markers.h"
 #include "gameplay/level/level_goal.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/level_session.h"
 #include "gameplay/level/level_start_sequence.h"
+#include "gameplay/level/panel_helpers.h"
+#include "gameplay/level/tooltip.h"
 #include "gameplay/player/player_anim_event_relay.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/falling_state.h"
@@ -45,6 +56,14 @@ void RegisterGameplayTypes() {
   engine::RegisterTypes<SwipeInput>();
   // Devices.
   engine::RegisterTypes<GravityBlock, CarrierBlock>();
+  // Hazards, the turret and its shots.
+  engine::RegisterTypes<GuardedHazardTrigger, SimpleHazardTrigger, KillTrigger, MovingHazard>();
+  engine::RegisterTypes<DestroyWhenFarFromCamera, HomingProjectile, TimedSpawner, FaceTarget, LineOfSightProbe>();
+  // Portals, surfaces, zones and the edge anchor.
+  engine::RegisterTypes<PortalPair, ContactElement, ZoneTrigger, OrientedEdgeAnchor>();
+  // Small level behaviours.
+  engine::RegisterTypes<OrbitingDecoration, SpriteFitToSize, ModeIndicator, PairedToggle, LanguageLabel>();
+  engine::RegisterTypes<TooltipView, TooltipTrigger>();
 }
 
 }  // namespace gameplay
