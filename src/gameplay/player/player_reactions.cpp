@@ -139,9 +139,12 @@ void PlayerController::OnLanded() {
   if (manager->playerFailed) return;
   if (!manager->goalReached) {
     if (effectSource) effectSource->Play();
-    body->SetPosition(PlayerMoveHelper::SnapToSurface(GravityDirection::Perpendicular(manager->gravity), groundMask,
-                                                      body->position(), boxCollider->size().x + 0.01f,
-                                                      halfWidth + 0.01f));
+    // On a contact surface the player keeps its own floor: a turn's "landing" must not push it
+    // toward that floor by the difference between its half width and half height.
+    if (!surfaceMode)
+      body->SetPosition(PlayerMoveHelper::SnapToSurface(GravityDirection::Perpendicular(manager->gravity), groundMask,
+                                                        body->position(), boxCollider->size().x + 0.01f,
+                                                        halfWidth + 0.01f));
   }
   if (!surfaceMode && spriteTransform) spriteTransform->SetLocalPosition({0, 0, 0});
   isWalking = nearGround = holdSettle = false;
