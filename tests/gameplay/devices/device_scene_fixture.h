@@ -75,10 +75,10 @@ class DeviceSceneTest : public foundation::testing::BootTest {
   }
 
   /// Boots, opens the gameplay scene and runs the level start up to the intro with `gravity`.
-  LevelManager* OpenLevel(int gravity = GravityDirection::kDown) {
+  LevelManager* OpenLevel(int gravity = GravityDirection::kDown, int world = 1) {
     foundation::GameManager* game = Boot();
     if (!game) return nullptr;
-    game->SelectWorldAndLevel(1, 0);
+    game->SelectWorldAndLevel(world, 0);
     game->levelIntroShown = true;
     engine::SceneManager::LoadScene(foundation::GameManager::GameplaySceneIndex());
     Frames(2);
@@ -129,6 +129,18 @@ class DeviceSceneTest : public foundation::testing::BootTest {
     box.SetOffset(cells * 0.5f);
     return box;
   }
+
+  /// Holds a walk along the player's own walking axis (+1 or -1) for `frames` frames, as a slow drag does.
+  void Walk(int way, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      foundation::GameEventBus::TriggerEvent(way > 0 ? foundation::GameEvent::WalkPositiveRequested
+                                                     : foundation::GameEvent::WalkNegativeRequested);
+      Frames(1);
+    }
+    foundation::GameEventBus::TriggerEvent(foundation::GameEvent::WalkStopRequested);
+  }
+  /// The world position of the player's body.
+  static engine::Vector2 PlayerAt() { return LevelManager::Instance()->character->Body()->position(); }
 
   /// Runs fixed-length frames until `done` or the limit; whether it became true.
   template <class F>
