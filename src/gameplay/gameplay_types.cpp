@@ -26,6 +26,7 @@
 #include "gameplay/level/level_session.h"
 #include "gameplay/level/level_start_sequence.h"
 #include "gameplay/level/panel_helpers.h"
+#include "gameplay/level/tagged_object_follower.h"
 #include "gameplay/level/tooltip.h"
 #include "gameplay/player/player_anim_event_relay.h"
 #include "gameplay/player/player_controller.h"
@@ -63,7 +64,7 @@ void RegisterGameplayTypes() {
   engine::RegisterTypes<PortalPair, ContactElement, ZoneTrigger, OrientedEdgeAnchor>();
   // Small level behaviours.
   engine::RegisterTypes<OrbitingDecoration, SpriteFitToSize, ModeIndicator, PairedToggle, LanguageLabel>();
-  engine::RegisterTypes<TooltipView, TooltipTrigger>();
+  engine::RegisterTypes<TooltipView, TooltipTrigger, TaggedObjectFollower>();
 }
 
 }  // namespace gameplay
