@@ -63,7 +63,17 @@ void ContactElement::OnTriggerStay2D(engine::Collider2D& other) {
 }
 
 void ContactElement::OnTriggerExit2D(engine::Collider2D& other) {
-  if (IsPlayerFacingMatch(other) && player) player->LeaveSurface();
+  if (!IsPlayerFacingMatch(other) || !player) return;
+  if (player->isActiveAndEnabled()) {
+    player->LeaveSurface();
+    return;
+  }
+  // The player is being switched off (a portal takes it, the scene ends): it leaves the surface
+  // without starting a fall that it could not run; once back it falls from where it comes out.
+  player->UseThemeFootsteps();
+  player->surfaceMode = false;
+  player->useGravity = true;
+  player->leftSurface = true;
 }
 
 }  // namespace gameplay
