@@ -51,7 +51,7 @@ class DeviceSceneTest : public foundation::testing::BootTest {
     RegisterGameplayTypes();
     namespace fs = std::filesystem;
     const fs::path game = fs::path(FALLWISE_SOURCE_DIR) / "content";
-    for (const char* folder : {"resources/gameplay", "resources/examples"}) {
+    for (const char* folder : {"resources", "audio"}) {
       fs::create_directories(content.root() / folder);
       fs::copy(game / folder, content.root() / folder, fs::copy_options::recursive);
     }

@@ -52,6 +52,21 @@ TEST_F(PortalTest, ThePlayerVanishesForHalfASecondAndComesOutOfTheOtherPortal) {
   EXPECT_FALSE(b->resting);  // a second of unlocked time has passed
 }
 
+TEST_F(PortalTest, APlayerTakenOffAContactSurfaceFallsWhereItComesOut) {
+  ASSERT_NE(OpenLevel(), nullptr);
+  Portals();
+  Device("ContactSurface", {0, 0});
+  PlayerController& player = StartPlay({-1.5f, 0.41f});
+  Walk(1, 30);
+  ASSERT_TRUE(player.SurfaceMode());
+  for (int i = 0; i < 90 && player.gameObject().activeSelf(); ++i) Walk(1, 1);
+  ASSERT_FALSE(player.gameObject().activeSelf()) << "still at " << PlayerAt().x;
+  ASSERT_TRUE(RunUntil([&] { return player.gameObject().activeSelf(); }, 40));
+  EXPECT_FALSE(player.SurfaceMode());
+  Frames(60);
+  EXPECT_NEAR(PlayerAt().y, 4.41f, 0.02f);  // fell onto B's ledge instead of floating in the air
+}
+
 TEST_F(PortalTest, WhileAPortalRestsWhatEntersStaysWhereItIs) {
   ASSERT_NE(OpenLevel(), nullptr);
   Portals();

@@ -11,7 +11,9 @@
 #include "engine/ui/events/pointer_event_data.h"
 #include "gameplay/devices/oriented_edge_anchor.h"
 #include "gameplay/devices/turret.h"
+#include "gameplay/level/camera_points.h"
 #include "gameplay/level/decorations.h"
+#include "gameplay/level/tagged_object_follower.h"
 #include "gameplay/level/tooltip.h"
 #include "support/log_guard.h"
 
@@ -117,6 +119,30 @@ TEST_F(SmallBehaviourTest, AFaceTargetEasesItsXAxisTowardTheTargetAndHoldsWithou
   EXPECT_NEAR(gun.transform().eulerAngles().z, 90.0f * 5 / 60, 0.05f);
   Frames(120);
   EXPECT_NEAR(gun.transform().eulerAngles().z, 90, 0.1f);
+}
+
+TEST_F(SmallBehaviourTest, AFollowerWaitsOnTheSpawnPointAndThenSitsOnThePlayer) {
+  ASSERT_NE(OpenLevel(), nullptr);
+  Wall({-4, -1}, {8, 1});
+  GameObject& follower = GameObject::Create("Follower");
+  follower.AddComponent<TaggedObjectFollower>();
+  Frames(1);  // started before the player exists: it stays put
+  EXPECT_EQ(follower.transform().position(), Vector3(0, 0, 0));
+  CameraPoints::introStartPosition = {-2, 4, -10};
+  engine::Ref<GameObject> player = &StartPlay({-1.5f, 0.41f}).gameObject();
+  EXPECT_EQ(follower.transform().position(), Vector3(-2, 4, 1));
+  // From the next frame on it sits on the player, depth included.
+  Frames(1);
+  EXPECT_EQ(follower.transform().position(), player->transform().position());
+  player->transform().SetPosition({3, 2, 0.5f});
+  Frames(1);
+  EXPECT_EQ(follower.transform().position(), player->transform().position());
+  EXPECT_EQ(follower.transform().position().z, 0.5f);
+  // Without a player it stays where it was.
+  const Vector3 last = follower.transform().position();
+  engine::DestroyImmediate(player.Get());
+  Frames(1);
+  EXPECT_EQ(follower.transform().position(), last);
 }
 
 TEST_F(SmallBehaviourTest, TwoTriggersShareOneTooltip) {
