@@ -71,14 +71,22 @@ void LineOfSightProbe::OnDisable() {
 void LineOfSightProbe::Start() {
   faceTarget = GetComponent<FaceTarget>();
   spawner = GetComponent<TimedSpawner>();
-  if (LevelManager* manager = LevelManager::Instance()) player = manager->playerObject;
+  TakePlayer();
 }
 
 void LineOfSightProbe::OnGameplayStarted() {
+  // The level manager may learn of the player later in this same event: the first frame of play
+  // takes it then.
+  gameplayStarted_ = true;
+  TakePlayer();
+}
+
+void LineOfSightProbe::TakePlayer() {
   if (LevelManager* manager = LevelManager::Instance()) player = manager->playerObject;
 }
 
 void LineOfSightProbe::Update() {
+  if (!player && gameplayStarted_) TakePlayer();
   if (!faceTarget || !spawner || !player || !LevelIsPlaying()) return;
   canSee = CanSeePlayer();
   engine::GameObject* seen = canSee ? player.Get() : nullptr;

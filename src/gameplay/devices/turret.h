@@ -70,6 +70,11 @@ class LineOfSightProbe final : public engine::Behaviour {
   bool canSee = false;
   engine::Ref<engine::GameObject> player;
   engine::LayerMask ignoreLayers;  ///< Layers the ray passes through (scene).
+
+ private:
+  void TakePlayer();
+
+  bool gameplayStarted_ = false;
 };
 
 }  // namespace gameplay
