@@ -76,6 +76,11 @@ class DeviceSceneTest : public foundation::testing::BootTest {
 
   /// Boots, opens the gameplay scene and runs the level start up to the intro with `gravity`.
   LevelManager* OpenLevel(int gravity = GravityDirection::kDown, int world = 1) {
+    // The builder builds an empty level: the test places what it needs.
+    std::string rows;
+    for (int r = 0; r < 17; ++r) rows += std::string(r ? ", " : "") + "\"............\"";
+    content.Write("resources/levels/" + std::to_string(world) + "-0.json",
+                  R"({"gravity": "down", "map": [)" + rows + "]}");
     foundation::GameManager* game = Boot();
     if (!game) return nullptr;
     game->SelectWorldAndLevel(world, 0);

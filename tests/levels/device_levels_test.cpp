@@ -1,0 +1,112 @@
+// The hazards, the turret, portals, contact surfaces and slow zones placed by level files and met
+// through touches in the real game.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gameplay/player/player_controller.h"
+#include "gameplay/states/level_failed_state.h"
+#include "gameplay/states/playing_state.h"
+#include "levels/level_fixture.h"
+
+using foundation::GameEvent;
+using gameplay::LevelManager;
+
+namespace {
+
+class DeviceLevelTest : public levels::testing::LevelTest {
+ protected:
+  /// A closed room with a floor at world y 0: the player starts at x -2.5 and `a` stands at cell
+  /// (0, 0); `top` is the row above the room's ceiling (row 6), free for a second device.
+  static std::vector<std::string> Room(const std::string& floorRow = "..#P..a..G#.",
+                                       const std::string& top = "............") {
+    std::vector<std::string> rows(17, "............");
+    rows[4] = "............";
+    rows[5] = top;
+    rows[6] = "..########..";
+    rows[7] = "..#......#..";
+    rows[8] = "..#......#..";
+    rows[9] = "..#......#..";
+    rows[10] = floorRow;
+    rows[11] = "..########..";
+    return rows;
+  }
+};
+
+struct KillerLevel {
+  const char* device;
+  bool hazardDeath;
+};
+
+TEST_F(DeviceLevelTest, WalkingIntoEachKillerEndsTheLevelWithItsRecord) {
+  for (const KillerLevel& killer : {KillerLevel{"Spikes", true}, KillerLevel{"KillZone", true},
+                                    KillerLevel{"GuardedHazard", false}, KillerLevel{"MovingHazard", false}}) {
+    SCOPED_TRACE(killer.device);
+    const std::string legend = std::string(R"({"a": {"device": ")") + killer.device + "\"}}";
+    LevelManager* level = Play(LevelJson(Room(), "down", legend));
+    ASSERT_NE(level, nullptr);
+    Walk(kRight, 2);
+    ASSERT_TRUE(RunUntil([] { return Manager()->IsInState<gameplay::LevelFailedState>(); }, 3));
+    EXPECT_EQ(level->hazardDeath, killer.hazardDeath);
+    EXPECT_EQ(level->killerName.rfind(killer.device, 0), 0u) << level->killerName;
+    EXPECT_EQ(level->killerPosition, "(0.0, 0.0, 0.0)");
+  }
+}
+
+TEST_F(DeviceLevelTest, TheTurretShootsAPlayerInViewAndMissesOneBehindAWall) {
+  // The turret in the room's right part; a wall between it and the start.
+  LevelManager* level = Play(LevelJson(Room("..#P.#..a.#."), "down", R"({"a": {"device": "Turret"}})"));
+  ASSERT_NE(level, nullptr);
+  Wait(3);
+  EXPECT_TRUE(level->IsInState<gameplay::PlayingState>());
+  // In the open the shot comes within a few seconds.
+  level = Play(LevelJson(Room("..#P....a.#."), "down", R"({"a": {"device": "Turret"}})"));
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(RunUntil([] { return Manager()->IsInState<gameplay::LevelFailedState>(); }, 6));
+}
+
+TEST_F(DeviceLevelTest, APortalSendsThePlayerToItsPartner) {
+  // `b` sits on a ledge outside the room, above its ceiling.
+  const std::string legend = R"({"a": {"device": "Portal", "link": "b"}, "b": {"device": "Portal", "link": "a"}})";
+  std::vector<std::string> rows = Room("..#P..a..G#.", "...b........");
+  LevelManager* level = Play(LevelJson(rows, "down", legend));
+  ASSERT_NE(level, nullptr);
+  Walk(kRight, 1.5);
+  ASSERT_TRUE(RunUntil([] { return PlayerPosition().y > 4; }, 3));
+  EXPECT_TRUE(UntilRest());
+  // Out of b's cell (-3, 5), standing on the room's ceiling.
+  EXPECT_NEAR(PlayerPosition().x, -2.5f, 0.05f);
+  EXPECT_NEAR(PlayerPosition().y, 5.41f, 0.02f);
+  EXPECT_TRUE(level->IsInState<gameplay::PlayingState>());
+}
+
+TEST_F(DeviceLevelTest, AContactSurfaceHoldsThePlayerThroughASwipe) {
+  LevelManager* level = Play(LevelJson(Room(), "down", R"({"a": {"device": "ContactSurface"}})"));
+  ASSERT_NE(level, nullptr);
+  Walk(kRight, 1.05);
+  ASSERT_TRUE(Player()->SurfaceMode());
+  const engine::Vector2 held = PlayerPosition();
+  Swipe(kUp);
+  Wait(1);
+  EXPECT_EQ(level->gravity, 2);
+  EXPECT_TRUE(Player()->SurfaceMode());
+  EXPECT_NEAR(engine::Vector2::Distance(PlayerPosition(), held), 0, 0.02f);
+  // Walking on off the surface, the player falls up to the ceiling, whose underside is at y 4.
+  Walk(kRight, 1.5);
+  ASSERT_TRUE(UntilRest());
+  EXPECT_FALSE(Player()->SurfaceMode());
+  EXPECT_NEAR(PlayerPosition().y, 3.59f, 0.02f);
+}
+
+TEST_F(DeviceLevelTest, ASlowZoneHalvesTheWalk) {
+  LevelManager* level = Play(LevelJson(Room(), "down", R"({"a": {"device": "SlowZone"}})"));
+  ASSERT_NE(level, nullptr);
+  Walk(kRight, 1.0);
+  EXPECT_TRUE(Player()->inSlowZone);
+  Walk(kRight, 1.5);
+  EXPECT_FALSE(Player()->inSlowZone);
+  EXPECT_GT(PlayerPosition().x, 1);
+}
+
+}  // namespace
