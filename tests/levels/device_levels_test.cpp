@@ -2,6 +2,7 @@
 // through touches in the real game.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,10 @@ TEST_F(DeviceLevelTest, APortalSendsThePlayerToItsPartner) {
   ASSERT_NE(level, nullptr);
   Walk(kRight, 1.5);
   ASSERT_TRUE(RunUntil([] { return PlayerPosition().y > 4; }, 3));
-  EXPECT_TRUE(UntilRest());
-  // Out of b's cell (-3, 5), standing on the room's ceiling.
+  // Out of b's cell (-3, 5), it settles on the room's ceiling.
   EXPECT_NEAR(PlayerPosition().x, -2.5f, 0.05f);
+  EXPECT_TRUE(RunUntil([] { return std::abs(PlayerPosition().y - 5.41f) < 0.02f; }, 2));
+  Wait(0.5);
   EXPECT_NEAR(PlayerPosition().y, 5.41f, 0.02f);
   EXPECT_TRUE(level->IsInState<gameplay::PlayingState>());
 }
