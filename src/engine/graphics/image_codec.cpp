@@ -125,7 +125,10 @@ Image DecodeSvg(std::span<const uint8_t> bytes, Vector2Int size, std::string_vie
     Debug::LogError(fmt::format("Cannot rasterise the SVG '{}': it is empty", source));
     return {};
   }
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(ReadFrom(bytes), std::max(size.x, 0), std::max(size.y, 0));
+  // Unlike the other loaders, the sized SVG loader leaves its source open.
+  SDL_RWops* rw = ReadFrom(bytes);
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::max(size.x, 0), std::max(size.y, 0));
+  SDL_RWclose(rw);
   if (surface == nullptr) {
     Debug::LogError(fmt::format("Cannot rasterise the SVG '{}': {}", source, IMG_GetError()));
     return {};

@@ -24,8 +24,11 @@ class Physics2D {
   /// Left out of the default mask of the queries that take one, whatever the project calls it.
   static constexpr int kIgnoreRaycastLayer = 2;
   static constexpr int kDefaultRaycastLayers = ~(1 << kIgnoreRaycastLayer);
-  /// The mask of one layer (layer 31 is the sign bit).
-  static constexpr int LayerBit(int layer) { return static_cast<int>(1u << static_cast<unsigned>(layer)); }
+  /// The mask of one layer (layer 31 is the sign bit); nothing for a number outside 0..31, as an
+  /// unknown layer name gives.
+  static constexpr int LayerBit(int layer) {
+    return layer < 0 || layer >= kLayerCount ? 0 : static_cast<int>(1u << static_cast<unsigned>(layer));
+  }
   /// Outlines this close count as touching for trigger and collision messages.
   static constexpr float kContactReach = 0.02f;
   /// Casts longer than this are cut to it.

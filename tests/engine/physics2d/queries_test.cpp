@@ -409,3 +409,9 @@ TEST_F(PhysicsTest, AProbeAsLongAsTheGapFindsTheSurface) {
     DestroyImmediate(&floor.gameObject());
   }
 }
+
+TEST(LayerBitTest, OnlyLayersZeroToThirtyOneHaveABit) {
+  static_assert(Physics2D::LayerBit(0) == 1 && Physics2D::LayerBit(31) == static_cast<int>(0x80000000u));
+  EXPECT_EQ(Physics2D::LayerBit(-1), 0);  // an unknown layer name's number
+  EXPECT_EQ(Physics2D::LayerBit(32), 0);
+}
