@@ -93,4 +93,22 @@ inline constexpr std::string_view kNoKillerPosition = "(0.0, 0.0, 0.0)";
 inline constexpr std::string_view kFellOutKiller = "out of bounds";
 inline constexpr std::string_view kUnknownLevelName = "?";
 
+// Blocks and carriers.
+/// Objects a block plays its contact sound on when it lands on them.
+inline constexpr std::string_view kBlockContactTag = "BlockContact";
+/// Part of every block's object name; a tube's drive is blocked by anything else.
+inline constexpr std::string_view kBlockNameMarker = "Block";
+/// The breakable block's cracked look: the first sprite of this folder.
+inline constexpr std::string_view kCrackedBlockSprites = "art/cracked_block";
+/// The carrier's child that holds its solid cell.
+inline constexpr std::string_view kCarrierCellChild = "Cell";
+/// Besides blocks, what in a carrier's cell makes it look loaded.
+inline constexpr std::string_view kCarrierLoadLayer = "Ground";
+/// A carrier under the level's start or goal looks loaded too.
+inline constexpr std::string_view kCarrierReferencePoint = "Start(Clone)";
+inline constexpr std::string_view kCarrierSecondPoint = "Goal(Clone)";
+/// Decorations on the cell above a carrier ({} is the cell's vector text), gone when it crumbles.
+inline constexpr std::string_view kCarrierMarkerFormatA = "CarrierTop{}";
+inline constexpr std::string_view kCarrierMarkerFormatB = "CarrierTopShade{}";
+
 }  // namespace gameplay::names

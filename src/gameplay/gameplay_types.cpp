@@ -6,7 +6,9 @@
 #include "gameplay/building/level_tile_skinner.h"
 #include "gameplay/building/placement_info.h"
 #include "gameplay/building/tile_collider_builder.h"
+#include "gameplay/devices/breakable_block.h"
 #include "gameplay/devices/carrier_block.h"
+#include "gameplay/devices/carrier_block_part.h"
 #include "gameplay/devices/contact_element.h"
 #include "gameplay/devices/gravity_block.h"
 #include "gameplay/devices/kill_triggers.h"
@@ -56,7 +58,7 @@ void RegisterGameplayTypes() {
   // Touch input.
   engine::RegisterTypes<SwipeInput>();
   // Devices.
-  engine::RegisterTypes<GravityBlock, CarrierBlock>();
+  engine::RegisterTypes<GravityBlock, BreakableBlock, CarrierBlock, CarrierBlockPart>();
   // Hazards, the turret and its shots.
   engine::RegisterTypes<GuardedHazardTrigger, SimpleHazardTrigger, KillTrigger, MovingHazard>();
   engine::RegisterTypes<DestroyWhenFarFromCamera, HomingProjectile, TimedSpawner, FaceTarget, LineOfSightProbe>();

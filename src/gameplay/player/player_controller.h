@@ -80,6 +80,8 @@ class PlayerController final : public GravityBody {
   void LeaveBeam();
   void ClearMoveTarget(bool settleHold);
   void EndForcedMove() { ClearMoveTarget(false); }
+  /// Puts a standing player just past the grid line ahead along v (used after a conveyor or a timed move).
+  void NudgeOffConveyor(engine::Vector2 v);
   void ReleaseMove();
   void StartCarry(bool external, bool grounded);
   void SetMoveVelocity(engine::Vector2 v);
@@ -190,7 +192,6 @@ class PlayerController final : public GravityBody {
   engine::Coroutine RotateToGravityRoutine(int direction);
   engine::Coroutine CelebrateRoutine();
   engine::Coroutine ClearExternalRoutine();
-  void NudgeOffConveyor(engine::Vector2 v);
   /// The start-surface probe: 0 on a contact surface, 1 on a conveyor, -1 otherwise.
   int ProbeStartSurface() const;
 };
