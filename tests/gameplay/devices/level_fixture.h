@@ -172,6 +172,8 @@ class LevelTest : public foundation::testing::BootTest {
 };
 
 inline bool LevelTest::UntilRest(double limit) {
+  // Settled blocks creep the last fraction onto the grid: below this a frame counts as still.
+  constexpr float kStill = 1e-4f;
   auto snapshot = [] {
     std::vector<Vector2> positions;
     for (GravityBlock* block : engine::FindObjectsOfType<GravityBlock>())
@@ -188,7 +190,7 @@ inline bool LevelTest::UntilRest(double limit) {
     if (manager->playerFailed) return true;
     std::vector<Vector2> now = snapshot();
     bool same = now.size() == last.size();
-    for (size_t k = 0; same && k < now.size(); ++k) same = now[k].Equals(last[k]);
+    for (size_t k = 0; same && k < now.size(); ++k) same = (now[k] - last[k]).sqrMagnitude() < kStill * kStill;
     last = now;
     still = same && manager->IsInState<PlayingState>() ? still + 1 : 0;
     if (still >= static_cast<int>(fps / 4)) return true;
