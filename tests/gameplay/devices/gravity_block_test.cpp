@@ -99,3 +99,136 @@ TEST_F(GravityBlockTest, ABlockOnAFallingBlockIsNotGroundedUntilTheLowerOneLands
   EXPECT_TRUE(top.isGrounded);
   EXPECT_TRUE(bottom.isGrounded);
 }
+
+TEST_F(GravityBlockTest, ABlockComingDownOnTheStandingPlayerKillsIt) {
+  // Under gravity right the block rests against the right wall three cells above the player.
+  Room(0, 0, 1, 3);
+  SetGravity(GravityDirection::kRight);
+  GravityBlock& block = Block({1, 3});
+  PlayerController& player = Player({1, 0});
+  StartPlay();
+  ASSERT_TRUE(UntilRest());
+  ASSERT_FALSE(manager->playerFailed);
+  Swipe(GravityDirection::kDown);
+  ASSERT_TRUE(UntilRest());
+  EXPECT_TRUE(manager->playerFailed);
+  EXPECT_TRUE(manager->IsInState<LevelFailedState>());
+  EXPECT_EQ(manager->killerName, block.gameObject().name());
+  EXPECT_FALSE(manager->hazardDeath);
+  EXPECT_TRUE(player.deathMarked);
+}
+
+TEST_F(GravityBlockTest, ABlockMeetingThePlayerDuringAFallMarksItAndKillsItOnLanding) {
+  // The block comes down on the player while the player is still turning onto its new floor, so
+  // both are in the fall: the block only marks the player, and the landing's check kills it.
+  Room(0, 0, 0, 3);
+  SetGravity(GravityDirection::kLeft);
+  GravityBlock& block = Block({0, 3});
+  PlayerController& player = Player({0, 0});
+  StartPlay();
+  ASSERT_TRUE(UntilRest());
+  Swipe(GravityDirection::kDown);
+  bool diedInFlight = false;
+  for (int i = 0; i < 120 && !player.deathMarked; ++i) {
+    player.isTurning = true;  // a slow turn: the player's own step waits
+    Frames(1);
+    diedInFlight = diedInFlight || manager->playerFailed;
+  }
+  EXPECT_TRUE(player.deathMarked);
+  EXPECT_FALSE(diedInFlight);
+  EXPECT_TRUE(manager->IsInState<FallingState>());
+  player.isTurning = false;
+  Frames(3);
+  EXPECT_TRUE(manager->playerFailed);
+  EXPECT_EQ(manager->killerName, block.gameObject().name());
+}
+
+TEST_F(GravityBlockTest, DevicePushesAndMovesStartOnlyTowardAFreeCell) {
+  Room(0, 0, 4, 1);
+  Room(-5, 0, -5, 0);
+  GravityBlock& block = Block({0, 0});
+  Player({-5, 0});
+  StartPlay();
+  ASSERT_TRUE(UntilRest());
+
+  // The wall on the left and the floor refuse; nothing changes.
+  for (int dir : {GravityDirection::kLeft, GravityDirection::kDown}) {
+    EXPECT_FALSE(block.TryPush(dir, false, 0, 0)) << dir;
+    EXPECT_FALSE(block.TryMoveFromHere(dir, 0, 0, 1)) << dir;
+    EXPECT_FALSE(block.isSliding || block.isMoving) << dir;
+    ExpectAt(block, {0, 0});
+  }
+
+  // A push slides at 2 units a second and stops at its target.
+  ASSERT_TRUE(block.TryPush(GravityDirection::kRight, true, 2, 0));
+  EXPECT_FALSE(block.TryPush(GravityDirection::kRight, true, 2, 0));  // busy
+  Seconds(0.5);
+  EXPECT_NEAR(block.Body()->position().x, 1, 0.05f);
+  Seconds(1);
+  ExpectAt(block, {2, 0});
+  block.StopMove();
+  EXPECT_FALSE(block.isSliding);
+
+  // A timed move from where the block is, and one that starts elsewhere.
+  int settled = 0;
+  engine::GameObject& counter = engine::GameObject::Create("Counter");
+  GameEventBus::StartListening(GameEvent::BlockSettled, engine::Action<>(
+                                                            &counter, [&settled] { ++settled; }, 1));
+  ASSERT_TRUE(block.TryMoveFromHere(GravityDirection::kRight, 3, 0, 0.5f));
+  EXPECT_FLOAT_EQ(block.moveSpeed, 2);
+  ExpectAt(block, {2, 0});
+  Seconds(1);
+  ExpectAt(block, {3, 0});
+  EXPECT_TRUE(block.justSettled);
+  EXPECT_FALSE(block.isMoving);
+  EXPECT_EQ(settled, 1);
+  ASSERT_TRUE(block.TryMove(GravityDirection::kUp, 1, 1, 0.5f, 1, 0));
+  ExpectAt(block, {1, 0});
+  Seconds(0.25f);
+  EXPECT_NEAR(block.Body()->position().y, 0.5f, 0.05f);
+  Seconds(0.75f);
+  EXPECT_EQ(settled, 2);
+  ASSERT_TRUE(UntilRest());
+  ExpectAt(block, {1, 0});  // it falls back once the move is over
+}
+
+TEST_F(GravityBlockTest, TheContactSoundGrowsQuieterWhileBlocksLandAndRecoversOnTheNextFall) {
+  Room(0, 0, 3, 3);
+  Room(-5, 0, -5, 0);
+  GravityBlock& resting = Block({3, 0});
+  GravityBlock& falling = Block({0, 2});
+  Player({-5, 0});
+  StartPlay();
+  ASSERT_TRUE(UntilRest());
+  // The falling block's landing on the floor was heard: every block's volume went down a step.
+  EXPECT_FLOAT_EQ(resting.audioSource->volume(), 0.9f);
+  EXPECT_FLOAT_EQ(falling.audioSource->volume(), 0.9f);
+  const float expected[] = {0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.3f, 0.3f};
+  float volume = 0.9f;
+  for (float want : expected) {
+    GameEventBus::TriggerEvent(GameEvent::BlockLanded);
+    if (volume > 0.3f) volume -= 0.1f;
+    EXPECT_FLOAT_EQ(resting.audioSource->volume(), volume);
+    EXPECT_NEAR(resting.audioSource->volume(), want, 1e-5f);
+  }
+  Swipe(GravityDirection::kUp);  // a fall starts: back to full volume
+  Frames(1);
+  EXPECT_FLOAT_EQ(resting.audioSource->volume(), 1);
+}
+
+TEST_F(GravityBlockTest, APlayerStandingOnABlockIsReleasedWhenGravityTurns) {
+  Room(0, 0, 2, 2);
+  GravityBlock& block = Block({1, 0});
+  GravityBlock& alone = Block({2, 0});
+  PlayerController& player = Player({1, 1});
+  StartPlay();
+  ASSERT_TRUE(UntilRest());
+  ASSERT_EQ(block.player.Get(), &player);
+  EXPECT_EQ(alone.player.Get(), nullptr);
+  Swipe(GravityDirection::kLeft);
+  Frames(1);
+  EXPECT_EQ(block.player.Get(), nullptr);
+  EXPECT_TRUE(player.moveVelocity == Vector2(100, 100));
+  ASSERT_TRUE(UntilRest());
+  EXPECT_FALSE(manager->playerFailed);
+}
