@@ -119,26 +119,22 @@ TEST_F(GravityBlockTest, ABlockComingDownOnTheStandingPlayerKillsIt) {
 }
 
 TEST_F(GravityBlockTest, ABlockMeetingThePlayerDuringAFallMarksItAndKillsItOnLanding) {
-  // The block comes down on the player while the player is still turning onto its new floor, so
-  // both are in the fall: the block only marks the player, and the landing's check kills it.
-  Room(0, 0, 0, 3);
-  SetGravity(GravityDirection::kLeft);
-  GravityBlock& block = Block({0, 3});
+  // Under gravity up the player hangs from a block with the floor close below. Gravity turns
+  // down: the player turns on the spot while the block already falls onto it, both in the fall.
+  // The block only marks the player; the landing's check kills it.
+  Room(0, 0, 0, 1);
+  SetGravity(GravityDirection::kUp);
+  GravityBlock& block = Block({0, 1});
   PlayerController& player = Player({0, 0});
   StartPlay();
   ASSERT_TRUE(UntilRest());
+  ASSERT_FALSE(manager->playerFailed);
   Swipe(GravityDirection::kDown);
-  bool diedInFlight = false;
-  for (int i = 0; i < 120 && !player.deathMarked; ++i) {
-    player.isTurning = true;  // a slow turn: the player's own step waits
-    Frames(1);
-    diedInFlight = diedInFlight || manager->playerFailed;
-  }
+  Frames(2);
   EXPECT_TRUE(player.deathMarked);
-  EXPECT_FALSE(diedInFlight);
+  EXPECT_FALSE(manager->playerFailed);
   EXPECT_TRUE(manager->IsInState<FallingState>());
-  player.isTurning = false;
-  Frames(3);
+  ASSERT_TRUE(UntilRest());
   EXPECT_TRUE(manager->playerFailed);
   EXPECT_EQ(manager->killerName, block.gameObject().name());
 }

@@ -58,10 +58,17 @@ class LevelTest : public foundation::testing::BootTest {
     BootTest::SetUp();
     engine::RegisterEngineTypes();
     gameplay::RegisterGameplayTypes();
-    // The game's prefabs and layers, with the boot scene of the fixture.
+    // The game's prefabs, art, sounds and keys, with the boot scene and layers of the fixture.
     const std::filesystem::path game = std::filesystem::path(FALLWISE_SOURCE_DIR) / "content";
-    std::filesystem::copy(game / "resources", content.root() / "resources",
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    for (const auto& entry : std::filesystem::directory_iterator(game)) {
+      const std::string name = entry.path().filename().string();
+      if (name == "scenes" || name == "settings") continue;
+      std::filesystem::remove_all(content.root() / name);
+      if (entry.is_directory())
+        std::filesystem::create_directory_symlink(entry.path(), content.root() / name);
+      else
+        std::filesystem::create_symlink(entry.path(), content.root() / name);
+    }
     content.Write("settings/project.json",
                   R"({"layers": {"Ground": 8, "Player": 9, "Block": 10, "Carrier": 11, "Beam": 12, "Surface": 13},
                       "sortingLayers": ["Background", "Default", "Front"],
