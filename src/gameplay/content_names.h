@@ -99,7 +99,7 @@ inline constexpr std::string_view kBlockContactTag = "BlockContact";
 /// Part of every block's object name; a tube's drive is blocked by anything else.
 inline constexpr std::string_view kBlockNameMarker = "Block";
 /// The breakable block's cracked look: the first sprite of this folder.
-inline constexpr std::string_view kCrackedBlockSprites = "art/cracked_block";
+inline constexpr std::string_view kCrackedBlockSprites = "art/devices/breakable_cracked";
 /// The carrier's child that holds its solid cell.
 inline constexpr std::string_view kCarrierCellChild = "Cell";
 /// Besides blocks, what in a carrier's cell makes it look loaded.

@@ -30,7 +30,8 @@ What each file is for (paths under content/resources/):
                                   hand, sprout; player_sprite.json is the "Sprite" child as a prefab with its parts
   art/player/anim/                idle, walk, turn, fall, fall_long, land, die, celebrate, teeter (.anim) and
                                   player.controller
-  art/devices/                    goal, goal_collected (marker), gravity_block, breakable_block, breakable_cracked,
+  art/devices/                    goal, goal_collected (marker), gravity_block, breakable_block,
+                                  breakable_cracked/ (a folder holding the one cracked look),
                                   breakable_piece_1..4, carrier_block, laser_emitter, laser_emitter_variant,
                                   laser_beam, laser_beam_variant (tiled along y), laser_glow, laser_glow_variant,
                                   extender_base, extender_arm (tiled along y), extender_cap, gravity_switch_on,
@@ -395,7 +396,7 @@ def make_blocks():
     cell(d + "gravity_block", block_body(GRAV["fill"], GRAV["light"], GRAV["dark"], chev))
     planks = rect(14, 48, 72, 4, BREAK["dark"], 0, op(0.5)) + rect(48, 14, 4, 34, BREAK["dark"], 0, op(0.35))
     cell(d + "breakable_block", block_body(BREAK["fill"], BREAK["light"], BREAK["dark"], planks))
-    cell(d + "breakable_cracked", block_body(BREAK["fill"], BREAK["light"], BREAK["dark"], planks + cracks(0) + cracks(1)))
+    cell(d + "breakable_cracked/breakable_cracked", block_body(BREAK["fill"], BREAK["light"], BREAK["dark"], planks + cracks(0) + cracks(1)))
     shards = [[(3, 3), (50, 3), (40, 30), (3, 44)], [(50, 3), (97, 3), (97, 50), (60, 36)],
               [(3, 50), (44, 36), (56, 60), (46, 97), (3, 97)], [(62, 40), (97, 56), (97, 97), (52, 97), (60, 62)]]
     for i, s in enumerate(shards):

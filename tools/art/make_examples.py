@@ -101,7 +101,7 @@ def world_scene(w):
         objs.append(player("Player " + c, c, (-3.5 + 1.6 * i, 3.47), flip=(i == 4)))
     d, h = "art/devices/", "art/hazards/"
     # blocks
-    row = [d + "gravity_block", d + "breakable_block", d + "breakable_cracked"] + \
+    row = [d + "gravity_block", d + "breakable_block", d + "breakable_cracked/breakable_cracked"] + \
         ["theme/blocks/%s" % n for n in ("00_plain", "01_loaded", "02_loaded_cracked", "03_cracked")]
     for i, key in enumerate(row):
         objs.append(sprite("Block %d" % i, key, (-4 + i, 0)))
