@@ -24,6 +24,11 @@ using engine::Vector3;
 
 namespace {
 
+bool IsBlock(std::string_view device) {
+  return device == names::kGravityBlockDevice || device == names::kBreakableBlockDevice ||
+         device == names::kCarrierBlockDevice;
+}
+
 constexpr char kEmpty = '.';
 constexpr char kWall = '#';
 constexpr char kStart = 'P';
@@ -297,7 +302,8 @@ class Reader {
         continue;
       }
       LevelDeviceRecord device = thing.device;
-      if (!thing.facingGiven) device.direction = upright;
+      // Blocks are the same whichever way they face: they stand unturned, so their box keeps its cell.
+      if (!thing.facingGiven) device.direction = IsBlock(device.name) ? GravityDirection::kUp : upright;
       if (thing.link) portals_.push_back({ch, thing.link, level_.devices.size()});
       if (device.name == names::kPortalDevice) portalIndex_[ch].push_back(level_.devices.size());
       AddDevice(std::move(device), cell);
