@@ -6,8 +6,10 @@
 #include <fstream>
 
 #include "engine/assets/asset_database.h"
+#include "engine/assets/asset_hooks.h"
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 
 namespace engine {
@@ -23,6 +25,7 @@ struct BundleRegistry {
   BundleRegistry() { (void)Object::LiveCount(); }
   std::vector<std::unique_ptr<AssetBundle>> open;
   std::vector<std::unique_ptr<AssetBundle>> closed;  ///< Unloaded: dead handles, freed on the next reset.
+  std::vector<std::shared_ptr<detail::BundleRequestState>> requests;  ///< Asynchronous loads not yet done.
 };
 BundleRegistry& Registry() {
   static BundleRegistry registry;
@@ -39,11 +42,49 @@ void WriteU32(std::string& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
+uLong Crc(uLong crc, std::string_view bytes) {
+  // zlib takes a 32-bit length; feed larger spans in pieces.
+  constexpr size_t kPiece = size_t{1} << 30;
+  for (size_t at = 0; at < bytes.size(); at += kPiece) {
+    const size_t n = std::min(kPiece, bytes.size() - at);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data() + at), static_cast<uInt>(n));
+  }
+  return crc;
+}
+
 uint32_t Crc(std::string_view name, std::string_view data) {
-  uLong crc = crc32(0L, Z_NULL, 0);
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(name.data()), static_cast<uInt>(name.size()));
-  crc = crc32(crc, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size()));
-  return static_cast<uint32_t>(crc);
+  return static_cast<uint32_t>(Crc(Crc(crc32(0L, Z_NULL, 0), name), data));
+}
+
+/// The bytes from `offset` to the end of the file; false with `error` set.
+bool ReadFrom(const std::filesystem::path& path, uint64_t offset, std::string& bytes, std::string& error) {
+  if (offset == 0) return Content::ReadFile(path, bytes, error);
+  std::ifstream in(path, std::ios::binary);
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!in || ec) {
+    error = Content::DisplayPath(path) + ": cannot open the file";
+    return false;
+  }
+  if (offset > size) {
+    error = fmt::format("{}: the bundle is said to start at byte {}, but the file has only {} bytes",
+                        Content::DisplayPath(path), offset, size);
+    return false;
+  }
+  bytes.assign(static_cast<size_t>(size - offset), '\0');
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!in || static_cast<uintmax_t>(in.gcount()) != size - offset) {
+    error = Content::DisplayPath(path) + ": read error";
+    return false;
+  }
+  return true;
+}
+
+/// The name a bundle is known by: its file, and where in it the bundle starts unless that is the beginning.
+std::string BundleName(const std::filesystem::path& path, uint64_t offset) {
+  std::string name = Content::DisplayPath(path);
+  return offset == 0 ? name : fmt::format("{}@{}", name, offset);
 }
 }  // namespace
 
@@ -97,17 +138,59 @@ bool AssetBundle::Parse(std::string_view bytes, std::vector<Entry>& entries, std
   return true;
 }
 
+uint32_t AssetBundle::Crc32(std::string_view bytes) { return static_cast<uint32_t>(Crc(crc32(0L, Z_NULL, 0), bytes)); }
+
 AssetBundle::AssetBundle(std::string name, std::string bytes, std::vector<Entry> entries)
     : Asset(std::move(name)), bytes_(std::move(bytes)), entries_(std::move(entries)) {}
 
-AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& path) {
+AssetBundle* AssetBundle::LoadFromFile(const std::filesystem::path& path, uint32_t crc, uint64_t offset) {
   std::string bytes;
   std::string error;
-  if (!Content::ReadFile(path, bytes, error)) {
+  if (!ReadFrom(path, offset, bytes, error)) {
     Debug::LogError(error);
     return nullptr;
   }
-  return LoadFromMemory(std::move(bytes), Content::DisplayPath(path));
+  std::string name = BundleName(path, offset);
+  if (crc != 0) {
+    const uint32_t actual = Crc32(bytes);
+    if (actual != crc) {
+      Debug::LogError(
+          fmt::format("{}: the bundle's CRC-32 is {:08x} where {:08x} was expected: it is not the "
+                      "bundle asked for, or it is damaged",
+                      name, actual, crc));
+      return nullptr;
+    }
+  }
+  return LoadFromMemory(std::move(bytes), std::move(name));
+}
+
+AssetBundleCreateRequest AssetBundle::LoadFromFileAsync(const std::filesystem::path& path, uint32_t crc,
+                                                        uint64_t offset) {
+  detail::InstallAssetHooks();
+  auto state = std::make_shared<detail::BundleRequestState>();
+  state->path = path;
+  state->crc = crc;
+  state->offset = offset;
+  state->requestFrame = Time::frameCount();
+  Registry().requests.push_back(state);
+  return AssetBundleCreateRequest(std::move(state));
+}
+
+void detail::BundleRequests::Process() {
+  auto& requests = Registry().requests;
+  if (requests.empty()) return;
+  // Only loads asked for in an earlier frame; those asked for by a completion wait for the next one.
+  const int64_t frame = Time::frameCount();
+  std::vector<std::shared_ptr<BundleRequestState>> ready;
+  std::erase_if(requests, [&](const std::shared_ptr<BundleRequestState>& request) {
+    if (request->requestFrame >= frame) return false;
+    ready.push_back(request);
+    return true;
+  });
+  for (const auto& request : ready) {
+    request->bundle = AssetBundle::LoadFromFile(request->path, request->crc, request->offset);
+    AsyncOperation::Finish(request);
+  }
 }
 
 AssetBundle* AssetBundle::LoadFromMemory(std::string bytes, std::string name) {
@@ -191,6 +274,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
 
 void AssetBundle::UnloadAll() {
   auto& r = Registry();
+  r.requests.clear();
   while (!r.open.empty()) r.open.back()->Unload(false);
   r.closed.clear();
 }

@@ -2,7 +2,7 @@
 
 namespace engine::detail {
 
-/// Plugs the asset system into the frame loop once: finished keyed loads in the Loads phase;
+/// Plugs the asset system into the frame loop once: finished keyed loads and bundle loads in the Loads phase;
 /// requested scene changes, then the freeing of released assets, in the SceneChange phase.
 void InstallAssetHooks();
 
