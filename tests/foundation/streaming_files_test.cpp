@@ -3,9 +3,12 @@
 
 #include <iterator>
 
+#include "engine/assets/asset_bundle.h"
+#include "engine/core/world.h"
 #include "engine/services/application.h"
 #include "foundation/streaming/streaming_files.h"
 #include "foundation/streaming/streaming_path_util.h"
+#include "support/log_guard.h"
 #include "support/temp_folder.h"
 
 namespace foundation {
@@ -102,6 +105,104 @@ TEST(StreamingFiles, ReadsFilesUnderTheRoot) {
   engine::Application::SetStreamingAssetsPath((folder / "gone").string());
   StreamingFiles::Initialize();
   EXPECT_TRUE(StreamingFiles::GetFiles("/").empty());
+  engine::Application::SetStreamingAssetsPath({});
+}
+
+/// `text` (ASCII and \u escapes of the basic plane, or a surrogate pair spelled out) as UTF-16 units.
+std::string Utf16(const std::u16string& text, bool littleEndian) {
+  std::string out;
+  for (char16_t unit : text) {
+    const auto high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    out += littleEndian ? std::string{low, high} : std::string{high, low};
+  }
+  return out;
+}
+
+TEST(StreamingFiles, TextIsReadAsUtf8WhateverItsByteOrderMarkSays) {
+  fallwise::testing::TempFolder folder;
+  engine::Application::SetStreamingAssetsPath(folder.Path().string());
+  StreamingFiles::Initialize();
+  const std::u16string sample = u"h\u00e9 \u20ac\U0001F600\r\nline two";
+  const std::string utf8 = "h\xC3\xA9 \xE2\x82\xAC\xF0\x9F\x98\x80\r\nline two";
+  const std::string bad = "\xEF\xBF\xBD";  // U+FFFD
+  std::u16string many = u"ab";             // puts a surrogate pair across the reader's first read
+  std::string manyUtf8 = "ab";
+  for (int i = 0; i < 3000; ++i) {
+    many += u"\U0001F600";
+    manyUtf8 += "\xF0\x9F\x98\x80";
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"utf8 without a mark", utf8, utf8},
+      {"utf8 with its mark", "\xEF\xBB\xBF" + utf8, utf8},
+      {"utf16 little-endian", "\xFF\xFE" + Utf16(sample, true), utf8},
+      {"utf16 big-endian", "\xFE\xFF" + Utf16(sample, false), utf8},
+      {"utf16 without a mark stays bytes", Utf16(u"ab", true), std::string("a\0b\0", 4)},
+      {"only a mark", "\xFF\xFE", ""},
+      {"long utf16", "\xFF\xFE" + Utf16(many, true), manyUtf8},
+      {"lone high surrogate at the end", "\xFF\xFE" + Utf16(u"A\xD83D", true), "A" + bad},
+      {"high surrogate before another unit",
+       "\xFE\xFF" + Utf16(u"\xD83D"
+                          u"A",
+                          false),
+       bad + "A"},
+      {"lone low surrogate",
+       "\xFF\xFE" + Utf16(u"\xDE00"
+                          u"A",
+                          true),
+       bad + "A"},
+      {"half a unit at the end", "\xFF\xFE" + Utf16(u"AB", true) + "C", "AB" + bad},
+  };
+  for (const Case& c : cases) {
+    folder.Write("text.txt", c.bytes);
+    EXPECT_EQ(StreamingFiles::ReadAllText("text.txt"), c.text) << c.name;
+  }
+
+  folder.Write("lines.txt", "\xFE\xFF" + Utf16(u"one\r\ntw\u00f6\rthree\n", false));
+  EXPECT_EQ(StreamingFiles::ReadAllLines("lines.txt"), (std::vector<std::string>{"one", "tw\xC3\xB6", "three"}));
+  std::unique_ptr<StreamTextReader> reader = StreamingFiles::OpenText("lines.txt");
+  EXPECT_EQ(reader->CurrentEncoding(), StreamTextReader::Encoding::Unknown);
+  std::string word;
+  *reader >> word;
+  EXPECT_EQ(word, "one");
+  EXPECT_EQ(reader->CurrentEncoding(), StreamTextReader::Encoding::Utf16BigEndian);
+  engine::Application::SetStreamingAssetsPath({});
+}
+
+TEST(StreamingFiles, LoadsBundlesNowOrInALaterFrame) {
+  fallwise::testing::TempFolder folder;
+  std::filesystem::create_directories(folder / "packs");
+  engine::AssetBundleWriter writer;
+  writer.Add("texts/hello.txt", "hello");
+  const std::string bundle = writer.Build();
+  const uint32_t crc = engine::AssetBundle::Crc32(bundle);
+  folder.Write("packs/art.bundle", bundle);
+  engine::Application::SetStreamingAssetsPath(folder.Path().string());
+  StreamingFiles::Initialize();
+
+  engine::AssetBundle* now = StreamingFiles::LoadAssetBundle("packs/./art.bundle", crc);
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->GetAllAssetNames(), std::vector<std::string>{"texts/hello.txt"});
+  now->Unload(true);
+  {
+    fallwise::testing::ExpectLog mismatch("was expected");
+    EXPECT_EQ(StreamingFiles::LoadAssetBundle("packs/art.bundle", crc + 1), nullptr);
+  }
+  EXPECT_THROW(StreamingFiles::LoadAssetBundle("packs/none.bundle", 0), StreamingFileNotFound);
+  EXPECT_THROW(StreamingFiles::LoadAssetBundleAsync("packs/none.bundle", 0), StreamingFileNotFound);
+
+  engine::AssetBundleCreateRequest later = StreamingFiles::LoadAssetBundleAsync("packs/art.bundle", crc);
+  EXPECT_FALSE(later.isDone());
+  engine::World::Get().Step(1.0 / 60.0);
+  ASSERT_TRUE(later.isDone());
+  ASSERT_NE(later.assetBundle(), nullptr);
+  EXPECT_EQ(later.assetBundle()->GetAllAssetNames(), std::vector<std::string>{"texts/hello.txt"});
+  engine::AssetBundle::UnloadAll();
+  engine::World::Get().Reset();
   engine::Application::SetStreamingAssetsPath({});
 }
 

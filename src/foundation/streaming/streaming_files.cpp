@@ -28,11 +28,6 @@ void CheckPathArgument(std::string_view relativePath) {
   if (relativePath.empty()) throw std::invalid_argument("path: the relative path is empty");
 }
 
-std::string StripByteOrderMark(std::string text) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-  return text;
-}
-
 }  // namespace
 
 StreamingFileNotFound::StreamingFileNotFound(std::string relativePath)
@@ -135,8 +130,9 @@ std::unique_ptr<StreamTextReader> StreamingFiles::OpenText(std::string_view rela
 }
 
 std::string StreamingFiles::ReadAllText(std::string_view relativePath) {
-  CheckPathArgument(relativePath);
-  return StripByteOrderMark(LooseStreamingFiles::ReadAllBytes(relativePath));
+  // The reader (and with it the file) is closed whether or not reading fails.
+  std::unique_ptr<StreamTextReader> reader = OpenText(relativePath);
+  return std::string(std::istreambuf_iterator<char>(*reader), std::istreambuf_iterator<char>());
 }
 
 std::vector<std::string> StreamingFiles::ReadAllLines(std::string_view relativePath) {
@@ -155,8 +151,14 @@ std::vector<std::string> StreamingFiles::ReadAllLines(std::string_view relativeP
   return lines;
 }
 
-engine::AssetBundle* StreamingFiles::LoadAssetBundle(std::string_view relativePath) {
-  return engine::AssetBundle::LoadFromFile(GetInfoOrThrow(relativePath).FullPath);
+engine::AssetBundle* StreamingFiles::LoadAssetBundle(std::string_view relativePath, uint32_t crc) {
+  const StreamingFileInfo info = GetInfoOrThrow(relativePath);
+  return engine::AssetBundle::LoadFromFile(info.FullPath, crc, static_cast<uint64_t>(info.DataOffset));
+}
+
+engine::AssetBundleCreateRequest StreamingFiles::LoadAssetBundleAsync(std::string_view relativePath, uint32_t crc) {
+  const StreamingFileInfo info = GetInfoOrThrow(relativePath);
+  return engine::AssetBundle::LoadFromFileAsync(info.FullPath, crc, static_cast<uint64_t>(info.DataOffset));
 }
 
 StreamingFileInfo StreamingFiles::GetInfoOrThrow(std::string_view relativePath) {

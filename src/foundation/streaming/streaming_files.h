@@ -13,7 +13,8 @@
 
 namespace engine {
 class AssetBundle;
-}
+class AssetBundleCreateRequest;
+}  // namespace engine
 
 namespace foundation {
 
@@ -70,14 +71,18 @@ class StreamingFiles {
   static std::string ReadAllBytes(std::string_view relativePath);
   /// A read-only window over the whole file; disposing it closes the file.
   static std::unique_ptr<RangeReadStream> OpenRead(std::string_view relativePath);
-  /// A UTF-8 text reader over OpenRead's stream, past a byte-order mark if there is one.
+  /// A reader of the file's text as UTF-8, over OpenRead's stream: UTF-8 unless a byte-order mark says UTF-16
+  /// (little- or big-endian); the mark itself is not part of the text.
   static std::unique_ptr<StreamTextReader> OpenText(std::string_view relativePath);
-  /// The text without its byte-order mark.
+  /// The text as OpenText reads it.
   static std::string ReadAllText(std::string_view relativePath);
   /// Lines split at "\n", "\r\n" or "\r"; no empty last line for a final line break.
   static std::vector<std::string> ReadAllLines(std::string_view relativePath);
-  /// Loads an asset bundle stored in the folder; null (after the engine's message) when it cannot be read.
-  static engine::AssetBundle* LoadAssetBundle(std::string_view relativePath);
+  /// Loads an asset bundle stored in the folder, from where the file's data starts; null (after the engine's
+  /// message) when it cannot be read, or when `crc` is not 0 and differs from the bundle's CRC-32.
+  static engine::AssetBundle* LoadAssetBundle(std::string_view relativePath, uint32_t crc);
+  /// The same, done by the engine in a later frame. A missing file throws at once.
+  static engine::AssetBundleCreateRequest LoadAssetBundleAsync(std::string_view relativePath, uint32_t crc);
   static StreamingFileInfo GetInfoOrThrow(std::string_view relativePath);
   [[noreturn]] static void ThrowFileNotFound(std::string_view relativePath);
 };
