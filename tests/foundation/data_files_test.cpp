@@ -24,8 +24,9 @@ TEST_F(BootTest, AMissingOrMalformedRequiredFileStopsTheProgramWithAStatus) {
       {"English/level_definitions.json", R"({"worlds": [ {"levels": [)"},
       {"languages.json", R"({"languages": 3})"},
       {"base/strings.json", std::nullopt},
-      {"English/level_names.json", R"({"worlds": [], "extra": 1})"},
+      {"English/level_names.json", R"({"worlds": {"levels": []}})"},
       {"English/level_intros.json", R"({"worlds": [{"texts": [1, 2]}]})"},
+      {"English/strings.json", R"(["not", "one", "record"])"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -48,6 +49,29 @@ TEST_F(BootTest, AMissingOrMalformedRequiredFileStopsTheProgramWithAStatus) {
     std::filesystem::remove_all(streaming.Path());
     std::filesystem::create_directories(streaming.Path());
   }
+}
+
+TEST_F(BootTest, UnknownMembersOfATableAreIgnoredWithOnePlainLine) {
+  UseCatalogue({8, 10, 10, 10, 10}, {8, 8, 8, 8, 8});
+  std::string names = R"({"note": "made by hand", "worlds": [)";
+  for (int w = 0; w < 5; ++w)
+    names += std::string(w ? "," : "") + R"({"levels": [{"name": "Named )" + std::to_string(w) +
+             R"(", "colour": "red"}], "theme": 2})";
+  streaming.Write("English/level_names.json", names + "]}");
+  std::vector<std::string> lines;
+  const int sink = engine::Debug::AddSink([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Log && m.text.find("level_names") != std::string::npos) lines.push_back(m.text);
+  });
+  GameManager* manager = Boot();
+  engine::Debug::RemoveSink(sink);
+  ASSERT_TRUE(manager);
+  EXPECT_FALSE(engine::Application::QuitRequested());
+  EXPECT_EQ(ActiveBuildIndex(), GameManager::TitleSceneIndex());
+  ASSERT_EQ(manager->LevelNameTable().size(), 5u);
+  ASSERT_EQ(manager->LevelNameTable()[4].levels.size(), 1u);
+  EXPECT_EQ(manager->LevelNameTable()[4].levels[0].name, "Named 4");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("/note, /worlds/0/levels/0/colour, /worlds/0/theme"), std::string::npos) << lines[0];
 }
 
 TEST_F(BootTest, TheSystemLanguagePicksTheDataFolder) {

@@ -61,7 +61,7 @@ template <class F>
 void ReadKeys(const DataNode& v, LoadContext& context, std::initializer_list<std::string_view> known, F read) {
   for (const std::string& name : v.Keys()) {
     if (std::find(known.begin(), known.end(), name) == known.end()) {
-      context.Error(v[name], "unknown field '" + name + "'");
+      context.UnknownField(v[name], name);
       continue;
     }
     if (!read(name, v[name])) context.Error(v[name], "wrong type for field '" + name + "'");

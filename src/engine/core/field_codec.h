@@ -28,6 +28,10 @@ class LoadContext {
   virtual ~LoadContext() = default;
   /// Reports a content mistake at `where`; loading goes on.
   virtual void Error(const DataNode& where, std::string_view message) = 0;
+  /// A member of a record that the record does not describe. A mistake unless the loader says otherwise.
+  virtual void UnknownField(const DataNode& where, std::string_view name) {
+    Error(where, "unknown field '" + std::string(name) + "'");
+  }
   /// Resolves `path` (relative to the object being read) once the whole tree exists, then
   /// calls `assign` with the object found, or reports the dangling reference.
   virtual void ResolveLater(const DataNode& where, std::string path, std::function<bool(Object*)> assign) = 0;
@@ -321,7 +325,7 @@ struct FieldCodec<R> {
         known = true;
         if (!f.read(v[key], out, context)) context.Error(v[key], "wrong type for field '" + key + "'");
       }
-      if (!known) context.Error(v[key], "unknown field '" + key + "'");
+      if (!known) context.UnknownField(v[key], key);
     }
     return true;
   }

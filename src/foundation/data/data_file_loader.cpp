@@ -15,6 +15,12 @@ void DataFileContext::Error(const engine::DataNode& where, std::string_view mess
   if (error_.empty()) error_ = fmt::format("{}: {}", where.Where(), message);
 }
 
+void DataFileContext::UnknownField(const engine::DataNode& where, std::string_view) {
+  const std::string at = where.Where();
+  const std::string prefix = where.File() + ": ";
+  ignored_.push_back(at.starts_with(prefix) ? at.substr(prefix.size()) : at);
+}
+
 void DataFileContext::ResolveLater(const engine::DataNode& where, std::string, std::function<bool(engine::Object*)>) {
   Error(where, "a table holds no object references");
 }
@@ -34,6 +40,10 @@ std::string DataFileLoader::PathOf(std::string_view name, bool base) {
 
 void DataFileLoader::ReportFailure(const std::string& path, std::string_view reason) {
   engine::Debug::LogError(fmt::format("data file {} cannot be used: {}", path, reason));
+}
+
+void DataFileLoader::ReportIgnored(const std::string& path, const std::vector<std::string>& members) {
+  engine::Debug::Log(fmt::format("data file {}: unknown members ignored: {}", path, fmt::join(members, ", ")));
 }
 
 std::optional<engine::DataNode> DataFileLoader::ReadRoot(const std::string& path) {
