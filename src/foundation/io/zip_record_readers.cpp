@@ -11,7 +11,9 @@ namespace {
 constexpr uint16_t kZip64Tag = 1;
 constexpr uint32_t kMask32 = 0xFFFFFFFF;
 constexpr uint16_t kMask16 = 0xFFFF;
-constexpr int64_t kLocalHeaderFixedBytes = 26;  // after the signature
+// A local header's fixed part after the signature: 22 bytes up to the file-name length, then that
+// length and the extra-field length.
+constexpr int64_t kLocalHeaderBytesBeforeLengths = 22;
 constexpr uint64_t kSignedMax = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
 
 int64_t Remaining(Stream& s) { return s.Length() - s.Position(); }
@@ -162,8 +164,9 @@ bool ZipRecordReaders::TryReadCentralDirectoryHeader(BinaryReader& reader, ZipCe
 bool ZipRecordReaders::TrySkipLocalFileHeader(BinaryReader& reader) {
   if (reader.ReadUInt32() != kZipLocalFileHeaderSignature) return false;
   Stream& s = reader.BaseStream();
-  if (Remaining(s) < kLocalHeaderFixedBytes) return false;
-  s.Seek(kLocalHeaderFixedBytes - 4, SeekOrigin::Current);
+  if (Remaining(s) < kLocalHeaderBytesBeforeLengths) return false;
+  s.Seek(kLocalHeaderBytesBeforeLengths, SeekOrigin::Current);
+  // A header that ends inside the two lengths raises EndOfStreamError, as a record cut short does.
   uint16_t nameLength = reader.ReadUInt16();
   uint16_t extraLength = reader.ReadUInt16();
   if (Remaining(s) < static_cast<int64_t>(nameLength) + extraLength) return false;

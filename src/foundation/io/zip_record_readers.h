@@ -38,7 +38,9 @@ class ZipRecordReaders {
   static bool TryReadZip64EndRecord(BinaryReader& reader, Zip64EndOfCentralDirectoryRecord& record);
   /// Leaves the stream after the entry's comment.
   static bool TryReadCentralDirectoryHeader(BinaryReader& reader, ZipCentralDirectoryFileHeader& header);
-  /// Leaves the stream just after the header's extra field, at the entry's data.
+  /// Leaves the stream just after the header's extra field, at the entry's data. False for another record,
+  /// for fewer than 22 bytes after the signature, and for a file name and extra field that run past the end;
+  /// EndOfStreamError for a signature, or the two lengths after those 22 bytes, cut off by the end.
   static bool TrySkipLocalFileHeader(BinaryReader& reader);
   /// Where the central directory is and how many entries it has, ZIP64 included.
   static ZipCentralDirectoryLocation ReadEndOfCentralDirectory(Stream& stream, BinaryReader& reader);

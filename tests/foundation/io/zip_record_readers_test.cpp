@@ -149,6 +149,37 @@ TEST(ZipRecordReadersTest, Zip64ExtraFieldsMustMatchTheValuesAskedFor) {
   EXPECT_EQ(built.Size(), 8);
 }
 
+TEST(ZipRecordReadersTest, ALocalHeaderCutShortIsFalseOrTheEndOfTheStream) {
+  // Signature, 22 bytes up to the lengths, name length 3, extra length 2, the name, the extra field, data.
+  Bytes header{0x50, 0x4B, 0x03, 0x04};
+  header.insert(header.end(), 22, 0);
+  header.insert(header.end(), {3, 0, 2, 0, 'a', 'b', 'c', 0xEE, 0xEE, 'D'});
+  enum class Outcome { EndOfStream, False, True };
+  for (size_t n = 0; n <= header.size(); ++n) {
+    const Outcome expected = n < 4    ? Outcome::EndOfStream  // the signature itself
+                             : n < 26 ? Outcome::False        // not the 22 bytes before the lengths
+                             : n < 30 ? Outcome::EndOfStream  // the lengths are cut off
+                             : n < 35 ? Outcome::False        // the name and extra field run past the end
+                                      : Outcome::True;
+    MemoryStream stream(Bytes(header.begin(), header.begin() + static_cast<long>(n)));
+    BinaryReader reader(stream);
+    Outcome got = Outcome::EndOfStream;
+    try {
+      got = ZipRecordReaders::TrySkipLocalFileHeader(reader) ? Outcome::True : Outcome::False;
+    } catch (const EndOfStreamError&) {
+    }
+    EXPECT_EQ(got, expected) << n;
+    if (got == Outcome::True) {
+      EXPECT_EQ(stream.Position(), 35);
+    }
+  }
+  Bytes other = header;
+  other[2] = 0x01;  // a central-directory signature
+  MemoryStream stream(other);
+  BinaryReader reader(stream);
+  EXPECT_FALSE(ZipRecordReaders::TrySkipLocalFileHeader(reader));
+}
+
 TEST(ZipRecordReadersTest, ArchivesOnSeveralDisksAndOtherRecordsAreRefused) {
   Bytes archive = Fixture("commented.zip");
   Bytes twoDisks = archive;
