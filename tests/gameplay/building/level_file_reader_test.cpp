@@ -197,6 +197,18 @@ TEST(LevelFileReaderTest, LegendStacksThingsTurnsGoalsAndSetsDeviceParameters) {
   EXPECT_TRUE(turned.level->devices[1].position.Equals(Vector3(-1, 1, 0)));  // the cell (-2, 0) + (1, 1)
 }
 
+TEST(LevelFileReaderTest, BlocksFromTheLegendStandUnturnedUnderAnyGravity) {
+  const std::string legend = R"({"b": {"device": "BreakableBlock"}, "k": {"device": "CarrierBlock"},
+                                "t": {"device": "BreakableBlock", "facing": "left"}})";
+  ReadResult read = Read(File(Map({{8, "..b.k.t....."}}), "right", legend));
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.level->devices.size(), 3u);
+  EXPECT_EQ(read.level->devices[0].direction, GravityDirection::kUp);
+  EXPECT_TRUE(read.level->devices[0].position.Equals(Vector3(-4, 0, 0)));  // its own cell's corner
+  EXPECT_EQ(read.level->devices[1].direction, GravityDirection::kUp);
+  EXPECT_EQ(read.level->devices[2].direction, GravityDirection::kLeft);  // a facing given is kept
+}
+
 TEST(LevelFileReaderTest, PortalsLinkToTheRecordOfTheirPartner) {
   const std::string mutual = R"({"a": {"device": "Portal", "link": "b"}, "b": {"device": "Portal", "link": "a"},
                                  "c": {"device": "Portal", "link": "a"}})";
