@@ -13,11 +13,13 @@
 #include "foundation/flow/scene_loader.h"
 #include "foundation/progress/game_manager.h"
 #include "gameplay/devices/gravity_block.h"
+#include "gameplay/level/level_goal.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/level_session.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/level_complete_state.h"
 #include "gameplay/states/level_failed_state.h"
+#include "gameplay/states/level_loading_state.h"
 #include "gameplay/states/playing_state.h"
 
 namespace playtest {
@@ -139,6 +141,9 @@ void AddLevelCommands(Player& player) {
       w.AddInt("moves", session->moves);
       w.AddInt("stars", session->GetStarRating());
     }
+    // The collectible goes when it is taken; before the level is built there is none to take.
+    if (!manager->IsInState<gameplay::LevelLoadingState>())
+      w.AddBool("collected", engine::FindObjectOfType<gameplay::LevelGoal>() == nullptr);
     if (gameplay::PlayerController* character = manager->character.Get())
       if (engine::Rigidbody2D* body = character->Body()) w.Add("player", Point(body->position()));
     std::string blocks = "[";
