@@ -113,4 +113,34 @@ inline constexpr std::string_view kCarrierSecondPoint = "Goal(Clone)";
 inline constexpr std::string_view kCarrierMarkerFormatA = "CarrierTop{}";
 inline constexpr std::string_view kCarrierMarkerFormatB = "CarrierTopShade{}";
 
+// The timed devices, lasers, switches, conveyors and gates.
+/// A beam that bodies pass through.
+inline constexpr std::string_view kBeamPassLayer = "BeamPass";
+/// A timed extender while it runs (solid and deadly) and while it rests (passed through).
+inline constexpr std::string_view kDeviceActiveLayer = "DeviceActive";
+inline constexpr std::string_view kDeviceIdleLayer = "DeviceIdle";
+/// Trigger-only parts of devices, which the device rays pass through.
+inline constexpr std::string_view kTriggerLayer = "Trigger";
+/// The beam's trigger child (also a direction gate's shutter) and its two looks. No name of a
+/// player's child: the falling bodies' sweep passes through objects named like their own parts.
+inline constexpr std::string_view kBeamColliderChild = "BeamCollider";
+inline constexpr std::string_view kBeamVariantVisualChild = "GlowVariant";
+inline constexpr std::string_view kBeamPlainVisualChild = "Glow";
+inline constexpr std::string_view kExtenderCapChild = "Cap";
+inline constexpr std::string_view kSwitchInnerChild = "Inner";
+inline constexpr std::string_view kSwitchOnMarkerChild = "OnMarker";
+inline constexpr std::string_view kSwitchOnTrigger = "On";
+inline constexpr std::string_view kSwitchOffTrigger = "Off";
+inline constexpr std::string_view kBeltSoundChild = "BeltSound";
+inline constexpr std::string_view kPadForwardState = "Forward";
+inline constexpr std::string_view kPadBackwardState = "Backward";
+/// The tube's base state; the belt's way is appended ("TubeForward", "TubeJointBackward").
+inline constexpr std::string_view kTubeBaseState = "Tube";
+inline constexpr std::string_view kTubeForwardSuffix = "Forward";
+inline constexpr std::string_view kTubeBackwardSuffix = "Backward";
+/// The part of a gravity block's object name that the tubes recognise.
+inline constexpr std::string_view kGravityBlockNamePart = "GravityBlock";
+inline constexpr std::string_view kGateMarkerChild = "Marker";
+inline constexpr std::string_view kGateFrameChild = "Frame";
+
 }  // namespace gameplay::names

@@ -10,12 +10,21 @@
 #include "gameplay/devices/carrier_block.h"
 #include "gameplay/devices/carrier_block_part.h"
 #include "gameplay/devices/contact_element.h"
+#include "gameplay/devices/direction_layer_switcher.h"
 #include "gameplay/devices/gravity_block.h"
+#include "gameplay/devices/gravity_gate_sprite.h"
+#include "gameplay/devices/gravity_pad.h"
+#include "gameplay/devices/gravity_switch.h"
+#include "gameplay/devices/gravity_tube.h"
+#include "gameplay/devices/hazard_trigger.h"
 #include "gameplay/devices/kill_triggers.h"
+#include "gameplay/devices/laser_beam.h"
+#include "gameplay/devices/laser_emitter.h"
 #include "gameplay/devices/moving_hazard.h"
 #include "gameplay/devices/oriented_edge_anchor.h"
 #include "gameplay/devices/portal_pair.h"
 #include "gameplay/devices/projectile.h"
+#include "gameplay/devices/timed_extender.h"
 #include "gameplay/devices/turret.h"
 #include "gameplay/devices/zone_trigger.h"
 #include "gameplay/gravity/gravity_body.h"
@@ -59,6 +68,9 @@ void RegisterGameplayTypes() {
   engine::RegisterTypes<SwipeInput>();
   // Devices.
   engine::RegisterTypes<GravityBlock, BreakableBlock, CarrierBlock, CarrierBlockPart>();
+  // Timed devices, lasers, switches, conveyors and gates.
+  engine::RegisterTypes<LaserEmitter, LaserBeam, HazardTrigger, TimedExtender, GravitySwitch, GravityPad, GravityTube,
+                        DirectionLayerSwitcher, GravityGateSprite>();
   // Hazards, the turret and its shots.
   engine::RegisterTypes<GuardedHazardTrigger, SimpleHazardTrigger, KillTrigger, MovingHazard>();
   engine::RegisterTypes<DestroyWhenFarFromCamera, HomingProjectile, TimedSpawner, FaceTarget, LineOfSightProbe>();

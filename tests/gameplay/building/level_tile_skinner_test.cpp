@@ -8,17 +8,10 @@
 #include "foundation/assets/theme_content_catalog.h"
 #include "gameplay/building/level_tile_skinner.h"
 #include "gameplay/building/side_pattern.h"
+#include "gameplay/devices/gravity_tube.h"
 #include "gameplay/gravity/gravity_direction.h"
 
 namespace gameplay::testing {
-
-/// The conveyor's tube as the cell skinner reaches it: by its registered name and its state name field.
-/// Used only while the game has no tube of its own registered.
-class GravityTube : public engine::Behaviour {
- public:
-  static void Describe(engine::TypeInfo<GravityTube>& type) { type.Field("stateName", &GravityTube::stateName); }
-  std::string stateName = "Tube";
-};
 
 namespace {
 
@@ -61,7 +54,6 @@ class SkinnerTest : public BuildingTest {
  protected:
   void SetUp() override {
     BuildingTest::SetUp();
-    if (!engine::TypeRegistry::Find("GravityTube")) engine::RegisterTypes<GravityTube>();
     namespace keys = foundation::content_keys;
     const std::string picture = FixtureFile("foundation/tile.png");
     const std::string wav = FixtureFile("audio/tone_stereo_8000.wav");
@@ -101,7 +93,7 @@ class SkinnerTest : public BuildingTest {
     GameObject& tube = GameObject::Create(std::string(names::kConveyorTubeChild));
     tube.transform().SetParent(&piece.transform(), false);
     tube.AddComponent<SpriteRenderer>().sprite = engine::Resources::Load<engine::Sprite>("art/plain");
-    return tube.AddComponent(*engine::TypeRegistry::Find("GravityTube"));
+    return tube.AddComponent<GravityTube>();
   }
   GameObject& Piece(const std::string& name, int direction) {
     GameObject& piece = GameObject::Create(name + "(Clone)");
@@ -109,10 +101,7 @@ class SkinnerTest : public BuildingTest {
     piece.transform().SetEulerAngles(GravityDirection::ToEuler(direction));
     return piece;
   }
-  static std::string StateOf(engine::Component& tube) {
-    auto* standIn = dynamic_cast<GravityTube*>(&tube);
-    return standIn ? standIn->stateName : std::string("(the game's own tube)");
-  }
+  static std::string StateOf(engine::Component& tube) { return static_cast<GravityTube&>(tube).stateName; }
   void Skin() { foundation::GameEventBus::TriggerEvent(foundation::GameEvent::LevelBuilt); }
   const engine::Sprite* Edge(int i) const { return catalogue->edgeTileSprites()[static_cast<size_t>(i)].Get(); }
 
