@@ -1,0 +1,114 @@
+// Lasers, timed extenders, gravity switches, conveyors and direction gates placed by level files and
+// met through touches in the real game.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gameplay/level/level_session.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/states/level_failed_state.h"
+#include "gameplay/states/playing_state.h"
+#include "levels/level_fixture.h"
+
+using gameplay::LevelManager;
+
+namespace {
+
+class TimedDeviceLevelTest : public levels::testing::LevelTest {
+ protected:
+  /// A closed room, x -4..3 and y 0..3 inside (rows 7 to 10), with the rows given from the top.
+  static std::vector<std::string> Room(const std::vector<std::string>& inside) {
+    std::vector<std::string> rows(17, "............");
+    rows[6] = "..########..";
+    for (size_t i = 0; i < inside.size(); ++i) rows[7 + i] = inside[i];
+    rows[11] = "..########..";
+    return rows;
+  }
+  static bool Failed() { return Manager()->IsInState<gameplay::LevelFailedState>(); }
+  static float Feet() { return PlayerPosition().y - Player()->HalfHeight(); }
+};
+
+TEST_F(TimedDeviceLevelTest, AVariantBeamHoldsAFallingPlayerAndAPlainOneKillsIt) {
+  for (bool variant : {true, false}) {
+    SCOPED_TRACE(variant ? "variant" : "plain");
+    // The player starts above a beam that runs across the room at y 1.5 from the left wall's emitter.
+    const std::string legend =
+        std::string(R"({"a": {"device": "Laser", "facing": "right", "stopped": true, "variant": )") +
+        (variant ? "true" : "false") + "}}";
+    LevelManager* level =
+        Play(LevelJson(Room({"..#..P...#..", "..#......#..", "..#a.....#..", "..#.....G#.."}), "down", legend));
+    ASSERT_NE(level, nullptr);
+    if (variant) {
+      EXPECT_TRUE(RunUntil([] { return std::abs(Feet() - 1.71f) < 0.03f && Player()->isGrounded; }, 3));
+      Wait(1);
+      EXPECT_FALSE(Failed());
+    } else {
+      EXPECT_TRUE(RunUntil(Failed, 3));
+      EXPECT_TRUE(level->hazardDeath);
+    }
+  }
+}
+
+TEST_F(TimedDeviceLevelTest, ARunningExtenderKillsThePlayerWhoWalksIntoItAndARestingOneLetsItPass) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on ? "running" : "resting");
+    const std::string legend =
+        std::string(R"({"a": {"device": "TimedExtender", "facing": "up", "stopped": true, "on": )") +
+        (on ? "true" : "false") + "}}";
+    LevelManager* level =
+        Play(LevelJson(Room({"..#......#..", "..#......#..", "..#......#..", "..#P..a..#.."}), "down", legend));
+    ASSERT_NE(level, nullptr);
+    Walk(kRight, 2);
+    if (on) {
+      EXPECT_TRUE(RunUntil(Failed, 2));
+      EXPECT_EQ(level->killerName.rfind("TimedExtender", 0), 0u) << level->killerName;
+    } else {
+      Wait(0.5);
+      EXPECT_FALSE(Failed());
+      EXPECT_GT(PlayerPosition().x, 0.5f);
+    }
+  }
+}
+
+TEST_F(TimedDeviceLevelTest, AGravitySwitchLiftsThePlayerToTheCeilingWithoutCountingAMove) {
+  LevelManager* level = Play(LevelJson(Room({"..#......#..", "..#......#..", "..#......#..", "..#P..a..#.."}), "down",
+                                       R"({"a": {"device": "GravitySwitch", "facing": "up", "stopped": true}})"));
+  ASSERT_NE(level, nullptr);
+  Walk(kRight, 1.5);
+  ASSERT_TRUE(RunUntil([] { return Manager()->gravity == 2; }, 2));
+  EXPECT_TRUE(UntilRest());
+  // Standing upside down under the ceiling (y 4), above the switch.
+  EXPECT_NEAR(PlayerPosition().y, 4 - Player()->HalfHeight() - 0.01f, 0.03f);
+  EXPECT_LT(std::abs(PlayerPosition().x - 0.5f), 0.6f);
+  EXPECT_EQ(level->CurrentLevelSession()->Moves(), 0);
+}
+
+TEST_F(TimedDeviceLevelTest, AConveyorCarriesThePlayerThatLandsOnIt) {
+  for (int belt : {1, -1}) {
+    SCOPED_TRACE(belt > 0 ? "forward" : "backward");
+    const std::string legend = R"({"c": {"device": "Conveyor", "facing": "up", "belt": )" + std::to_string(belt) + "}}";
+    LevelManager* level =
+        Play(LevelJson(Room({"..#......#..", "..#......#..", "..#..P...#..", "..#.ccccc#.."}), "down", legend));
+    ASSERT_NE(level, nullptr);
+    // The player drops from the start onto the belts' row and rides it.
+    ASSERT_TRUE(RunUntil([] { return Player()->OnConveyor(); }, 3));
+    const float x = PlayerPosition().x;
+    Wait(0.5);
+    EXPECT_NEAR(PlayerPosition().x - x, belt * 1.0f, 0.25f);  // 2 units a second
+    EXPECT_NEAR(Feet(), 0.31f, 0.03f);
+  }
+}
+
+TEST_F(TimedDeviceLevelTest, ADirectionGateCatchesAFallTowardItsDownSide) {
+  LevelManager* level = Play(LevelJson(Room({"..#...P..#..", "..#......#..", "..#...g..#..", "..#......#.."}), "down",
+                                       R"({"g": {"device": "DirectionGate", "facing": "up"}})"));
+  ASSERT_NE(level, nullptr);
+  // The player falls from the start onto the gate's face at y 2.
+  ASSERT_TRUE(RunUntil([] { return Player()->isGrounded && Feet() < 3; }, 3));
+  EXPECT_NEAR(Feet(), 2.01f, 0.03f);
+  EXPECT_FALSE(Failed());
+}
+
+}  // namespace
