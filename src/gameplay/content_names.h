@@ -138,8 +138,6 @@ inline constexpr std::string_view kPadBackwardState = "Backward";
 inline constexpr std::string_view kTubeBaseState = "Tube";
 inline constexpr std::string_view kTubeForwardSuffix = "Forward";
 inline constexpr std::string_view kTubeBackwardSuffix = "Backward";
-/// The part of a gravity block's object name that the tubes recognise.
-inline constexpr std::string_view kGravityBlockNamePart = "GravityBlock";
 inline constexpr std::string_view kGateMarkerChild = "Marker";
 inline constexpr std::string_view kGateFrameChild = "Frame";
 

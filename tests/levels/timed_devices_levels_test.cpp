@@ -112,3 +112,22 @@ TEST_F(TimedDeviceLevelTest, ADirectionGateCatchesAFallTowardItsDownSide) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimedDeviceLevelTest, AConveyorDrivesABlockThatLandsOnItFasterThanThePlayer) {
+  LevelManager* level = Play(LevelJson(Room({"..#......#..", "..#......#..", "..#P..B..#..", "..#..ccc.#.."}), "down",
+                                       R"({"c": {"device": "Conveyor", "facing": "up", "belt": 1}})"));
+  ASSERT_NE(level, nullptr);
+  // The block drops from above onto the belts, which drive it on toward the right wall.
+  auto blocks = engine::FindObjectsOfType<gameplay::GravityBlock>();
+  ASSERT_EQ(blocks.size(), 1u);
+  gameplay::GravityBlock* block = blocks.front();
+  ASSERT_TRUE(RunUntil([block] { return block->isDriven; }, 3));
+  EXPECT_NEAR(block->driveVelocity.x, 2 * 1.35f, 1e-4f);
+  const float x = block->Body()->position().x;
+  Wait(0.3);
+  EXPECT_GT(block->Body()->position().x, x + 0.4f);
+}
+
+}  // namespace

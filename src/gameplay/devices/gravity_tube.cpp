@@ -38,7 +38,7 @@ void GravityTube::Start() {
 }
 
 GravityBlock* GravityTube::BlockOf(engine::Collider2D& other) {
-  if (other.gameObject().name().find(names::kGravityBlockNamePart) == std::string::npos) return nullptr;
+  if (other.gameObject().name().find(names::kBlockNameMarker) == std::string::npos) return nullptr;
   if (auto* block = other.GetComponent<GravityBlock>()) return block;
   engine::Rigidbody2D* body = other.attachedRigidbody();
   return body ? body->GetComponent<GravityBlock>() : nullptr;
