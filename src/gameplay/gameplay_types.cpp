@@ -28,7 +28,9 @@
 #include "gameplay/devices/turret.h"
 #include "gameplay/devices/zone_trigger.h"
 #include "gameplay/gravity/gravity_body.h"
+#include "gameplay/input/swipe_detector.h"
 #include "gameplay/input/swipe_input.h"
+#include "gameplay/input/touch_tracker.h"
 #include "gameplay/level/decorations.h"
 #include "gameplay/level/goal_trigger.h"
 #include "gameplay/level/landing_hint_markers.h"
@@ -39,6 +41,7 @@
 #include "gameplay/level/panel_helpers.h"
 #include "gameplay/level/tagged_object_follower.h"
 #include "gameplay/level/tooltip.h"
+#include "gameplay/level/world_content_picker.h"
 #include "gameplay/player/player_anim_event_relay.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/falling_state.h"
@@ -50,6 +53,9 @@
 #include "gameplay/states/level_loading_state.h"
 #include "gameplay/states/pause_menu_state.h"
 #include "gameplay/states/playing_state.h"
+#include "gameplay/tutorial/marker.h"
+#include "gameplay/tutorial/marker_spawner.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 
 namespace gameplay {
 
@@ -65,7 +71,11 @@ void RegisterGameplayTypes() {
   // Bodies and the player.
   engine::RegisterTypes<OutOfBoundsBody, PlayerController, PlayerAnimEventRelay>();
   // Touch input.
-  engine::RegisterTypes<SwipeInput>();
+  engine::RegisterTypes<SwipeInput, SwipeDetector, TouchTracker>();
+  // The tutorial.
+  engine::RegisterTypes<TutorialController, MarkerSpawner, Marker>();
+  // The selection screen's content choice.
+  engine::RegisterTypes<WorldContentPicker>();
   // Devices.
   engine::RegisterTypes<GravityBlock, BreakableBlock, CarrierBlock, CarrierBlockPart>();
   // Timed devices, lasers, switches, conveyors and gates.

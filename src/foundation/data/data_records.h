@@ -127,7 +127,10 @@ struct IntroTextFile {
 
 struct LevelNameEntry {
   std::string name;
-  static void Describe(engine::RecordInfo<LevelNameEntry>& r) { r.Field("name", &LevelNameEntry::name); }
+  int number = 0;  ///< The level's place in its world's order.
+  static void Describe(engine::RecordInfo<LevelNameEntry>& r) {
+    r.Field("name", &LevelNameEntry::name).Field("number", &LevelNameEntry::number);
+  }
 };
 
 /// One world's level names, in level order.
