@@ -20,6 +20,8 @@ inline constexpr std::string_view kCarrierLayer = "Carrier";
 inline constexpr std::string_view kBeamLayer = "Beam";
 /// The layer of walkable surfaces with a direction of their own (contact surfaces and conveyors).
 inline constexpr std::string_view kSurfaceLayer = "Surface";
+/// The landing hint markers' rays: they meet only what the player would land on.
+inline constexpr std::string_view kLandingHintLayer = "LandingHint";
 
 // Parts of object names that the player's start-surface probe recognises.
 inline constexpr std::string_view kContactSurfaceMarker = "ContactSurface";

@@ -948,7 +948,7 @@ def make_player_clips():
         (3 / 12.0, pose(s=(1.22, 0.76), face="body_land", FootBack=(0.05, 0), FootFront=(-0.05, 0),
                         HandBack=(0.08, -0.04, 30), HandFront=(-0.08, -0.04, -30), Sprout=(0, 0, 20))),
         (4.5 / 12.0, pose(s=(0.95, 1.06), face="body", Sprout=(0, 0, -10))),
-        (0.5, pose(Sprout=(0, 0, 0)))], events=[(0.49, "OnLandEvent")])
+        (0.5, pose(Sprout=(0, 0, 0)))], events=[(0.49, "OnResetEvent")])
     # die: a jolt, a shiver, then it flattens and fades
     clip("die", 1.0, False, [
         (0.0, pose(s=(0.9, 1.15), face="body_dead", HandBack=(0.06, 0.2, 40), HandFront=(-0.06, 0.2, -40))),
