@@ -1,5 +1,7 @@
 #include "engine/core/component.h"
 
+#include <utility>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -108,14 +110,23 @@ CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
   return result;
 }
 
+namespace {
+/// Where the coroutine started by name from StartCoroutine(name) leaves its handle; null for starts by other
+/// callers of the method (a call by name from content).
+CoroutineHandle* namedStartResult = nullptr;
+}  // namespace
+
 CoroutineHandle Behaviour::StartCoroutine(std::string_view name) {
   const MethodInfo* m = Type().FindMethod(name);
   if (!m || !m->isCoroutine) {
     Debug::LogError(fmt::format("{} has no coroutine method '{}'", Type().name(), name), DebugPath());
     return {};
   }
+  CoroutineHandle result;
+  CoroutineHandle* outer = std::exchange(namedStartResult, &result);
   m->invoke(*this, {});
-  return {};
+  namedStartResult = outer;
+  return result;
 }
 
 void detail::StartNamedCoroutine(Object& owner, Coroutine routine, const std::string& name) {
@@ -127,6 +138,8 @@ void detail::StartNamedCoroutine(Object& owner, Coroutine routine, const std::st
   auto state = routine.Release(b->handle(), false);
   if (!state) return;
   state->name = name;
+  // Taken before the first step runs, so that a start by name inside it keeps its own handle.
+  if (namedStartResult) std::exchange(namedStartResult, nullptr)->routine = state;
   detail::Scheduler::Instance().Start(state);
 }
 

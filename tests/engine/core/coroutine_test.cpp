@@ -138,6 +138,15 @@ TEST_F(WorldTest, CoroutinesStopOnDisableDeactivateAndByName) {
   r.StopCoroutine("Named");
   Frames(2);
   EXPECT_EQ(r.steps, named);
+  // A start by name hands back the handle of that run, which stops it alone.
+  auto first = r.StartCoroutine("Named");
+  auto second = r.StartCoroutine("Named");
+  EXPECT_TRUE(first.IsRunning());
+  EXPECT_TRUE(second.IsRunning());
+  r.StopCoroutine(first);
+  EXPECT_FALSE(first.IsRunning());
+  EXPECT_TRUE(second.IsRunning());
+  r.StopCoroutine("Named");
   auto handle = r.StartCoroutine(r.Counting(100));
   EXPECT_TRUE(handle.IsRunning());
   r.gameObject().SetActive(false);
