@@ -70,7 +70,8 @@ class DeviceSceneTest : public foundation::testing::BootTest {
       {"name": "LevelRoot", "components": {"LevelBuilder": {}},
        "children": [{"name": "Tiles"}, {"name": "Devices"}, {"name": "TaggedDevices"}, {"name": "Overlay"}]},
       {"name": "LevelSession", "components": {"LevelSession": {}}},
-      {"name": "LandingHints", "components": {"LandingHintMarkers": {}}}]})");
+      {"name": "LandingHints", "components": {"LandingHintMarkers": {"markers": ["A", "B", "C"]}},
+       "children": [{"name": "A", "active": false}, {"name": "B", "active": false}, {"name": "C", "active": false}]}]})");
     engine::Content::SetRoot(content.root());  // reads the game's layers, tags and scene list
   }
 
