@@ -404,7 +404,12 @@ bool LevelFileReader::Read(std::string_view text, const std::string& file, const
 void LevelFileReader::RegisterLoader() {
   engine::AssetLoaders::Register<LevelData>({".json"}, [](engine::AssetFile& file) -> std::unique_ptr<LevelData> {
     auto level = std::make_unique<LevelData>();
-    const std::string worldKey = WorldKeyOf(WorldOfFile(file.path));
+    // A file standing in for a level (a tool's try-out) has no world in its name: it takes the
+    // world being played.
+    int world = WorldOfFile(file.path);
+    if (world < 0)
+      if (foundation::GameManager* game = foundation::GameManager::Instance()) world = game->currentWorld;
+    const std::string worldKey = WorldKeyOf(world);
     // Wall art is optional while a world's art is missing: a wall without it keeps the prefab's sprite.
     SpriteSource sprites = [&file](const std::string& key) -> engine::Sprite* {
       std::string ignored;

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The game in a real window under Xvfb, played with the mouse: the title's Play button, the first
+# visit's intro, and level 0-0's four swipes to the goal. The scripted player, with no display,
+# plays the same level; the two final frames must match.
+#   play_window.sh BIN_DIR [SHOTS_DIR]
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+shots=${2:-$work}
+display=:$((50 + RANDOM % 400))
+cleanup() {
+  [[ -n ${game:-} ]] && kill "$game" 2>/dev/null || true
+  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "play_window: $*" >&2
+  exit 1
+}
+pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
+close_to() {
+  read -r r1 g1 b1 <<<"$1"
+  read -r r2 g2 b2 <<<"$2"
+  local d=$(((r1 - r2) * (r1 - r2) + (g1 - g2) * (g1 - g2) + (b1 - b2) * (b1 - b2)))
+  ((d < 600))
+}
+is_play_button() { # the title's orange button
+  read -r r g b <<<"$(pixel "$@")"
+  ((r > 220 && g > 130 && g < 190 && b < 100))
+}
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
+
+mkdir -p "$work/data"
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bin/fallwise" --data-dir "$work/data" >"$work/game.log" 2>&1 &
+game=$!
+wid=$(timeout 20 xdotool search --sync --name Fallwise | head -1) || fail "no window appeared: $(cat "$work/game.log")"
+xdotool windowsize "$wid" 540 960
+sleep 2
+shot() { import -window "$wid" "$shots/$1.png"; }
+
+# The title: Play sits 820 design pixels above the bottom, at half scale in this window.
+shot window_title
+is_play_button "$shots/window_title.png" 150 550 || fail "no Play button on the title ($(pixel "$shots/window_title.png" 150 550))"
+xdotool mousemove --window "$wid" 270 550 click 1
+sleep 3.5 # the level loads and its intro text fades in over two seconds
+shot window_intro
+xdotool mousemove --window "$wid" 270 300 click 1
+sleep 1.5
+
+# A quick stroke from the middle of the play field, in window pixels.
+swipe() {
+  xdotool mousemove --window "$wid" 270 520 mousedown 1
+  for i in 1 2 3 4 5 6; do
+    xdotool mousemove --window "$wid" $((270 + $1 * i / 6)) $((520 + $2 * i / 6))
+    sleep 0.015
+  done
+  xdotool mouseup 1
+}
+swipe 230 0
+sleep 0.2
+shot window_turn
+sleep 2.3
+shot window_landed
+swipe 0 -300
+sleep 2.5
+swipe -230 0
+sleep 2.5
+swipe 0 300
+sleep 0.35
+shot window_fall
+sleep 5 # the goal takes the player, who celebrates; then time stands still
+shot window_goal
+kill "$game"
+game=
+
+cat >"$work/goal.play" <<PLAY
+swipe right
+until rest
+swipe up
+until rest
+swipe left
+until rest
+swipe down
+until complete
+wait 3
+shot $work/playtest_goal.png
+PLAY
+env -u DISPLAY "$bin/playtest" --level 0-0 "$work/goal.play" || fail "the scripted run failed"
+for probe in "270 480" "200 400" "330 560" "100 800" "450 150"; do
+  read -r x y <<<"$probe"
+  close_to "$(pixel "$shots/window_goal.png" "$x" "$y")" "$(pixel "$work/playtest_goal.png" $((x * 2)) $((y * 2)))" ||
+    fail "the window did not end where the scripted run does, at the goal ($x, $y: $(pixel "$shots/window_goal.png" "$x" "$y") against $(pixel "$work/playtest_goal.png" $((x * 2)) $((y * 2))))"
+done
+echo "play_window: passed"
