@@ -27,8 +27,10 @@ class LevelManager final : public foundation::GameStateMachine {
   void Awake() override;
   /// Finds and starts the level session, copies the world and level, and enters the loading state.
   void Start() override;
-  /// Keeps the physics gravity along the current direction; codes outside 0..3 leave it alone.
+  /// Both keep the physics gravity along the current direction (codes outside 0..3 leave it alone):
+  /// the fixed step too, so that the bodies' first step after a turn already falls the new way.
   void Update() override;
+  void FixedUpdate() override { ApplyGravity(); }
   void ApplyGravity();
   /// The reset before a level is built, with time stopped.
   void ResetState();
