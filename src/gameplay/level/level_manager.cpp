@@ -43,6 +43,7 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::Start() {
+  if (instance_.Get() != this) return;  // a second manager, on its way out
   levelSession = engine::FindObjectOfType<LevelSession>();
   levelSession->Start();
   GameManager* game = GameManager::Instance();
@@ -55,7 +56,7 @@ void LevelManager::Start() {
 void LevelManager::Update() { ApplyGravity(); }
 
 void LevelManager::ApplyGravity() {
-  if (gravity < 0 || gravity > 3) return;
+  if (instance_.Get() != this || gravity < 0 || gravity > 3) return;
   engine::Physics2D::SetGravity(GravityDirection::ToVector2(gravity) * GravityDirection::kStrength);
 }
 
