@@ -19,6 +19,7 @@
 #include "gameplay/devices/gravity_block.h"
 #include "gameplay/gravity/gravity_aware_behaviour.h"
 #include "gameplay/gravity/gravity_direction.h"
+#include "gameplay/layers.h"
 #include "gameplay/player/player_controller.h"
 
 namespace gameplay {
@@ -42,10 +43,6 @@ constexpr size_t kLoadedSprite = 1;
 constexpr size_t kLoadedCrackedSprite = 2;
 constexpr size_t kCrackedSprite = 3;
 constexpr size_t kCrackedOtherSprite = 4;
-
-bool OnLayer(const engine::GameObject& object, std::string_view layer) {
-  return object.layer() == engine::LayerMask::NameToLayer(layer);
-}
 
 int Gravity() { return GravityAwareBehaviour::CurrentGravity(); }
 
@@ -132,7 +129,7 @@ void CarrierBlock::FindLoad() {
       engine::Physics2D::Raycast({centre.x, centre.y}, GravityDirection::ToVector2(Gravity()), kLandedGap, mask);
   if (hit) {
     UseLoadedSprites();
-    if (OnLayer(hit.collider->gameObject(), names::kBlockLayer)) {
+    if (layers::IsOn(hit.collider->gameObject(), names::kBlockLayer)) {
       loadBlock = hit.collider->gameObject().GetComponent<GravityBlock>();
       if (loadBlock) loadBlock->HideForCarrier();
     }
@@ -181,7 +178,7 @@ std::vector<engine::RaycastHit2D> CarrierBlock::StackHits() const {
   Vector2 from = GravityAwareBehaviour::GetColliderSidePoint(*boxCollider, against);
   engine::ContactFilter2D filter;
   filter.useTriggers = false;
-  filter.SetLayerMask(~engine::Physics2D::LayerBit(engine::LayerMask::NameToLayer(names::kCarrierLayer)));
+  filter.SetLayerMask(~layers::Mask(names::kCarrierLayer));
   std::vector<engine::RaycastHit2D> hits(kStackHitCapacity);
   int count = engine::Physics2D::Raycast(from, GravityDirection::ToVector2(against), filter, hits,
                                          engine::Physics2D::kInfinity);
@@ -196,7 +193,7 @@ void CarrierBlock::CountStack() {
   float previous = 0;
   bool first = true;
   for (const engine::RaycastHit2D& hit : StackHits()) {
-    if (!OnLayer(hit.collider->gameObject(), names::kBlockLayer)) break;
+    if (!layers::IsOn(hit.collider->gameObject(), names::kBlockLayer)) break;
     if (first) {
       if (hit.distance >= kFirstRestGap) break;
       ++n;
@@ -215,7 +212,7 @@ void CarrierBlock::CountStack() {
 void CarrierBlock::AddLandedBlocks() {
   int n = 0;
   for (const engine::RaycastHit2D& hit : StackHits()) {
-    if (!OnLayer(hit.collider->gameObject(), names::kBlockLayer) || hit.distance >= kLandedGap) break;
+    if (!layers::IsOn(hit.collider->gameObject(), names::kBlockLayer) || hit.distance >= kLandedGap) break;
     ++n;
   }
   stackTop += static_cast<float>(n);
@@ -246,7 +243,7 @@ void CarrierBlock::UpdateEdge() {
 void CarrierBlock::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!armed) return;
   engine::GameObject& object = other.gameObject();
-  if (OnLayer(object, names::kBlockLayer)) {
+  if (layers::IsOn(object, names::kBlockLayer)) {
     hasLoad = true;
     GravityBlock* block = object.GetComponent<GravityBlock>();
     if (countLock || (block && (block->isMoving || block->isDriven))) return;

@@ -10,6 +10,7 @@
 #include "gameplay/devices/gravity_block.h"
 #include "gameplay/devices/laser_emitter.h"
 #include "gameplay/gravity/gravity_direction.h"
+#include "gameplay/layers.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/player/player_controller.h"
 
@@ -99,7 +100,7 @@ void LaserBeam::OnCollisionEnter2D(engine::Collision2D& collision) {
     return;
   }
   engine::GameObject* other = collision.gameObject.Get();
-  if (other && other->layer() == engine::LayerMask::NameToLayer(names::kBlockLayer))
+  if (other && layers::IsOn(*other, names::kBlockLayer))
     if (auto* block = other->GetComponent<GravityBlock>()) block->LandOnBeam();
 }
 

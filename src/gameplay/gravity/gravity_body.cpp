@@ -13,6 +13,7 @@
 #include "foundation/progress/game_manager.h"
 #include "gameplay/content_names.h"
 #include "gameplay/devices/gravity_block.h"
+#include "gameplay/layers.h"
 #include "gameplay/level/level_manager.h"
 
 namespace gameplay {
@@ -25,9 +26,6 @@ namespace {
 /// A normal component rounded to one decimal, halves to even, in double precision.
 double RoundTenth(float v) { return std::nearbyint(static_cast<double>(v) * 10.0) / 10.0; }
 
-bool OnLayer(const engine::GameObject& object, std::string_view layer) {
-  return object.layer() == engine::LayerMask::NameToLayer(layer);
-}
 }  // namespace
 
 void GravityBody::OnEnable() {
@@ -102,12 +100,12 @@ bool GravityBody::CheckGround(const engine::Collider2D* ignore, int mask, int sn
                               float halfWidth) {
   Hits3 hits = CastThreeRaysAlongGravity(mask, {origin.x, origin.y}, halfWidth, kSkin);
   const bool isPlayer = gameObject().CompareTag(names::kPlayerTag);
-  const bool onBlockLayer = OnLayer(gameObject(), names::kBlockLayer);
+  const bool onBlockLayer = layers::IsOn(gameObject(), names::kBlockLayer);
   for (const engine::RaycastHit2D& hit : hits) {
     engine::Collider2D* collider = hit.collider.Get();
     if (!hit || collider == ignore) continue;
     engine::GameObject& other = collider->gameObject();
-    if (onBlockLayer && OnLayer(other, names::kBlockLayer)) {
+    if (onBlockLayer && layers::IsOn(other, names::kBlockLayer)) {
       GravityBlock* block = other.GetComponent<GravityBlock>();
       if (block && !block->isGrounded) return false;
     }
@@ -121,7 +119,7 @@ bool GravityBody::CheckGround(const engine::Collider2D* ignore, int mask, int sn
       }
       return true;
     }
-    if (!OnLayer(other, names::kBlockLayer)) return true;
+    if (!layers::IsOn(other, names::kBlockLayer)) return true;
     GravityBlock* block = other.GetComponent<GravityBlock>();
     if (block && (block->isGrounded || block->isSliding)) return true;
     return !LevelManager::Instance()->gravityChangePending;

@@ -13,6 +13,7 @@
 #include "gameplay/devices/carrier_block.h"
 #include "gameplay/devices/gravity_block.h"
 #include "gameplay/gravity/gravity_direction.h"
+#include "gameplay/layers.h"
 #include "gameplay/level/landing_hint_markers.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/states/falling_state.h"
@@ -25,11 +26,7 @@ using engine::Vector3;
 using foundation::GameEvent;
 using foundation::GameEventBus;
 
-namespace {
-bool OnLayer(const engine::GameObject& object, std::string_view layer) {
-  return object.layer() == engine::LayerMask::NameToLayer(layer);
-}
-}  // namespace
+namespace {}  // namespace
 
 void PlayerController::Describe(engine::TypeInfo<PlayerController>& type) {
   type.Field("groundMask", &PlayerController::groundMask)
@@ -267,7 +264,7 @@ void PlayerController::Init() {
 int PlayerController::ProbeStartSurface() const {
   Vector3 origin = groundProbe->position();
   Vector2 down = GravityDirection::ToVector2(LevelManager::Instance()->gravity);
-  int mask = engine::Physics2D::LayerBit(engine::LayerMask::NameToLayer(names::kSurfaceLayer));
+  int mask = layers::Mask(names::kSurfaceLayer);
   engine::RaycastHit2D hit = engine::Physics2D::Raycast({origin.x, origin.y}, down, 0.25f, mask);
   if (!hit) return -1;
   const std::string& name = hit.collider->gameObject().name();
@@ -370,17 +367,17 @@ bool PlayerController::GroundBelowProbe(bool forTurn) {
   engine::RaycastHit2D hit = engine::Physics2D::Raycast(p, down, reach, groundMask);
   if (!hit) return false;
   engine::GameObject& other = hit.collider->gameObject();
-  if (OnLayer(other, names::kBlockLayer)) {
+  if (layers::IsOn(other, names::kBlockLayer)) {
     if (forTurn) return false;
     GravityBlock* block = other.GetComponent<GravityBlock>();
     return block && block->isGrounded;
   }
-  if (OnLayer(other, names::kCarrierLayer)) {
+  if (layers::IsOn(other, names::kCarrierLayer)) {
     engine::Transform* parent = other.transform().parent();
     CarrierBlock* carrier = parent ? parent->GetComponent<CarrierBlock>() : nullptr;
     return !(carrier && carrier->IsCracked());
   }
-  if (!OnLayer(other, names::kBeamLayer)) return true;
+  if (!layers::IsOn(other, names::kBeamLayer)) return true;
   if (foundation::ThemeContentCatalog* theme = foundation::ThemeContentCatalog::Instance())
     if (effectSource) effectSource->SetClip(theme->sounds().clipD);
   return true;

@@ -14,6 +14,7 @@
 #include "gameplay/content_names.h"
 #include "gameplay/devices/gravity_block.h"
 #include "gameplay/gravity/gravity_direction.h"
+#include "gameplay/layers.h"
 #include "gameplay/level/landing_hint_markers.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/player/player_controller.h"
@@ -157,7 +158,7 @@ void PlayerController::OnLanded() {
   Vector3 up = transform().up();
   Vector2 head = body->position() + Vector2(up.x, up.y) * halfHeight;
   Vector2 against = GravityDirection::ToVector2(GravityDirection::Opposite(manager->gravity));
-  int mask = engine::Physics2D::LayerBit(engine::LayerMask::NameToLayer(names::kBlockLayer));
+  int mask = layers::Mask(names::kBlockLayer);
   engine::RaycastHit2D hit = engine::Physics2D::Raycast(head, against, 0.5f, mask);
   if (!hit) return;
   GravityBlock* block = hit.collider->gameObject().GetComponent<GravityBlock>();
