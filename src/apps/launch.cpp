@@ -12,6 +12,7 @@
 #include "gameplay/gameplay_types.h"
 #include "menu_stand_in.h"
 #include "screens/screens_types.h"
+#include "ui_graphics/ui_graphics_types.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // The programs load the system's GL driver, which leaks what the leak checker would report.
@@ -86,6 +87,7 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
   engine::RegisterEngineTypes();
   foundation::RegisterFoundationTypes();
   gameplay::RegisterGameplayTypes();
+  ui_graphics::RegisterUiGraphicsTypes();
   screens::RegisterScreensTypes();
   RegisterExampleTypes();
   engine::RegisterTypes<MenuStandIn>();
