@@ -187,7 +187,8 @@ std::vector<Vector2> PrimitiveGraphicBase::SubdividePoints(std::span<const Vecto
       float total = 0;
       for (size_t i = 0; i + 1 < n; ++i) total += Vector2::Distance(points[i], points[i + 1]);
       FitResolutionToSprite(total);
-      if (n < 2 || !Mathf::IsFinite(resolution_)) return {points.begin(), points.end()};
+      if (n < 2) return out;
+      if (!Mathf::IsFinite(resolution_)) return {points.begin(), points.end()};
       const float spacing = total / resolution_;
       for (size_t i = 0; i + 1 < n; ++i) {
         const Vector2 a = points[i], b = points[i + 1];

@@ -10,7 +10,7 @@ class EllipsePath {
   /// A circle taken in one step.
   explicit EllipsePath(float radius) : EllipsePath(radius, radius, 1) {}
   EllipsePath(float radius, int steps) : EllipsePath(radius, radius, steps) {}
-  /// Ten steps a turn.
+  /// Ten steps a turn. Pass two floats: a float and an int make a radius and a step count.
   EllipsePath(float xRadius, float yRadius) : EllipsePath(xRadius, yRadius, 10) {}
   EllipsePath(float xRadius, float yRadius, int steps) : xRadius(xRadius), yRadius(yRadius), steps(steps) {}
 
