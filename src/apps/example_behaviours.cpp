@@ -4,6 +4,9 @@
 #include "engine/core/transform.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/events/pointer_event_data.h"
+#include "engine/ui/rect_transform.h"
 
 namespace apps {
 
@@ -80,6 +83,16 @@ void ControlReport::Show() {
                              value_ * 100, typed_));
 }
 
-void RegisterExampleTypes() { engine::RegisterTypes<Orbiter, DragToMove, ControlReport>(); }
+void DragAnchored::Describe(engine::TypeInfo<DragAnchored>&) {}
+
+void DragAnchored::OnDrag(engine::ui::PointerEventData& eventData) {
+  auto* rect = gameObject().GetComponent<engine::ui::RectTransform>();
+  if (!rect) return;
+  engine::ui::Canvas* canvas = engine::ui::Canvas::NearestTo(gameObject());
+  const float scale = canvas && canvas->rootCanvas().scaleFactor() > 0 ? canvas->rootCanvas().scaleFactor() : 1;
+  rect->SetAnchoredPosition(rect->anchoredPosition() + eventData.delta / scale);
+}
+
+void RegisterExampleTypes() { engine::RegisterTypes<Orbiter, DragToMove, ControlReport, DragAnchored>(); }
 
 }  // namespace apps

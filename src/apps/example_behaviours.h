@@ -2,6 +2,7 @@
 // Small behaviours that the engine's example scenes use to show sprites, input and sound at work.
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
+#include "engine/ui/events/event_handlers.h"
 #include "engine/ui/text.h"
 
 namespace apps {
@@ -54,6 +55,16 @@ class ControlReport final : public engine::Behaviour {
   bool on_ = false;
   float value_ = 0;
   std::string typed_;
+};
+
+/// Lets a finger drag its UI object about by its anchored position.
+class DragAnchored final : public engine::Behaviour,
+                           public engine::ui::IBeginDragHandler,
+                           public engine::ui::IDragHandler {
+ public:
+  static void Describe(engine::TypeInfo<DragAnchored>& type);
+  void OnBeginDrag(engine::ui::PointerEventData&) override {}
+  void OnDrag(engine::ui::PointerEventData& eventData) override;
 };
 
 /// Registers the example behaviours with scene loading.
