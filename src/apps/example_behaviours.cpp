@@ -91,6 +91,15 @@ void DragAnchored::OnDrag(engine::ui::PointerEventData& eventData) {
   engine::ui::Canvas* canvas = engine::ui::Canvas::NearestTo(gameObject());
   const float scale = canvas && canvas->rootCanvas().scaleFactor() > 0 ? canvas->rootCanvas().scaleFactor() : 1;
   rect->SetAnchoredPosition(rect->anchoredPosition() + eventData.delta / scale);
+  // It stays wholly inside its parent's rect.
+  auto* parent = dynamic_cast<engine::ui::RectTransform*>(rect->parent());
+  if (!parent) return;
+  const engine::Rect area = parent->rect();
+  const engine::Vector3 at = rect->localPosition();
+  const engine::Vector2 centre = engine::Vector2(at.x, at.y) + rect->rect().center();
+  const engine::Vector2 half = rect->rect().size() * 0.5f;
+  const engine::Vector2 kept = engine::Vector2::Max(area.min() + half, engine::Vector2::Min(area.max() - half, centre));
+  rect->SetAnchoredPosition(rect->anchoredPosition() + (kept - centre));
 }
 
 void RegisterExampleTypes() { engine::RegisterTypes<Orbiter, DragToMove, ControlReport, DragAnchored>(); }

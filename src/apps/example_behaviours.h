@@ -57,7 +57,7 @@ class ControlReport final : public engine::Behaviour {
   std::string typed_;
 };
 
-/// Lets a finger drag its UI object about by its anchored position.
+/// Lets a finger drag its UI object about by its anchored position, kept wholly inside its parent.
 class DragAnchored final : public engine::Behaviour,
                            public engine::ui::IBeginDragHandler,
                            public engine::ui::IDragHandler {
