@@ -303,6 +303,9 @@ void TreeBuilder::ReadFields(Component& component, const DataNode& fields, bool 
   }
   GameObject* previous = current_;
   current_ = &component.gameObject();
+  if (auto* behaviour = dynamic_cast<Behaviour*>(&component);
+      behaviour && std::find(validate_.begin(), validate_.end(), behaviour) == validate_.end())
+    validate_.emplace_back(behaviour);
   for (const std::string& key : fields.Keys()) {
     DataNode value = fields[key];
     if (skipTypeKey && key == "type") continue;
@@ -386,6 +389,17 @@ void TreeBuilder::ResolveReferences() {
     }
     if (!p.assign(found))
       Error(p.where, "reference '" + p.path + "' names '" + found->name() + "', which has nothing of the wanted type");
+  }
+  std::vector<Ref<Behaviour>> validate = std::move(validate_);
+  validate_.clear();
+  for (const Ref<Behaviour>& ref : validate) {
+    Behaviour* behaviour = ref.Get();
+    if (!behaviour) continue;
+    try {
+      behaviour->OnValidate();
+    } catch (const std::exception& e) {
+      Debug::LogException(e.what(), behaviour->DebugPath());
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 // - Reference fields hold paths resolved once the whole file is built: relative to the object
 //   that holds the component ("Flap", "Child/Grand", "..", "."), rooted in the file ("/Root/Child"),
 //   or "prefab:key" for a prefab template. Asset fields hold content keys.
+// - Once the references are resolved, every behaviour whose fields the file set gets OnValidate.
 // Every mistake is logged with the file and the place in it, and the rest is built.
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/field_codec.h"
 #include "engine/core/game_object.h"
 
@@ -81,8 +83,9 @@ class TreeBuilder final : public LoadContext {
   std::vector<Ref<GameObject>> roots_;
   std::vector<uint64_t> uses_;
   std::set<std::pair<const Component*, const FieldInfo*>> readFields_;
-  GameObject* current_ = nullptr;  ///< The object whose fields are being read.
-  Ref<GameObject> holder_;         ///< A dormant parent for prefab copies that become roots.
+  std::vector<Ref<Behaviour>> validate_;  ///< Behaviours read from the file, in reading order, for OnValidate.
+  GameObject* current_ = nullptr;         ///< The object whose fields are being read.
+  Ref<GameObject> holder_;                ///< A dormant parent for prefab copies that become roots.
   int errors_ = 0;
 };
 

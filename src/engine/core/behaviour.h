@@ -45,6 +45,9 @@ class Behaviour : public Component {
   virtual void OnDidApplyAnimationProperties() {}
   virtual void OnCanvasGroupChanged() {}
   virtual void OnDrawGizmos() {}
+  /// Sent once a scene or prefab file has set this behaviour's fields and resolved its references, before any
+  /// Awake: the place to report a bad set-up and to bring values back into range.
+  virtual void OnValidate() {}
   // Physics messages, delivered after the step.
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerStay2D(Collider2D& /*other*/) {}
@@ -59,7 +62,7 @@ class Behaviour : public Component {
   virtual void OnCollisionStay(Collision& /*collision*/) {}
   virtual void OnCollisionExit(Collision& /*collision*/) {}
 
-  // Coroutines. A coroutine runs its first step inside StartCoroutine.
+  // Coroutines. A coroutine runs its first step inside StartCoroutine. It may be started from Awake as well.
   CoroutineHandle StartCoroutine(Coroutine routine);
   /// Starts the described coroutine method `name`; it can then be stopped by that name.
   CoroutineHandle StartCoroutine(std::string_view name);

@@ -99,7 +99,8 @@ void Behaviour::SetEnabled(bool enabled) {
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
   CoroutineHandle result;
-  if (!isActive_) {
+  // Awake runs before the behaviour counts as active; a routine started there runs as well.
+  if (!isActive_ && !(enabled_ && gameObject().activeInHierarchy())) {
     Debug::LogError("a coroutine cannot start on an inactive or disabled behaviour", DebugPath());
     return result;
   }
@@ -131,7 +132,7 @@ CoroutineHandle Behaviour::StartCoroutine(std::string_view name) {
 
 void detail::StartNamedCoroutine(Object& owner, Coroutine routine, const std::string& name) {
   auto* b = dynamic_cast<Behaviour*>(&owner);
-  if (!b || !b->isActive_) {
+  if (!b || (!b->isActive_ && !(b->enabled_ && b->gameObject().activeInHierarchy()))) {
     Debug::LogError("a coroutine cannot start on an inactive or disabled behaviour", owner.DebugPath());
     return;
   }
