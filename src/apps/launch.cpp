@@ -12,6 +12,7 @@
 #include "gameplay/gameplay_types.h"
 #include "menu_stand_in.h"
 #include "screens/screens_types.h"
+#include "ui_controls/ui_controls_types.h"
 #include "ui_graphics/ui_graphics_types.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -87,6 +88,7 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
   engine::RegisterEngineTypes();
   foundation::RegisterFoundationTypes();
   gameplay::RegisterGameplayTypes();
+  ui_controls::RegisterUiControlsTypes();
   ui_graphics::RegisterUiGraphicsTypes();
   screens::RegisterScreensTypes();
   RegisterExampleTypes();

@@ -1,0 +1,24 @@
+#include "ui_controls/ui_controls_types.h"
+
+#include "engine/core/type_info.h"
+#include "ui_controls/pages/horizontal_page_snap.h"
+#include "ui_controls/pages/page_snap_scrollbar_bridge.h"
+#include "ui_controls/pages/vertical_page_snap.h"
+#include "ui_controls/scrolling/nested_scroll_axis_router.h"
+#include "ui_controls/scrolling/parent_routing_scroll_rect.h"
+#include "ui_controls/scrolling/scroll_rect_follower.h"
+#include "ui_controls/scrolling/scroll_rect_tween_mover.h"
+#include "ui_controls/tweens/curve_scale_tween.h"
+
+namespace ui_controls {
+
+void RegisterUiControlsTypes() {
+  // Pagers.
+  engine::RegisterTypes<HorizontalPageSnap, VerticalPageSnap, PageSnapScrollbarBridge>();
+  // Scroll helpers.
+  engine::RegisterTypes<ScrollRectTweenMover, ParentRoutingScrollRect, NestedScrollAxisRouter, ScrollRectFollower>();
+  // Tweens.
+  engine::RegisterTypes<CurveScaleTween>();
+}
+
+}  // namespace ui_controls
