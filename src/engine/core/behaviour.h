@@ -91,15 +91,16 @@ class Behaviour : public Component {
 };
 
 namespace detail {
+/// A pointer, so that an abstract class that declares Update is found too.
 template <class C>
-C DeclaringClass(void (C::*)());
+C* DeclaringClass(void (C::*)());
 /// Whether T, or a class between it and Behaviour, declares Update(). A method of that name with parameters (an
 /// animator's Update(float) for stepping by hand) is not the message.
 template <class T>
 concept DeclaresUpdate = requires {
   DeclaringClass(&T::Update);
 }
-&&!std::is_same_v<decltype(DeclaringClass(&T::Update)), Behaviour>;
+&&!std::is_same_v<decltype(DeclaringClass(&T::Update)), Behaviour*>;
 /// Fails for an Update the engine cannot see (a private one).
 template <class T>
 concept ReachesUpdate = requires {

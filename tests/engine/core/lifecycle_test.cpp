@@ -58,7 +58,25 @@ class MarkedB : public Behaviour, public IMarker {
   int Mark() const override { return 2; }
 };
 
+/// An abstract base that declares the frame's Update for its subclasses.
+class Stepper : public Behaviour {
+ public:
+  void Update() override { Journal().push_back("step " + Kind()); }
+  virtual std::string Kind() const = 0;
+};
+class ConcreteStepper final : public Stepper {
+ public:
+  std::string Kind() const override { return "concrete"; }
+};
+
 }  // namespace
+
+TEST_F(WorldTest, AnUpdateDeclaredInAnAbstractBaseIsVisited) {
+  Journal().clear();
+  GameObject::Create("A").AddComponent<ConcreteStepper>();
+  Frames(2);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"step concrete", "step concrete"}));
+}
 
 TEST_F(WorldTest, MessagesRunInFrameOrderAndStartPrecedesFirstUpdate) {
   Journal().clear();
