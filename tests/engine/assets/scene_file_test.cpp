@@ -25,6 +25,21 @@ GameObject& At(std::string_view path) {
 
 class SceneFileTest : public AssetTest {};
 
+/// Brings its count into range in OnValidate and notes what it saw there and at Awake.
+class TestValidated : public Behaviour {
+ public:
+  static void Describe(TypeInfo<TestValidated>& type) {
+    type.Field("count", &TestValidated::count).Field("other", &TestValidated::other);
+  }
+  void OnValidate() override {
+    if (count > 3) count = 3;
+    Journal().push_back(gameObject().name() + ".OnValidate other=" + (other ? other->name() : "none"));
+  }
+  void Awake() override { Journal().push_back(gameObject().name() + ".Awake count=" + std::to_string(count)); }
+  int count = 0;
+  Ref<GameObject> other;
+};
+
 }  // namespace
 
 TEST_F(SceneFileTest, NestedPrefabsWithOverridesBuildAsWritten) {
@@ -206,4 +221,22 @@ TEST_F(SceneFileTest, LayersAndSortingLayersComeFromTheProjectSettings) {
   EXPECT_EQ(LayerMask::GetMask("Default", "Player", "Lava"), (1 << 0) | (1 << 9));
   EXPECT_EQ(ProjectSettings::Current().SortingLayerIndex("Front"), 1);
   EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
+}
+
+TEST_F(SceneFileTest, BehavioursReadFromAFileAreValidatedWithTheirReferencesBeforeAnyAwake) {
+  RegisterTypes<TestValidated>();
+  TempContent content;
+  content.Write("scenes/validated.json", R"({"objects": [
+    {"name": "A", "components": {"TestValidated": {"count": 9, "other": "/B"}}},
+    {"name": "B", "components": {"TestValidated": {}}},
+    {"name": "C"}]})");
+  UseContent(content.root());
+  SceneManager::LoadScene("scenes/validated.json");
+  Frames(1);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"A.OnValidate other=B", "B.OnValidate other=none", "A.Awake count=3",
+                                                 "B.Awake count=0"}));
+  // One made from code is not validated.
+  Journal().clear();
+  GameObject::Create("D").AddComponent<TestValidated>();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"D.Awake count=0"}));
 }

@@ -153,6 +153,34 @@ TEST_F(WorldTest, CoroutinesStopOnDisableDeactivateAndByName) {
   EXPECT_FALSE(handle.IsRunning());
 }
 
+namespace {
+/// Starts a counting routine from its Awake.
+class AwakeRunner : public Runner {
+ public:
+  void Awake() override { StartCoroutine(Counting(5)); }
+};
+}  // namespace
+
+TEST_F(WorldTest, ACoroutineStartedInAwakeRunsUnlessTheBehaviourIsDisabled) {
+  auto& r = GameObject::Create("A").AddComponent<AwakeRunner>();
+  EXPECT_EQ(r.steps, 1);
+  Frames(2);
+  EXPECT_EQ(r.steps, 3);
+
+  // An inactive object's behaviours wake only when it is activated; a disabled one cannot start a routine.
+  GameObject& b = GameObject::Create("B");
+  b.SetActive(false);
+  auto& waiting = b.AddComponent<AwakeRunner>();
+  EXPECT_EQ(waiting.steps, 0);
+  b.SetActive(true);
+  EXPECT_EQ(waiting.steps, 1);
+  auto& plain = b.AddComponent<Runner>();
+  plain.SetEnabled(false);
+  ExpectLog refused("a coroutine cannot start on an inactive or disabled behaviour");
+  plain.StartCoroutine(plain.Counting(5));
+  EXPECT_EQ(plain.steps, 0);
+}
+
 TEST_F(WorldTest, ObjectDestroyedInsideItsOwnCoroutine) {
   Journal().clear();
   auto& r = GameObject::Create("A").AddComponent<Runner>();
