@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
+#include "pager_example_behaviours.h"
 
 namespace apps {
 
@@ -102,6 +103,9 @@ void DragAnchored::OnDrag(engine::ui::PointerEventData& eventData) {
   rect->SetAnchoredPosition(rect->anchoredPosition() + (kept - centre));
 }
 
-void RegisterExampleTypes() { engine::RegisterTypes<Orbiter, DragToMove, ControlReport, DragAnchored>(); }
+void RegisterExampleTypes() {
+  engine::RegisterTypes<Orbiter, DragToMove, ControlReport, DragAnchored>();
+  engine::RegisterTypes<PagerReport, ScrollJumps>();
+}
 
 }  // namespace apps
