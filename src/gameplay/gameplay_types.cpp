@@ -20,11 +20,13 @@
 #include "gameplay/devices/kill_triggers.h"
 #include "gameplay/devices/laser_beam.h"
 #include "gameplay/devices/laser_emitter.h"
+#include "gameplay/devices/mover_element.h"
 #include "gameplay/devices/moving_hazard.h"
 #include "gameplay/devices/oriented_edge_anchor.h"
 #include "gameplay/devices/portal_pair.h"
 #include "gameplay/devices/projectile.h"
 #include "gameplay/devices/timed_extender.h"
+#include "gameplay/devices/transporter_device.h"
 #include "gameplay/devices/turret.h"
 #include "gameplay/devices/zone_trigger.h"
 #include "gameplay/gravity/gravity_body.h"
@@ -84,8 +86,8 @@ void RegisterGameplayTypes() {
   // Hazards, the turret and its shots.
   engine::RegisterTypes<GuardedHazardTrigger, SimpleHazardTrigger, KillTrigger, MovingHazard>();
   engine::RegisterTypes<DestroyWhenFarFromCamera, HomingProjectile, TimedSpawner, FaceTarget, LineOfSightProbe>();
-  // Portals, surfaces, zones and the edge anchor.
-  engine::RegisterTypes<PortalPair, ContactElement, ZoneTrigger, OrientedEdgeAnchor>();
+  // Transporters, portals, movers, surfaces, zones and the edge anchor.
+  engine::RegisterTypes<TransporterDevice, PortalPair, MoverElement, ContactElement, ZoneTrigger, OrientedEdgeAnchor>();
   // Small level behaviours.
   engine::RegisterTypes<OrbitingDecoration, SpriteFitToSize, ModeIndicator, PairedToggle, LanguageLabel>();
   engine::RegisterTypes<TooltipView, TooltipTrigger, TaggedObjectFollower>();

@@ -37,7 +37,7 @@ What each file is for (paths under content/resources/):
                                   extender_base, extender_arm (tiled along y), extender_cap, gravity_switch_on,
                                   gravity_switch_off, gravity_switch_marker, lift_indicator, conveyor_pad,
                                   conveyor_tube_0..3 (tiled along x; frames of the moving belt), gate_closed,
-                                  gate_open, gate_marker, portal_a, portal_b, mover, contact_surface, slow_zone,
+                                  gate_open, gate_marker, portal_a, portal_b, mover, mover_grip, contact_surface, slow_zone,
                                   landing_hint, swipe_indicator, tutorial_hand, touch_marker_vertical,
                                   touch_marker_horizontal
   art/devices/anim/               conveyor_forward, conveyor_backward (.anim: the tube's frames)
@@ -527,6 +527,10 @@ def make_devices():
     cell(d + "mover", rect(0, 76, 100, 24, "#2e5d7a") + rect(0, 78, 100, 5, "#7fc8f0") +
          "".join(circle(x, 78, 9, "#7fc8f0") + circle(x, 78, 4, "#2e5d7a") for x in (25, 75)) +
          "".join(poly([(x, 92), (x + 8, 88), (x + 8, 96)], "#7fc8f0") for x in (8, 58)))
+    # the mover's grip, drawn over its rail: claws that reach up from the rail for a block
+    cell(d + "mover_grip", rect(0, 70, 100, 6, "#bfe9ff", 3, op(0.9)) +
+         "".join(poly([(x, 70), (x + 9, 56), (x + 18, 70)], "#7fc8f0", ' stroke="#2e5d7a" stroke-width="3"')
+                 for x in (6, 41, 76)))
     cell(d + "contact_surface", rect(0, 82, 100, 18, "#2f7a3a") + rect(0, 80, 100, 6, "#8fe07a") +
          "".join(ellipse(x, 80, 10, 5, "#c8f7a0") + ellipse(x, 80, 5, 2.5, "#2f7a3a") for x in (20, 50, 80)))
     cell(d + "slow_zone", rect(0, 0, 100, 100, "#6fb8ff", 0, op(0.22)) +

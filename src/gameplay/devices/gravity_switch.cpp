@@ -24,8 +24,6 @@ using foundation::GameEventBus;
 namespace {
 /// How far beyond the face the obstacle ray starts.
 constexpr float kProbeSkin = 0.01f;
-/// The method the edge anchor describes, reached by name so that the switch needs only its object.
-constexpr std::string_view kEdgeAnchorSetDirection = "SetDirection";
 }  // namespace
 
 void GravitySwitch::Describe(engine::TypeInfo<GravitySwitch>& type) {
@@ -57,7 +55,8 @@ void GravitySwitch::Start() {
   // Off until play begins, from the first physics step on.
   boxCollider->SetEnabled(false);
   if (innerCollider) innerCollider->SetEnabled(false);
-  if (edgeAnchorObject) edgeAnchorObject->SendMessage(kEdgeAnchorSetDirection, engine::Argument(upDirection));
+  if (edgeAnchorObject) edgeAnchor = edgeAnchorObject->GetComponent<OrientedEdgeAnchor>();
+  if (edgeAnchor) edgeAnchor->SetDirection(upDirection);
   SetDurations(kDurations);
   LoadDurations();
 }

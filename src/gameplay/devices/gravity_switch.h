@@ -11,6 +11,7 @@
 #include "engine/core/type_info.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics2d/box_collider_2d.h"
+#include "gameplay/devices/oriented_edge_anchor.h"
 #include "gameplay/devices/timed_toggle_element.h"
 
 namespace gameplay {
@@ -43,13 +44,15 @@ class GravitySwitch final : public TimedToggleElement {
 
   bool Activated() const { return activated; }
   engine::GameObject* EdgeAnchorObject() const { return edgeAnchorObject.Get(); }
+  OrientedEdgeAnchor* EdgeAnchor() const { return edgeAnchor.Get(); }
 
   // Scene fields.
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Transform> landingPoint;
   engine::Ref<engine::GameObject> edgeAnchorObject;  ///< Carries the switch's edge anchor.
 
-  bool activated = false;  ///< Fired; cleared when the player leaves.
+  engine::Ref<OrientedEdgeAnchor> edgeAnchor;  ///< Taken from its object at start.
+  bool activated = false;                      ///< Fired; cleared when the player leaves.
   engine::Ref<engine::BoxCollider2D> innerCollider;
   engine::Ref<engine::GameObject> onMarker;
   engine::Ref<engine::SpriteRenderer> baseRenderer;
