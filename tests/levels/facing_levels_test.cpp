@@ -210,6 +210,21 @@ TEST_P(FacingLevelTest, AContactSurfaceHoldsThePlayerThroughASwipe) {
   EXPECT_NEAR(Vector2::Distance(PlayerPosition(), held), 0, 0.02f);
 }
 
+TEST_P(FacingLevelTest, AMoverLetsABlockFallPastItsEndsAndCatchesOnlyTheOneOnItsFace) {
+  // Three movers side by side with a block falling on the middle one and one falling past the end.
+  LevelManager* level = PlayTurned({".......", "...B.B.", ".......", ".......", ".......", ".......", "P.mmm.G"},
+                                   R"({"m": {"device": "Mover", "facing": "{up}"}})");
+  ASSERT_NE(level, nullptr);
+  ASSERT_TRUE(UntilRest());
+  std::vector<Vector2> cells;
+  for (gameplay::GravityBlock* block : engine::FindObjectsOfType<gameplay::GravityBlock>())
+    cells.push_back(BaseBlockCell(*block));
+  std::sort(cells.begin(), cells.end(), [](Vector2 a, Vector2 b) { return a.x < b.x; });
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_NEAR(Vector2::Distance(cells[0], {-1, -1}), 0, 0.01f);
+  EXPECT_NEAR(Vector2::Distance(cells[1], {1, -1}), 0, 0.01f);
+}
+
 TEST_P(FacingLevelTest, AMoverHoldsTheBlockThatLandsOnItThroughATurn) {
   // One mover three cells long under the block; its map cell is the lower left of what it covers.
   LevelManager* level =

@@ -46,6 +46,10 @@ void MoverElement::Catch(engine::Collision2D& collision) {
   const engine::Vector2 a = collision.GetContact(0).point, b = collision.GetContact(1).point;
   const engine::Vector2 mid = (a + b) * 0.5f;
   const engine::Vector3 local = transform().InverseTransformPoint({mid.x, mid.y, 0});
+  // Only a block on the face is caught: one that brushes the plate's end or a corner of it as it
+  // goes past would otherwise be pulled sideways into the cell beside it.
+  const float length = ownRenderer ? ownRenderer->size.x : 1.0f;
+  if (local.y < -kFaceSkin || local.x < kEndSkin || local.x > length - kEndSkin) return;
   const engine::Vector3 target = edgeAnchor->ComputeEdgePoint(local.x, local.y);
   block->SetCollideWhileFrozen(true);
   StartCoroutine(MoveRoutine(other, target.x, target.y, target.z, kCatchSeconds));

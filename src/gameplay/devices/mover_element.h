@@ -20,6 +20,9 @@ class MoverElement final : public GravityAlignedObject {
   /// The sibling whose art the builder sizes.
   static constexpr std::string_view kSizeSourceChild = "Base";
   static constexpr float kCatchSeconds = 0.25f;
+  /// How far from the face (its local y 0) and from the face's ends a catching contact may lie.
+  static constexpr float kFaceSkin = 0.02f;
+  static constexpr float kEndSkin = 0.05f;
 
   static void Describe(engine::TypeInfo<MoverElement>& type) {
     type.Field("edgeAnchorObject", &MoverElement::edgeAnchorObject);
