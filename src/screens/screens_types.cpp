@@ -1,16 +1,28 @@
 #include "screens/screens_types.h"
 
 #include "engine/core/type_info.h"
+#include "screens/dialogs/animated_popup.h"
+#include "screens/dialogs/back_key_dialog.h"
+#include "screens/dialogs/delayed_button_reveal.h"
 #include "screens/gameplay/camera_director.h"
 #include "screens/gameplay/gravity_hint_arrows.h"
 #include "screens/gameplay/intro_overlay_panel.h"
 #include "screens/gameplay/touch_marker.h"
+#include "screens/hud/game_hud.h"
+#include "screens/hud/hud_star_meter.h"
+#include "screens/hud/level_complete_panel.h"
+#include "screens/hud/stat_counting_panel.h"
+#include "screens/options/option_list_binder.h"
+#include "screens/options/options_menu.h"
 
 namespace screens {
 
 void RegisterScreensTypes() {
   // The gameplay scene's camera, feedback and panels.
   engine::RegisterTypes<CameraDirector, GravityHintArrows, TouchMarker, IntroOverlayPanel>();
+  // The HUD and its panels, the in-game dialogs and the options screen.
+  engine::RegisterTypes<GameHud, HudStarMeter, LevelCompletePanel, StatCountingPanel, BackKeyDialog, AnimatedPopup,
+                        DelayedButtonReveal, OptionsMenu, OptionListBinder>();
 }
 
 }  // namespace screens
