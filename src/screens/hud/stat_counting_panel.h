@@ -11,7 +11,7 @@ namespace screens {
 class StatCountingPanel final : public GameHud {
  public:
   /// The child whose text shows the moves.
-  static constexpr std::string_view kMovesChild = "MovesText";
+  static constexpr std::string_view kMovesChild = "Card/MovesText";
   /// The string-table key of the word before the count, and what stands between them.
   static constexpr std::string_view kMovesKey = "Moves";
   static constexpr std::string_view kSeparator = ": ";
