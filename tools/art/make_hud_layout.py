@@ -156,12 +156,14 @@ def complete_panel():
         obj("Result", rect([820, 420], [0, 60]), None, [
             obj("StarRow", rect([760, 260], [0, 40]), {"HudStarMeter": {}}, stars),
         ]),
-        obj("Buttons", rect([820, 240], [0, -420]), None, [
-            button("LevelSelectButton", 180, [-290, 0], PURPLE, "levels", [hud_call("OnMenuButton", me)]),
-            button("ReplayButton", 180, [-70, 0], BLUE, "restart", [hud_call("OnReplayButton", me)]),
-            button("NextButton", 240, [230, 0], GREEN, "next", [hud_call("OnNextButton", me)], 0.5),
-        ]),
     ], anim="complete_celebrate")
+    # Directly under the panel: the tutorial finds the buttons by these paths.
+    buttons = obj("Buttons", rect([820, 240], [0, -420]),
+                  {"Animator": {"controller": "screens/anim/panel_pop", "updateMode": "unscaledTime"}}, [
+        button("LevelSelectButton", 180, [-290, 0], PURPLE, "levels", [hud_call("OnMenuButton", me)]),
+        button("ReplayButton", 180, [-70, 0], BLUE, "restart", [hud_call("OnReplayButton", me)]),
+        button("NextButton", 240, [230, 0], GREEN, "next", [hud_call("OnNextButton", me)], 0.5),
+    ])
     final = obj("FinalOverlay", full(), {"Image": img(None, [0.04, 0.05, 0.16, 0.94], ray=True)}, [
         obj("Badge", rect([420, 420], [0, 160]), {"Image": img("badge", "#ffffff"),
                                                   "Animator": {"controller": "screens/anim/final_badge",
@@ -176,10 +178,10 @@ def complete_panel():
                                     "levelNameText": "Card/LevelName", "captionText": "Card/Caption",
                                     "completedBadge": "Card/CompletedBadge", "finalOverlay": "FinalOverlay",
                                     "subPanel": "FinalOverlay",
-                                    "backButton": "Card/Buttons/LevelSelectButton",
+                                    "backButton": "Buttons/LevelSelectButton",
                                     "gravityIndicators": INDICATORS, "introCover": "/Hud/IntroOverlay"},
              "LocalizedTextRoot": {}}
-    return obj("CompletePanel", full(), comps, [dim(), c, final], active=False)
+    return obj("CompletePanel", full(), comps, [dim(), c, buttons, final], active=False)
 
 
 def wait_panel():
