@@ -234,7 +234,9 @@ def toggle(name, y, label_or_glyph, calls, is_label=True):
                         [obj("Icon", rect([76, 76]), {"Image": img(label_or_glyph, "#ffffff")})]))
     kids.append(obj("Box", rect([130, 130], [320, 0]), {"Image": img("disc", "#d9cfe6", ray=True)},
                     [obj("Check", rect([84, 84], [0, 2]), {"Image": img("check", GREEN)})]))
-    return obj(name, rect([780, 140], [0, y]), {"Toggle": {"graphic": "Box/Check", "targetGraphic": "Box",
+    # The whole row takes the tap, label included.
+    return obj(name, rect([780, 140], [0, y]), {"Image": {"color": [1, 1, 1, 0], "raycastTarget": True},
+                                               "Toggle": {"graphic": "Box/Check", "targetGraphic": "Box",
                                                           "isOn": True,
                                                           "onValueChanged": [CLICK_OPT] + calls}}, kids)
 
