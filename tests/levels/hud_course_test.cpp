@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/services/analytics.h"
+#include "engine/services/application.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/player_prefs.h"
 #include "engine/ui/canvas.h"
@@ -24,11 +25,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
+#include "foundation/assets/asset_loader.h"
 #include "gameplay/states/level_complete_state.h"
 #include "gameplay/states/level_failed_state.h"
 #include "gameplay/states/pause_menu_state.h"
 #include "levels/level_fixture.h"
 #include "screens/hud/game_hud.h"
+#include "screens/hud/hud_star_meter.h"
 #include "screens/options/options_menu.h"
 
 using engine::GameObject;
@@ -268,6 +271,79 @@ TEST_F(HudCourseTest, OptionsApplyAtOnceAndAResetRestoresThemButKeepsTheFirstRun
   EXPECT_TRUE(level->IsInState<gameplay::PauseMenuState>());
   Tap("PausePanel/Card/ResumeButton");
   EXPECT_TRUE(level->IsInState<gameplay::PlayingState>());
+}
+
+TEST_F(HudCourseTest, TheStarMeterShowsTheRatingOfTheMovesSoFarWithOneStarPicture) {
+  LevelManager* level = Play(LevelJson(kGoalRoom));
+  ASSERT_NE(level, nullptr);
+  gameplay::LevelSession* session = level->CurrentLevelSession();
+  session->starThresholds = {2, 1, 0};
+  struct Case {
+    int moves;
+    std::vector<engine::Color> tints;
+  };
+  const engine::Color white = engine::Color::white(), cyan = screens::HudStarMeter::kPerfectColor,
+                      grey = screens::HudStarMeter::kMissingColor;
+  for (const Case& c : {Case{0, {cyan, cyan, cyan}}, Case{1, {white, white, white}}, Case{2, {white, white, grey}},
+                        Case{3, {white, grey, grey}}}) {
+    SCOPED_TRACE(c.moves);
+    session->AddMoves(c.moves - session->Moves());
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(At<engine::ui::Image>("TopBar/StarMeter/Star" + std::to_string(i + 1))->color(), c.tints[i]) << i;
+  }
+  // One load of the picture, held by the meter until the scene is left, and again after a restart.
+  engine::Sprite* star = At<engine::ui::Image>("TopBar/StarMeter/Star1")->sprite();
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(foundation::AssetLoader::HeldCount(star), 1);
+  for (int i = 0; i < 3; ++i) {
+    LevelManager* before = Manager();
+    Tap("TopBar/RestartButton");
+    ASSERT_TRUE(RunUntil(
+        [before] { return Manager() && Manager() != before && Manager()->IsInState<gameplay::PlayingState>(); }));
+    EXPECT_EQ(foundation::AssetLoader::HeldCount(At<engine::ui::Image>("TopBar/StarMeter/Star1")->sprite()), 1);
+  }
+}
+
+TEST_F(HudCourseTest, TheBackKeyPausesOnAndroidOnlyWhileNoPanelIsOpen) {
+  LevelManager* level = Play(LevelJson(kGoalRoom));
+  ASSERT_NE(level, nullptr);
+  auto back = [this] {
+    engine::InputBackend::KeyDown(engine::KeyCode::Escape);
+    Frame();
+    engine::InputBackend::KeyUp(engine::KeyCode::Escape);
+    Frame();
+  };
+  back();
+  EXPECT_TRUE(level->IsInState<gameplay::PlayingState>()) << "ignored on iOS";
+  engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+  back();
+  EXPECT_TRUE(level->IsInState<gameplay::PauseMenuState>());
+  back();
+  EXPECT_TRUE(level->IsInState<gameplay::PauseMenuState>()) << "the pause panel is open";
+  engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+  Tap("PausePanel/Card/ResumeButton");
+  EXPECT_TRUE(level->IsInState<gameplay::PlayingState>());
+}
+
+TEST_F(HudCourseTest, AfterTheLastWorldTheFinalOverlayLeadsToTheSelectionOnRealTimeOrWhenSkipped) {
+  for (bool skip : {false, true}) {
+    SCOPED_TRACE(skip ? "skipped" : "waited");
+    LevelManager* level = Complete();
+    ASSERT_NE(level, nullptr);
+    level->allWorldsFinished = true;
+    engine::Time::SetTimeScale(0);
+    Tap("CompletePanel/Buttons/NextButton");
+    ASSERT_NE(Shown("CompletePanel/FinalOverlay"), nullptr);
+    GameManager::Instance()->levelIntroShown = true;
+    if (skip) {
+      Tap("CompletePanel/FinalOverlay/SkipButton");
+    } else {
+      Wait(4.5);
+      EXPECT_EQ(Manager(), level) << "five real seconds";
+    }
+    ASSERT_TRUE(RunUntil([] { return InScene(GameManager::LevelSelectSceneIndex()); }, 3));
+    EXPECT_FALSE(GameManager::Instance()->levelIntroShown);
+  }
 }
 
 }  // namespace
