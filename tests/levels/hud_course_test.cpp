@@ -346,4 +346,91 @@ TEST_F(HudCourseTest, AfterTheLastWorldTheFinalOverlayLeadsToTheSelectionOnRealT
   }
 }
 
+TEST_F(HudCourseTest, TheGravityIndicatorShowsTheDirectionOfEachTurn) {
+  LevelManager* level = Play(LevelJson(kGoalRoom));
+  ASSERT_NE(level, nullptr);
+  auto shown = [] {
+    std::string out;
+    for (const char* name : {"Down", "Up", "Left", "Right"})
+      if (Shown(std::string("TopBar/Gravity/Indicators/") + name)) out += name;
+    return out;
+  };
+  EXPECT_EQ(shown(), "Down");
+  Swipe(kUp);
+  ASSERT_TRUE(UntilRest());
+  EXPECT_EQ(shown(), "Up");
+  Swipe(kLeft);
+  ASSERT_TRUE(UntilRest());
+  EXPECT_EQ(shown(), "Left");
+  // A code outside the four directions shows the last indicator.
+  level->gravity = 7;
+  foundation::GameEventBus::TriggerEvent(foundation::GameEvent::PlayStartNotice);
+  EXPECT_EQ(shown(), "Right");
+  level->gravity = 3;
+}
+
+TEST_F(HudCourseTest, SwitchingTheHudOffGivesAPausedGameItsTimeBack) {
+  LevelManager* level = Play(LevelJson(kGoalRoom));
+  ASSERT_NE(level, nullptr);
+  Tap("TopBar/PauseButton");
+  ASSERT_EQ(engine::Time::timeScale(), 0);
+  auto* hud = Hud().GetComponent<screens::GameHud>();
+  hud->SetEnabled(false);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  // Switched off, it hears nothing: the next pause opens no panel.
+  Press(foundation::GameEvent::PausePressed);
+  Press(foundation::GameEvent::PausePressed);
+  EXPECT_NE(Shown("PausePanel"), nullptr) << "left as it was";
+  hud->SetEnabled(true);
+  Press(foundation::GameEvent::PausePressed);
+  EXPECT_EQ(Shown("PausePanel"), nullptr);
+}
+
+TEST_F(HudCourseTest, TheLessonsListShowsTheRowsOfTheUnlockedLevelsInItsOrder) {
+  LevelManager* level = Play(LevelJson(kGoalRoom));
+  ASSERT_NE(level, nullptr);
+  foundation::ProgressMap& progress = GameManager::Instance()->Progress();
+  const std::pair<foundation::LevelKey, bool> unlocked[] = {
+      {{0, 2}, true}, {{0, 3}, false}, {{0, 5}, false}, {{0, 6}, false}, {{2, 0}, true}};
+  std::vector<std::pair<foundation::LevelKey, bool>> saved;
+  for (const auto& [key, on] : unlocked) {
+    saved.emplace_back(key, progress[key].unlocked);
+    progress[key].unlocked = on;
+  }
+  Tap("TopBar/PauseButton");
+  Tap("PausePanel/Card/Buttons/OptionsButton");
+  Tap("OptionsPanel/Card/Buttons/ListButton");
+  ASSERT_NE(Shown("OptionsPanel/OptionList"), nullptr);
+  engine::Transform* content = Hud().transform().Find("OptionsPanel/OptionList/Viewport/Content");
+  std::vector<std::string> rows;
+  for (int i = 0; i < content->childCount(); ++i) rows.push_back(content->GetChild(i).gameObject().name());
+  EXPECT_EQ(rows, (std::vector<std::string>{"Row1", "Row4", "Row6"}));
+  EXPECT_EQ(At<engine::ui::Text>("OptionsPanel/OptionList/Viewport/Content/Row4/Title")->text(), "Ledges");
+  // Only the last row lacks the divider that leads on.
+  EXPECT_NE(Shown("OptionsPanel/OptionList/Viewport/Content/Row4/Footer/Divider"), nullptr);
+  EXPECT_EQ(Shown("OptionsPanel/OptionList/Viewport/Content/Row6/Footer/Divider"), nullptr);
+  Tap("OptionsPanel/OptionList/CloseButton");
+  EXPECT_EQ(Shown("OptionsPanel/OptionList"), nullptr);
+  EXPECT_NE(Shown("OptionsPanel"), nullptr);
+  for (const auto& [key, on] : saved) progress[key].unlocked = on;
+}
+
+TEST_F(HudCourseTest, TheCompletePanelMarksTheWorldAtItsLastLevelAndBadgesACompletedLevel) {
+  LevelManager* level = Complete();
+  ASSERT_NE(level, nullptr);
+  foundation::CompletionQueries& completion = GameManager::Instance()->CompletionQueries();
+  EXPECT_TRUE(completion.IsLevelCompleted(1, 0));
+  EXPECT_FALSE(completion.IsLevelCompleted(1, foundation::LevelKey::kWorldEntry));
+  // Without the collectible this time, as the world's last main level: the badge stays, the world is marked.
+  level = Play(LevelJson(Room("..#P...G.#..")));
+  ASSERT_NE(level, nullptr);
+  level->mainLevelCount = 1;
+  Walk(kRight, 3);
+  ASSERT_TRUE(RunUntil([] { return Shown("CompletePanel/Buttons/NextButton") != nullptr; }, 10));
+  Frame();
+  EXPECT_FALSE(level->firstCompletion);
+  EXPECT_NE(Shown("CompletePanel/Card/CompletedBadge"), nullptr);
+  EXPECT_TRUE(completion.IsLevelCompleted(1, foundation::LevelKey::kWorldEntry));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/flow/scene_loader.h"
 #include "foundation/localisation/localized_strings.h"
 #include "foundation/progress/game_manager.h"
+#include "foundation/save/save_data.h"
 #include "gameplay/level/level_manager.h"
 
 namespace screens {
@@ -19,7 +20,7 @@ using foundation::GameManager;
 
 namespace {
 /// The world's own entry among its levels.
-constexpr int kWorldEntry = 9999;
+constexpr int kWorldEntry = foundation::LevelKey::kWorldEntry;
 }  // namespace
 
 void LevelCompletePanel::Describe(engine::TypeInfo<LevelCompletePanel>& type) {
