@@ -13,7 +13,7 @@ namespace screens {
 class BackKeyDialog : public engine::Behaviour {
  public:
   /// The dialog's child whose text asks the question.
-  static constexpr std::string_view kTextChild = "Text";
+  static constexpr std::string_view kTextChild = "Card/Text";
 
   static void Describe(engine::TypeInfo<BackKeyDialog>& type);
 
