@@ -58,6 +58,13 @@ constexpr const char* kSpikes = R"({"a": {"device": "Spikes"}})";
 
 class HudCourseTest : public levels::testing::LevelTest {
  protected:
+  /// The program's tests share one save: the level played here is left as never completed.
+  void TearDown() override {
+    foundation::ProgressMap& progress = GameManager::Instance()->Progress();
+    for (foundation::LevelKey key :
+         {foundation::LevelKey{1, 0}, foundation::LevelKey{1, foundation::LevelKey::kWorldEntry}})
+      if (auto found = progress.find(key); found != progress.end()) found->second.completed = false;
+  }
   static GameObject& Hud() { return *GameObject::FindWithTag("Hud"); }
   /// The HUD's object at `path`, or null when there is none or it is hidden.
   static GameObject* Shown(std::string_view path) {

@@ -90,6 +90,13 @@ def hud_call(m, target="/Hud"):
 
 
 # ------------------------------------------------------------------ panels
+def locked(b):
+    """A bar button as the level loads: the HUD wakes it once play starts."""
+    b["components"]["Button"]["interactable"] = False
+    b["children"][0]["components"]["Image"]["color"] = [0.7843137, 0.7843137, 0.7843137, 0.5019608]
+    return b
+
+
 def top_bar():
     ind = []
     for name, rot in (("Down", 0), ("Up", 180), ("Left", 270), ("Right", 90)):
@@ -98,9 +105,10 @@ def top_bar():
     stars = [obj("Star%d" % (i + 1), rect([96, 96], [x, 0]), {"Image": img("star", "#ffffff")})
              for i, x in enumerate((-104, 0, 104))]
     return obj("TopBar", rect([0, 260], [0, 0], [0, 1], [1, 1], [0.5, 1]), None, [
-        button("PauseButton", 150, [120, -150], NAVY, "pause", [hud_call("OnPauseButton")], amin=[0, 1], amax=[0, 1]),
-        button("RestartButton", 150, [290, -150], NAVY, "restart", [hud_call("OnRestartButton")], amin=[0, 1],
-               amax=[0, 1]),
+        locked(button("PauseButton", 150, [120, -150], NAVY, "pause", [hud_call("OnPauseButton")], amin=[0, 1],
+                      amax=[0, 1])),
+        locked(button("RestartButton", 150, [290, -150], NAVY, "restart", [hud_call("OnRestartButton")], amin=[0, 1],
+                      amax=[0, 1])),
         obj("Gravity", rect([130, 130], [0, -150], [0.5, 1], [0.5, 1]), {"Image": img("disc", NAVY)},
             [obj("Indicators", rect([0, 0]), None, ind)]),
         obj("StarMeter", rect([340, 130], [-200, -150], [1, 1], [1, 1]),
@@ -196,7 +204,7 @@ INDICATORS = ["/Hud/TopBar/Gravity/Indicators/" + n for n in ("Down", "Up", "Lef
 
 def intro_overlay():
     return obj("IntroOverlay", full(), {
-        "Image": {"color": [0.05, 0.06, 0.15, 0.55]},
+        "Image": {"color": [0.05, 0.06, 0.15, 0.72]},
         "Button": {"transition": 0, "onClick": [{"target": ".", "method": "OnCloseButton"}]},
         "IntroOverlayPanel": {}}, [
         obj("Label", rect([0, 0], None, [0.08, 0.5], [0.92, 0.72]), {
