@@ -806,8 +806,10 @@ def make_hud_art():
     sliced(h + "pill", 120, 60, path(rrect(0, 0, 120, 60, 30, 30, 30, 30), "#ffffff"), 29)
     knob = circle(50, 53, 44, "#b0b0b0") + circle(50, 48, 42, "#ffffff") + ellipse(50, 34, 24, 10, "#ffffff", op(0.6))
     picture(h + "knob", 100, 100, knob, (0.5, 0.5), 100)
-    star = poly(star_points(80, 86, 70, 32, 5), "#ffffff", ' stroke="#ffffff" stroke-width="14" stroke-linejoin="round"')
-    star += poly(star_points(80, 86, 44, 20, 5), "#000000", op(0.07))
+    # a rim a shade darker than the face keeps the star's edge clear on a pale card under any tint
+    star = poly(star_points(80, 86, 70, 32, 5), "#a8a8a8", ' stroke="#a8a8a8" stroke-width="14" stroke-linejoin="round"')
+    star += poly(star_points(80, 84, 64, 29, 5), "#ffffff", ' stroke="#ffffff" stroke-width="6" stroke-linejoin="round"')
+    star += poly(star_points(80, 86, 40, 18, 5), "#000000", op(0.06))
     picture(h + "star", 160, 160, star, (0.5, 0.5), 100)
     # glyphs, 120 x 120, centred
     glyph("pause", rect(30, 24, 22, 72, "#ffffff", 9) + rect(68, 24, 22, 72, "#ffffff", 9))

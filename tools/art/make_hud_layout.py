@@ -165,6 +165,7 @@ def complete_panel():
             obj("StarRow", rect([760, 260], [0, 40]), {"HudStarMeter": {}}, stars),
         ]),
     ], anim="complete_celebrate")
+    c["components"]["AudioSource"] = {"clip": "audio/sounds/stars", "playOnAwake": True}
     # Directly under the panel: the tutorial finds the buttons by these paths.
     buttons = obj("Buttons", rect([820, 240], [0, -420]),
                   {"Animator": {"controller": "screens/anim/panel_pop", "updateMode": "unscaledTime"}}, [

@@ -157,6 +157,19 @@ def win():
     return mix(*out)
 
 
+# ---------------------------------------------------------------------------------------------- screens
+def stars():
+    """The complete panel's three stars popping in, 0.2 s apart, then a soft shimmer."""
+    out = []
+    for i, f in enumerate((1046.5, 1318.5, 1568.0)):
+        t = 0.45 + 0.2 * i
+        out.append(delay(scale(tone(f, 0.35, decay=0.12, shape="triangle"), 0.8), t))
+        out.append(delay(scale(tone(f * 2, 0.25, decay=0.08), 0.3), t + 0.02))
+    out += [delay(scale(tone(f, 0.6, attack=0.05, decay=0.3), 0.18), 1.05 + 0.05 * i)
+            for i, f in enumerate((2093, 2637, 3136, 4186))]
+    return mix(*out)
+
+
 def laser_on():
     return mix(scale(sweep(200, 1400, 0.32, shape="saw", attack=0.1, decay=0.2), 0.35),
                scale(sweep(400, 2800, 0.32, attack=0.1, decay=0.2), 0.4))
@@ -211,7 +224,7 @@ SOUNDS = {"block_land": block_land, "land": land, "laser": laser, "death_a": dea
           "turn_up": turn(250, 500, 500, 2500, 3), "turn_left": turn(440, 330, 2200, 600, 4),
           "goal": goal, "pickup": pickup, "intro": intro, "win": win, "laser_on": laser_on, "extender": extender,
           "switch": switch, "portal": portal, "break": break_, "crack": crack, "crush": crush,
-          "turret_fire": turret_fire}
+          "turret_fire": turret_fire, "stars": stars}
 for _n in range(1, 5):
     SOUNDS["step_%d" % _n] = step(_n)
     SOUNDS["step_pad_%d" % _n] = step_pad(_n)
