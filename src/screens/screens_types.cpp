@@ -14,6 +14,16 @@
 #include "screens/hud/stat_counting_panel.h"
 #include "screens/options/option_list_binder.h"
 #include "screens/options/options_menu.h"
+#include "screens/selection/chapter_select_screen.h"
+#include "screens/selection/level_connector_line.h"
+#include "screens/selection/level_grid_panel.h"
+#include "screens/selection/level_list_panel.h"
+#include "screens/selection/level_panel_controller.h"
+#include "screens/selection/level_panel_header.h"
+#include "screens/selection/page_indicator_dots.h"
+#include "screens/selection/rect_viewport_mapper.h"
+#include "screens/selection/theme_color_applier.h"
+#include "screens/selection/variant_toggle_button.h"
 
 namespace screens {
 
@@ -23,6 +33,10 @@ void RegisterScreensTypes() {
   // The HUD and its panels, the in-game dialogs and the options screen.
   engine::RegisterTypes<GameHud, HudStarMeter, LevelCompletePanel, StatCountingPanel, BackKeyDialog, AnimatedPopup,
                         DelayedButtonReveal, OptionsMenu, OptionListBinder>();
+  // The world and level selection.
+  engine::RegisterTypes<ChapterSelectScreen, LevelGridPanel, LevelPanelController, LevelConnectorLine,
+                        RectViewportMapper, PageIndicatorDots, LevelListPanel, LevelPanelHeader, ThemeColorApplier,
+                        VariantToggleButton>();
 }
 
 }  // namespace screens

@@ -1,0 +1,121 @@
+#include "screens/selection/level_panel_controller.h"
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "foundation/assets/asset_loader.h"
+#include "foundation/events/game_event_bus.h"
+#include "foundation/progress/completion_queries.h"
+#include "foundation/progress/game_manager.h"
+#include "foundation/progress/progress_queries.h"
+#include "screens/selection/chapter_select_screen.h"
+#include "screens/selection/selection_names.h"
+
+namespace screens {
+
+using foundation::AssetLoader;
+using foundation::GameEvent;
+using foundation::GameEventBus;
+using foundation::GameManager;
+
+void LevelPanelController::Describe(engine::TypeInfo<LevelPanelController>& type) {
+  type.Field("extraPalette", &LevelPanelController::extraPalette)
+      .Field("mainPalette", &LevelPanelController::mainPalette);
+}
+
+void LevelPanelController::OnEnable() {
+  if (listening) return;
+  listening = true;
+  GameEventBus::StartListening(GameEvent::SceneLeaving, {this, &LevelPanelController::ReleaseSprites});
+}
+
+void LevelPanelController::OnDisable() {
+  // A locked button hides itself but still hands its sprites back when the scene is left.
+  if (gameObject().activeSelf()) {
+    listening = false;
+    GameEventBus::StopListening(GameEvent::SceneLeaving, {this, &LevelPanelController::ReleaseSprites});
+  }
+}
+
+void LevelPanelController::ReleaseSprites() {
+  if (rewardSprite) AssetLoader::Release(rewardSprite);
+  if (starSprite) AssetLoader::Release(starSprite);
+  rewardSprite = nullptr;
+  starSprite = nullptr;
+  if (listening) {
+    listening = false;
+    GameEventBus::StopListening(GameEvent::SceneLeaving, {this, &LevelPanelController::ReleaseSprites});
+  }
+}
+
+void LevelPanelController::OnClick() {
+  if (auto* screen = engine::FindObjectOfType<ChapterSelectScreen>()) {
+    screen->OpenLevel(level);
+    if (screen->ClickPlayer()) screen->ClickPlayer()->PlayRandom();
+  }
+}
+
+engine::Task<> LevelPanelController::SetupAsync(int world) {
+  GameManager* game = GameManager::Instance();
+  container = transform().parent();
+  palette = mainPalette;
+  if (container && container->gameObject().name().find(selection::kExtraMarker) != std::string::npos) {
+    inExtraContainer = true;
+    palette = extraPalette;
+  }
+  level = transform().GetSiblingIndex();
+  if (inExtraContainer) level += game->ProgressQueries().GetMainLevelCount(world);
+  GetComponent<engine::ui::Button>()->onClick.AddListener({this, &LevelPanelController::OnClick});
+  unlocked = game->ProgressQueries().IsLevelUnlocked(world, level);
+  if (!unlocked) gameObject().SetActive(false);
+  gameObject().SetName(std::to_string(level));
+  const int shown = inExtraContainer ? transform().GetSiblingIndex() + 1 : level + 1;
+  numberText = transform().Find(selection::kNumberText)->GetComponent<engine::ui::Text>();
+  numberText->SetText(std::to_string(shown));
+  rewardMarker = &transform().Find(selection::kRewardMarker)->gameObject();
+  engine::ui::Image* marker = rewardMarker->GetComponent<engine::ui::Image>();
+  marker->SetColor(palette[1]);
+  if (!game->CompletionQueries().HasReward(world, level)) {
+    rewardMarker->SetActive(false);
+  } else if (game->CompletionQueries().IsLevelCompleted(world, level)) {
+    engine::Ref<engine::Sprite> sprite =
+        co_await AssetLoader::LoadAsync<engine::Sprite>(std::string(selection::kRewardKey));
+    if (!IsAlive(this)) {
+      AssetLoader::Release(sprite);
+      co_return;
+    }
+    rewardSprite = sprite;
+    marker->SetSprite(sprite.Get());
+    marker->SetColor(palette[0]);
+  }
+  LoadStars(world);
+}
+
+engine::Task<> LevelPanelController::LoadStarsAsync(int world) {
+  engine::Transform* row = transform().Find(selection::kStarContainer);
+  engine::ui::Image* stars[3];
+  for (int i = 0; i < 3; ++i) stars[i] = row->Find(selection::kStarNames[i])->GetComponent<engine::ui::Image>();
+  engine::Ref<engine::Sprite> sprite =
+      co_await AssetLoader::LoadAsync<engine::Sprite>(std::string(selection::kStarKey));
+  if (!IsAlive(this)) {
+    AssetLoader::Release(sprite);
+    co_return;
+  }
+  if (starSprite) AssetLoader::Release(starSprite);
+  starSprite = sprite;
+  const int rating = GameManager::Instance()->ProgressQueries().GetStars(level, world);
+  for (int i = 0; i < 3; ++i) {
+    stars[i]->SetSprite(starSprite.Get());
+    stars[i]->SetColor(rating == 4 ? palette[0] : i < rating ? palette[1] : palette[2]);
+  }
+  GetComponent<engine::ui::Image>()->SetColor(palette[3]);
+  numberText->SetColor(palette[1]);
+  if (rating == 4) {
+    numberText->SetColor(palette[0]);
+    GetComponent<engine::ui::Image>()->SetColor(palette[0]);
+  }
+}
+
+}  // namespace screens

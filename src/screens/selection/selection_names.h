@@ -1,0 +1,70 @@
+#pragma once
+// Names and keys shared by the pieces of the world and level selection: child names that the scene gives its
+// objects, the content keys of its sprites and the texts its labels are made of.
+#include <string>
+#include <string_view>
+
+namespace screens::selection {
+
+/// The selection's click player, a scene object.
+inline constexpr std::string_view kClickPlayerObject = "Clicks";
+/// The child that holds pages, under the screen, the level panel's snap holder and the world pager.
+inline constexpr std::string_view kPagesContainer = "Pages";
+/// The level panel's pager object, child of the panel.
+inline constexpr std::string_view kSnapHolder = "Snap";
+/// The world pager and the world-list popup's pager, scene objects found by name.
+inline constexpr std::string_view kWorldPagerObject = "WorldPager";
+inline constexpr std::string_view kPopupPagerObject = "PopupPager";
+/// Where the world pager finds its dots, from the root of its hierarchy.
+inline constexpr std::string_view kDotsPath = "WorldBar/Dots";
+
+// A level grid's three containers and the children of its buttons.
+inline constexpr std::string_view kConnectorContainer = "Connectors";
+inline constexpr std::string_view kMainContainer = "Main";
+inline constexpr std::string_view kExtraContainer = "Extra";
+/// A container whose name holds this holds extra levels.
+inline constexpr std::string_view kExtraMarker = "Extra";
+inline constexpr std::string_view kNumberText = "Number";
+inline constexpr std::string_view kRewardMarker = "Reward";
+inline constexpr std::string_view kStarContainer = "Stars";
+inline constexpr std::string_view kStarNames[3] = {"Star1", "Star2", "Star3"};
+/// A level button's picture and label (the level page's title has the label's name too).
+inline constexpr std::string_view kLevelImage = "Picture";
+inline constexpr std::string_view kTitleText = "Title";
+
+// The level page.
+inline constexpr std::string_view kResultChild = "Result";
+inline constexpr std::string_view kPictureFrame = "Frame";
+inline constexpr std::string_view kCaptionPath = "Header/Caption";
+inline constexpr std::string_view kRewardPath = "Header/Reward";
+inline constexpr std::string_view kRewardIcon = "Icon";
+/// A world button's icon.
+inline constexpr std::string_view kIconPath = "Badge/Icon";
+
+// Content keys.
+inline constexpr std::string_view kBackgroundPrefix = "selection/world_";
+inline constexpr std::string_view kStarKey = "selection/star";
+inline constexpr std::string_view kRewardKey = "selection/reward";
+/// The level picture of world {0}, level {1}.
+inline constexpr std::string_view kPictureKeyFormat = "levels/picture_{0}_{1}";
+/// The popup's icons, from the engine's resources.
+inline constexpr std::string_view kPopupIconPrefix = "selection/icon_";
+
+// Texts.
+inline constexpr std::string_view kCounterSeparator = "/";
+inline constexpr std::string_view kLevelSeparator = "-";
+inline constexpr std::string_view kExtraSeparator = "+";
+inline constexpr std::string_view kTitleJoiner = "  ";
+inline constexpr std::string_view kWorldZeroTitle = "\u2605";
+inline constexpr std::string_view kWorldPrefix = "";
+inline constexpr std::string_view kWorldSeparator = "  ";
+inline constexpr std::string_view kWorldZeroLabel = "\u2605  ";
+inline constexpr std::string_view kPopupSeparator = "\n";
+inline constexpr std::string_view kPopupWorldZeroLabel = "\u2605\n";
+inline constexpr std::string_view kLockedLabel = "?";
+inline constexpr std::string_view kWorldEntryLabel = "\u2605";
+/// Key of the word shown for world 0 in a level label (first string table).
+inline constexpr std::string_view kWorldZeroWordKey = "Tutorial";
+inline constexpr int kWorldEntryLevel = 9999;
+
+}  // namespace screens::selection
