@@ -1,7 +1,10 @@
-// The ends of an attempt through the real game: the end panels' buttons, the request to go on, and
-// a landing wait that a pause carries past the landed state.
+// The ends of an attempt through the real game: the end panels' buttons, the request to go on, a
+// landing wait that a pause carries past the landed state, and the saves on pause and death.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/services/data_folder.h"
 #include "gameplay/level/level_session.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/falling_state.h"
@@ -124,4 +127,19 @@ TEST_F(LevelEndTest, ALandingWaitThatAPauseCarriesOnNeverForcesPlay) {
     }
     EXPECT_TRUE(stayed);
   }
+}
+
+TEST_F(LevelEndTest, APauseAndADeathEachWriteTheProgress) {
+  const std::filesystem::path save = engine::DataFolder::Path() / std::string(foundation::GameManager::kSaveFileName);
+  LevelManager* level = Play(LevelJson(kShortWalk));
+  ASSERT_NE(level, nullptr);
+  std::filesystem::remove(save);
+  Press(GameEvent::PausePressed);
+  EXPECT_TRUE(std::filesystem::exists(save));
+  Press(GameEvent::PausePressed);
+  Wait(0.1);  // touches count again
+  std::filesystem::remove(save);
+  Walk(kRight, 1.5);
+  ASSERT_TRUE(RunUntil([] { return Manager()->IsInState<gameplay::LevelFailedState>(); }));
+  EXPECT_TRUE(std::filesystem::exists(save));
 }
