@@ -16,9 +16,11 @@ struct Pool {
   std::vector<std::unique_ptr<LayoutRebuilder>> free;
   std::vector<LayoutRebuilder*> queued;
 };
+// Never destroyed: rebuilds still queued when the program ends are registered with the canvas
+// update registry, which may be gone by then.
 Pool& P() {
-  static Pool pool;
-  return pool;
+  static Pool* pool = new Pool;
+  return *pool;
 }
 
 bool Enabled(Component* c) {
