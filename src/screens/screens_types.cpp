@@ -24,6 +24,13 @@
 #include "screens/selection/rect_viewport_mapper.h"
 #include "screens/selection/theme_color_applier.h"
 #include "screens/selection/variant_toggle_button.h"
+#include "screens/title/animated_panel.h"
+#include "screens/title/level_bubble_button.h"
+#include "screens/title/level_bubble_layout.h"
+#include "screens/title/menu_screen_root.h"
+#include "screens/title/quit_confirm_dialog.h"
+#include "screens/title/themed_background.h"
+#include "screens/title/title_screen.h"
 
 namespace screens {
 
@@ -37,6 +44,9 @@ void RegisterScreensTypes() {
   engine::RegisterTypes<ChapterSelectScreen, LevelGridPanel, LevelPanelController, LevelConnectorLine,
                         RectViewportMapper, PageIndicatorDots, LevelListPanel, LevelPanelHeader, ThemeColorApplier,
                         VariantToggleButton>();
+  // The title menu.
+  engine::RegisterTypes<TitleScreen, AnimatedPanel, MenuScreenRoot, QuitConfirmDialog, LevelBubbleLayout,
+                        LevelBubbleButton, ThemedBackground>();
 }
 
 }  // namespace screens

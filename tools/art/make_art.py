@@ -49,6 +49,14 @@ What each file is for (paths under content/resources/):
                                   drawn on them: pause, play, restart, home, levels, gear, music, speaker,
                                   next, check, close, list, reset, vibrate, gravity (an arrow pointing down),
                                   fail (a dizzy face), badge (a ribbon medal), skip
+  screens/backgrounds/            the title's backdrop by background name (steps, woods, works, starfall, caves):
+                                  NAME_far (opaque sky and far hills) and NAME_near (front hills, floating blocks
+                                  and motes), 1080 x 1920 design pixels, stretched over the screen
+  screens/title/                  logo (the game's wordmark), centre (the Continue disc), bubble (a ring bubble),
+                                  bubble_icon_N (0 collection, 1 levels, 2 more, 4 options), glow, back
+  screens/title/anim/             the title's intro, logo and backdrop clips and their controllers
+  screens/common/                 star (the result panel's star, white so that tints show), badge, panel and
+                                  pill (sliced), close
 """
 import json
 import math
@@ -1136,6 +1144,9 @@ def make_controller():
     write(a + "player.controller", json.dumps(ctrl, indent=1) + "\n")
 
 
+from make_screens_art import make_screens  # noqa: E402
+
+
 def main():
     make_walls()
     make_theme_tiles()
@@ -1151,6 +1162,7 @@ def main():
     make_player_clips()
     make_controller()
     make_hud_art()
+    make_screens(sys.modules[__name__])
     print("%d files under %s" % (len(written), RES))
 
 
