@@ -1,6 +1,6 @@
 #pragma once
-// Stands in for the menu screens until they are built: the title shows the game's name and a Play
-// button that goes to the resume point, and the other menu scenes have a way back to the title.
+// Stands in for the selection and the paged menu until they are built: the selection shows a Play
+// button that goes to the resume point, and both have a way back to the title.
 #include <string_view>
 
 #include "engine/core/behaviour.h"

@@ -16,7 +16,7 @@ mkdir -p "$data"
 
 "$bin/playtest" --data-dir "$data" "$source/tests/boot/first_run.play" > "$work/first.txt"
 grep -q '"scene":1' "$work/first.txt" || fail "the first run did not reach the title: $(cat "$work/first.txt")"
-grep -q '"Play"' "$work/first.txt" || fail "the first run's title has no Play button"
+grep -q '"Continue"' "$work/first.txt" || fail "the first run's title has no Continue button"
 [[ -s $data/progress.dat ]] || fail "the first run wrote no save"
 grep -q '"firstRunDone"' "$data/prefs.json" || fail "the first run did not mark itself done"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game in a real window under Xvfb, played with the mouse: the title's Play button, the first
-# visit's intro, and level 0-0's four swipes to the goal. The scripted player, with no display,
+# The game in a real window under Xvfb, played with the mouse: the title's Continue, the selection's
+# Play button, the first visit's intro, and level 0-0's four swipes to the goal. The scripted player, with no display,
 # plays the same level; the two final frames must match.
 #   play_window.sh BIN_DIR [SHOTS_DIR]
 set -euo pipefail
@@ -25,7 +25,7 @@ close_to() {
   local d=$(((r1 - r2) * (r1 - r2) + (g1 - g2) * (g1 - g2) + (b1 - b2) * (b1 - b2)))
   ((d < 600))
 }
-is_play_button() { # the title's orange button
+is_play_button() { # the title's orange disc, and the selection's orange button
   read -r r g b <<<"$(pixel "$@")"
   ((r > 220 && g > 130 && g < 190 && b < 100))
 }
@@ -40,12 +40,17 @@ env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bin/fallwise" --data-dir "$work/d
 game=$!
 wid=$(timeout 20 xdotool search --sync --name Fallwise | head -1) || fail "no window appeared: $(cat "$work/game.log")"
 xdotool windowsize "$wid" 540 960
-sleep 2
+sleep 4 # the title's intro, then its bubbles open
 shot() { import -window "$wid" "$shots/$1.png"; }
 
-# The title: Play sits 820 design pixels above the bottom, at half scale in this window.
+# The title: Continue's disc is centred 36% of the height above the bottom, at half scale in this window.
 shot window_title
-is_play_button "$shots/window_title.png" 150 550 || fail "no Play button on the title ($(pixel "$shots/window_title.png" 150 550))"
+is_play_button "$shots/window_title.png" 215 614 || fail "no Continue on the title ($(pixel "$shots/window_title.png" 215 614))"
+xdotool mousemove --window "$wid" 270 614 click 1
+sleep 2
+# The selection: Play sits 820 design pixels above the bottom.
+shot window_select
+is_play_button "$shots/window_select.png" 150 550 || fail "no Play button on the selection ($(pixel "$shots/window_select.png" 150 550))"
 xdotool mousemove --window "$wid" 270 550 click 1
 sleep 3.5 # the level loads and its intro text fades in over two seconds
 shot window_intro
