@@ -24,6 +24,7 @@
 #include "screens/selection/rect_viewport_mapper.h"
 #include "screens/selection/theme_color_applier.h"
 #include "screens/selection/variant_toggle_button.h"
+#include "screens/results/level_result_panel.h"
 #include "screens/title/animated_panel.h"
 #include "screens/title/level_bubble_button.h"
 #include "screens/title/level_bubble_layout.h"
@@ -47,6 +48,8 @@ void RegisterScreensTypes() {
   // The title menu.
   engine::RegisterTypes<TitleScreen, AnimatedPanel, MenuScreenRoot, QuitConfirmDialog, LevelBubbleLayout,
                         LevelBubbleButton, ThemedBackground>();
+  // The result of a level, after it and in the selection's level panel.
+  engine::RegisterTypes<LevelResultPanel>();
 }
 
 }  // namespace screens

@@ -88,7 +88,9 @@ void LevelBubbleButton::WireClickHandlers() {
   switch (static_cast<BubbleMode>(mode)) {
     case BubbleMode::PagedMenu:
       button->onClick.AddListener(&OpenPages);
-      if (!foundation::GameManager::Instance()->ProgressQueries().IsLevelUnlocked(kPagedMenuWorld, kPagedMenuLevel))
+      if (!engine::Ref<foundation::GameManager>(foundation::GameManager::Instance())
+               ->ProgressQueries()
+               .IsLevelUnlocked(kPagedMenuWorld, kPagedMenuLevel))
         button->SetInteractable(false);
       break;
     case BubbleMode::LevelSelect:

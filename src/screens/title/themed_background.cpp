@@ -28,7 +28,7 @@ void ThemedBackground::OnDisable() {
 }
 
 engine::Task<> ThemedBackground::LoadAsync() {
-  world = foundation::GameManager::Instance()->ResumeWorld();
+  world = engine::Ref<foundation::GameManager>(foundation::GameManager::Instance())->ResumeWorld();
   const std::string prefix =
       std::string(title_names::kBackgroundPrefix) + std::string(WorldBackgroundTable::NameOf(world));
   co_await LoadLayer(prefix + std::string(title_names::kBackgroundFarSuffix), firstLayerImage, 0);

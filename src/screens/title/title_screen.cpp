@@ -42,7 +42,7 @@ void TitleScreen::Describe(engine::TypeInfo<TitleScreen>& type) {
 engine::Task<> TitleScreen::StartAsync() {
   engine::Ref<foundation::RemoteTuning> tuning = foundation::RemoteTuning::Instance();
   tuning->Start();
-  GameManager* game = GameManager::Instance();
+  engine::Ref<GameManager> game = GameManager::Instance();
   game->continueRequested = false;
   if (game->returningToTitle) {
     const engine::Color clear{1, 1, 1, 0};
@@ -58,7 +58,7 @@ engine::Task<> TitleScreen::StartAsync() {
   }
   engine::Ref<ThemedBackground> background = backgroundObject->GetComponent<ThemedBackground>();
   co_await background->LoadAsync();
-  if (GameManager::Instance()->returningToTitle) {
+  if (engine::Ref<GameManager>(GameManager::Instance())->returningToTitle) {
     backgroundCover->SetActive(false);
     engine::Ref<engine::Animator>(backgroundObject->GetComponent<engine::Animator>())
         ->SetTrigger(names::kBackgroundTrigger);
@@ -102,12 +102,12 @@ void TitleScreen::ShowMainPanel() {
 void TitleScreen::OpenLevelSelect() { LoadAfterClick(GameManager::LevelSelectSceneIndex()); }
 
 void TitleScreen::OpenPages() {
-  GameManager::Instance()->returnScene = GameManager::TitleSceneIndex();
+  engine::Ref<GameManager>(GameManager::Instance())->returnScene = GameManager::TitleSceneIndex();
   LoadAfterClick(GameManager::PagesMenuSceneIndex());
 }
 
 void TitleScreen::Continue() {
-  GameManager* game = GameManager::Instance();
+  engine::Ref<GameManager> game = GameManager::Instance();
   if (game->ResumeWorld() != 0 || game->ResumeLevel() != 0) game->continueRequested = true;
   LoadAfterClick(GameManager::LevelSelectSceneIndex());
 }
@@ -124,7 +124,7 @@ void TitleScreen::Back() {
     engine::Ref<engine::ui::Button> button = back ? back->GetComponent<engine::ui::Button>() : nullptr;
     button->SetInteractable(false);
     SetPanelInteractable(false);
-    GameManager::Instance()->returningToTitle = false;
+    engine::Ref<GameManager>(GameManager::Instance())->returningToTitle = false;
     LoadAfterClick(GameManager::TitleSceneIndex());
   }
 }
