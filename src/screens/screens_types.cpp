@@ -4,6 +4,10 @@
 #include "screens/dialogs/animated_popup.h"
 #include "screens/dialogs/back_key_dialog.h"
 #include "screens/dialogs/delayed_button_reveal.h"
+#include "screens/feedback/collect_particles.h"
+#include "screens/feedback/gravity_shift_particles.h"
+#include "screens/feedback/player_dust_effect.h"
+#include "screens/feedback/touch_trail_spawner.h"
 #include "screens/gameplay/camera_director.h"
 #include "screens/gameplay/gravity_hint_arrows.h"
 #include "screens/gameplay/intro_overlay_panel.h"
@@ -50,6 +54,8 @@ void RegisterScreensTypes() {
                         LevelBubbleButton, ThemedBackground>();
   // The result of a level, after it and in the selection's level panel.
   engine::RegisterTypes<LevelResultPanel>();
+  // Particles and trails of the gameplay scene.
+  engine::RegisterTypes<GravityShiftParticles, PlayerDustEffect, CollectParticles, TouchTrailSpawner>();
 }
 
 }  // namespace screens

@@ -56,7 +56,8 @@ What each file is for (paths under content/resources/):
                                   bubble_icon_N (0 collection, 1 levels, 2 more, 4 options), glow, back
   screens/title/anim/             the title's intro, logo and backdrop clips and their controllers
   screens/common/                 star (the result panel's star, white so that tints show), badge, panel and
-                                  pill (sliced), close
+                                  pill (sliced)
+  screens/feedback/               puff (the landing dust) and spark (gravity turns, the pick-up), white for tints
 """
 import json
 import math

@@ -1,5 +1,5 @@
 """The menus' art, a section of make_art.py: the title's backdrops, logo, bubbles and icons, the shared star,
-badge, panel and pill, and the title's intro clips. make_art.py passes itself in for its helpers and palettes."""
+badge, panel and pill, the title's intro clips, and the puff and spark of the gameplay feedback. make_art.py passes itself in for its helpers and palettes."""
 import json
 import random
 
@@ -243,6 +243,14 @@ def make_title_clips():
                  "duration": 0.0}])
 
 
+def make_feedback():
+    puff = A.radgrad("p", [("0%", "#ffffff", 1), ("55%", "#ffffff", 0.8), ("100%", "#ffffff", 0)])
+    A.picture("screens/feedback/puff", 64, 64, A.circle(32, 32, 32, "url(#p)"), (0.5, 0.5), 64, puff)
+    glow = A.radgrad("g", [("0%", "#ffffff", 0.9), ("100%", "#ffffff", 0)])
+    spark = A.circle(32, 32, 30, "url(#g)", A.op(0.6)) + A.poly(A.star_points(32, 32, 30, 7, 4), "#ffffff")
+    A.picture("screens/feedback/spark", 64, 64, spark, (0.5, 0.5), 64, glow)
+
+
 def make_screens(art):
     global A
     A = art
@@ -251,3 +259,4 @@ def make_screens(art):
     make_title_pieces()
     make_common()
     make_title_clips()
+    make_feedback()
