@@ -4,6 +4,8 @@
 #include "screens/dialogs/animated_popup.h"
 #include "screens/dialogs/back_key_dialog.h"
 #include "screens/dialogs/delayed_button_reveal.h"
+#include "screens/ambient/background_color_cycler.h"
+#include "screens/ambient/floating_bob.h"
 #include "screens/feedback/collect_particles.h"
 #include "screens/feedback/gravity_shift_particles.h"
 #include "screens/feedback/player_dust_effect.h"
@@ -56,6 +58,8 @@ void RegisterScreensTypes() {
   engine::RegisterTypes<LevelResultPanel>();
   // Particles and trails of the gameplay scene.
   engine::RegisterTypes<GravityShiftParticles, PlayerDustEffect, CollectParticles, TouchTrailSpawner>();
+  // Decorative effects that scenes may place.
+  engine::RegisterTypes<BackgroundColorCycler, FloatingBob>();
 }
 
 }  // namespace screens
