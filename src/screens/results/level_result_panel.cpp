@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/localisation/localized_strings.h"
 #include "foundation/progress/game_manager.h"
+#include "screens/hud/hud_names.h"
 #include "screens/title/menu_screen_root.h"
 
 namespace screens {
@@ -68,7 +69,7 @@ void LevelResultPanel::Start() {
   nextStarValueText = TextOf(next->Find(kValueChild));
   TextOf(best->Find(kLabelChild))->SetText(Word(third, best->gameObject().name()));
   for (size_t i = 0; i < starImages.size(); ++i)
-    starImages[i] = starRow->Find(kStarNames[i])->GetComponent<engine::ui::Image>();
+    starImages[i] = starRow->Find(hud_names::kStarNames[i])->GetComponent<engine::ui::Image>();
   TakeStarSprites();
   if (!inGameplayScene) return;
   engine::Ref<engine::Transform> current = Child(kCurrentGroup);

@@ -27,8 +27,6 @@ class LevelResultPanel final : public engine::Behaviour {
   static constexpr std::string_view kCurrentGroup = "Moves";
   static constexpr std::string_view kValueChild = "Value";
   static constexpr std::string_view kLabelChild = "Label";
-  /// The three stars, as the HUD's star meter names them too.
-  static constexpr std::array<std::string_view, 3> kStarNames = {"Star1", "Star2", "Star3"};
   /// A parent whose name holds this saves the result.
   static constexpr std::string_view kSavingMarker = "Saving";
   // Base-language keys and the literals around them.
