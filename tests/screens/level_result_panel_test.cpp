@@ -35,7 +35,7 @@ class ResultPanelTest : public gameplay::testing::LevelSceneTest {
     RegisterScreensTypes();
     const std::filesystem::path real = std::filesystem::path(FALLWISE_SOURCE_DIR) / "content/resources";
     for (const char* file :
-         {"screens/results/level_result_panel.json", "screens/hud/star.svg", "screens/hud/star.sprite.json",
+         {"screens/results/level_result_panel.json", "screens/common/star.svg", "screens/common/star.sprite.json",
           "screens/common/badge.svg", "screens/common/badge.sprite.json"}) {
       std::ifstream in(real / file, std::ios::binary);
       content.Write(std::string("resources/") + file,

@@ -55,7 +55,8 @@ What each file is for (paths under content/resources/):
   screens/title/                  logo (the game's wordmark), centre (the Continue disc), bubble (a ring bubble),
                                   bubble_icon_N (0 collection, 1 levels, 2 more, 4 options), glow, back
   screens/title/anim/             the title's intro, logo and backdrop clips and their controllers
-  screens/common/                 badge, panel and pill (sliced)
+  screens/common/                 star (the result panel's star, white so that tints show; the menu root holds
+                                  it, apart from the HUD's own), badge, panel and pill (sliced)
   screens/feedback/               puff (the landing dust) and spark (gravity turns, the pick-up), white for tints
 """
 import json

@@ -152,6 +152,12 @@ def make_title_pieces():
 
 
 def make_common():
+    star = A.poly(A.star_points(64, 70, 58, 27, 5), "#000000", A.op(0.25))
+    star += A.poly(A.star_points(64, 64, 58, 27, 5), "#ffffff")
+    star += A.poly(A.star_points(64, 64, 40, 19, 5), "#eef2f8")
+    star += A.ellipse(50, 44, 12, 7, "#ffffff")
+    A.picture("screens/common/star", 128, 134, star, (0.5, 0.5), 100)
+
     badge = A.circle(70, 76, 60, DEEP, A.op(0.25)) + A.circle(70, 70, 60, "#7fd38c", ' stroke="%s" stroke-width="8"'
                                                                                 % BLUE)
     badge += A.path("M44 72 L62 90 L98 52", "none", ' stroke="#ffffff" stroke-width="14" stroke-linecap="round" '

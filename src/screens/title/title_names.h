@@ -24,9 +24,9 @@ inline constexpr std::string_view kBubbleIconPrefix = "screens/title/bubble_icon
 inline constexpr std::string_view kBackgroundPrefix = "screens/backgrounds/";
 inline constexpr std::string_view kBackgroundFarSuffix = "_far";
 inline constexpr std::string_view kBackgroundNearSuffix = "_near";
-/// The two sprites every menu scene keeps loaded: the completed badge and the result star (the HUD's star).
+/// The two sprites every menu scene keeps loaded: the completed badge and the result star.
 inline constexpr std::string_view kBadgeSprite = "screens/common/badge";
-inline constexpr std::string_view kStarSprite = "screens/hud/star";
+inline constexpr std::string_view kStarSprite = "screens/common/star";
 
 // Base-language texts of the first string table.
 inline constexpr std::string_view kBubbleLabelKeys[4] = {"Collection", "Levels", "Options", "More"};
