@@ -154,16 +154,13 @@ def fail_panel():
 
 def complete_panel():
     me = "/Hud/CompletePanel"
-    stars = [obj("Star%d" % (i + 1), rect([s, s], [x, y]), {"Image": img("star", "#ffffff")})
-             for i, (x, y, s) in enumerate(((-230, -10, 190), (0, 30, 230), (230, -10, 190)))]
     c = card(900, 1200, [
         text("Caption", [720, 120], [0, 480], 84),
         text("LevelName", [760, 80], [0, 370], 52, "#5d4f70", bold=False),
         obj("CompletedBadge", rect([190, 190], [390, 590]), {"Image": img("badge", "#ffffff")}, active=False),
-        # The result panel's place: its star row, best moves and next star come here.
-        obj("Result", rect([820, 420], [0, 60]), None, [
-            obj("StarRow", rect([760, 260], [0, 40]), {"HudStarMeter": {}}, stars),
-        ]),
+        # The level's result: stars, moves, best moves and the next star; the one that saves.
+        {"name": "Saving", "rect": rect([820, 420], [0, 60]),
+         "children": [{"name": "Result", "prefab": "screens/results/level_result_panel"}]},
     ], anim="complete_celebrate")
     c["components"]["AudioSource"] = {"clip": "audio/sounds/stars", "playOnAwake": True}
     # Directly under the panel: the tutorial finds the buttons by these paths.
@@ -360,8 +357,8 @@ def anims():
                                                    "states": [{"name": "Pop", "clip": "screens/anim/panel_pop"}]}]})
     cel = scale_curves("", [[0, 0.6], [0.25, 1.06], [0.4, 1.0], [1.4, 1.0]])
     for i, t in enumerate((0.45, 0.65, 0.85)):
-        cel += scale_curves("Result/StarRow/Star%d" % (i + 1), [[0, 0], [t, 0], [t + 0.18, 1.3], [t + 0.32, 1.0],
-                                                               [1.4, 1.0]])
+        cel += scale_curves("Saving/Result/Summary/Stars/Star%d" % (i + 1),
+                            [[0, 0], [t, 0], [t + 0.18, 1.3], [t + 0.32, 1.0], [1.4, 1.0]])
     cel += scale_curves("CompletedBadge", [[0, 0], [1.0, 0], [1.2, 1.25], [1.4, 1.0]])
     dump("anim/complete_celebrate.anim", {"length": 1.4, "loop": False, "curves": cel})
     dump("anim/complete_celebrate.controller",
