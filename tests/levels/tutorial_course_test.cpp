@@ -281,3 +281,17 @@ TEST_F(TutorialCourseTest, LandingHintsLeaveOpenDirectionsAndWorldZerosLessonsUn
     EXPECT_EQ(any, level == 6);
   }
 }
+
+TEST_F(TutorialCourseTest, TheLastLessonShowsItsWordsWhilePlayGoesOn) {
+  ASSERT_NE(PlayWorldZero(5, kRoom), nullptr);
+  ASSERT_NE(Tutorial(), nullptr);
+  EXPECT_EQ(Manager()->tutorialIndex, TutorialController::kLastWords);
+  const std::vector<std::string> steps = Steps(TutorialController::kLastWords);
+  ASSERT_FALSE(steps.empty());
+  EXPECT_EQ(Text(), steps[0]);
+  // Swipes and taps work as in any level here.
+  Swipe(kUp);
+  ASSERT_TRUE(UntilRest());
+  EXPECT_EQ(Manager()->gravity, 2);
+  EXPECT_EQ(Manager()->CurrentLevelSession()->Moves(), 1);
+}
