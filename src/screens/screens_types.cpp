@@ -3,6 +3,9 @@
 #include "engine/core/type_info.h"
 #include "screens/ambient/background_color_cycler.h"
 #include "screens/ambient/floating_bob.h"
+#include "screens/common/grid_layout_builder.h"
+#include "screens/common/level_moves_label.h"
+#include "screens/common/ui_hint_label.h"
 #include "screens/dialogs/animated_popup.h"
 #include "screens/dialogs/back_key_dialog.h"
 #include "screens/dialogs/delayed_button_reveal.h"
@@ -20,6 +23,14 @@
 #include "screens/hud/stat_counting_panel.h"
 #include "screens/options/option_list_binder.h"
 #include "screens/options/options_menu.h"
+#include "screens/pages/level_card_button.h"
+#include "screens/pages/level_card_carousel.h"
+#include "screens/pages/level_card_view.h"
+#include "screens/pages/menu_pages_screen.h"
+#include "screens/pages/mode_toggle_button.h"
+#include "screens/pages/save_driven_panel.h"
+#include "screens/pages/tutorial_panel.h"
+#include "screens/pages/world_card_panel.h"
 #include "screens/results/level_result_panel.h"
 #include "screens/selection/chapter_select_screen.h"
 #include "screens/selection/level_connector_line.h"
@@ -60,6 +71,11 @@ void RegisterScreensTypes() {
   engine::RegisterTypes<GravityShiftParticles, PlayerDustEffect, CollectParticles, TouchTrailSpawner>();
   // Decorative effects that scenes may place.
   engine::RegisterTypes<BackgroundColorCycler, FloatingBob>();
+  // The paged menu and its cards, and the selection screen's one-time notices.
+  engine::RegisterTypes<MenuPagesScreen, SaveDrivenPanel, ModeToggleButton, LevelCardCarousel, LevelCardView,
+                        WorldCardPanel, LevelCardButton, TutorialPanel>();
+  // Labels that scenes may place.
+  engine::RegisterTypes<LevelMovesLabel, UiHintLabel, GridLayoutBuilder>();
 }
 
 }  // namespace screens
