@@ -58,6 +58,8 @@ What each file is for (paths under content/resources/):
   screens/common/                 star (the result panel's star, white so that tints show; the menu root holds
                                   it, apart from the HUD's own), badge, panel and pill (sliced)
   screens/feedback/               puff (the landing dust) and spark (gravity turns, the pick-up), white for tints
+  theme/pages/, theme/worlds/, pages/
+                                  the paged menu: card pictures, world pictures and its pieces (pages_art.py)
 """
 import json
 import math
@@ -1146,6 +1148,7 @@ def make_controller():
 
 
 from make_screens_art import make_screens  # noqa: E402
+from pages_art import make_pages_art  # noqa: E402
 
 
 def main():
@@ -1164,6 +1167,7 @@ def main():
     make_controller()
     make_hud_art()
     make_screens(sys.modules[__name__])
+    make_pages_art(sys.modules[__name__])
     print("%d files under %s" % (len(written), RES))
 
 
