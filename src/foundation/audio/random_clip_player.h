@@ -6,12 +6,18 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/task.h"
+#include "engine/core/type_info.h"
 
 namespace foundation {
 
 class RandomClipPlayer final : public engine::Behaviour {
  public:
   static constexpr int kClipCount = 3;
+
+  /// Buttons in scene data can play a click.
+  static void Describe(engine::TypeInfo<RandomClipPlayer>& type) {
+    type.Method("PlayRandom", &RandomClipPlayer::PlayRandom);
+  }
 
   void Start() override { (void)LoadClips(); }
   void OnDestroy() override { Unsubscribe(); }
