@@ -166,6 +166,28 @@ bool ParseLevel(const std::string& text, int& world, int& level) {
   return w == world && l == level && world >= 0 && level >= 0;
 }
 
+bool EnterScene(Player& p, int buildIndex, std::string& error) {
+  for (double waited = 0; waited < Player::kUntilLimitSeconds; waited += p.frameSeconds()) {
+    if (engine::SceneManager::GetActiveScene().buildIndex() == foundation::GameManager::TitleSceneIndex() &&
+        foundation::GameManager::Instance() != nullptr)
+      break;
+    p.Frame();
+  }
+  foundation::GameManager* game = foundation::GameManager::Instance();
+  if (!game) {
+    error = "the game did not reach its title scene";
+    return false;
+  }
+  if (buildIndex <= foundation::GameManager::TitleSceneIndex() ||
+      buildIndex >= foundation::GameManager::GameplaySceneIndex()) {
+    error = "--scene takes a menu scene after the title, 2 or 3, not " + std::to_string(buildIndex);
+    return false;
+  }
+  game->returnScene = foundation::GameManager::TitleSceneIndex();
+  foundation::SceneLoader::LoadLevel(buildIndex);
+  return true;
+}
+
 bool EnterLevel(Player& p, int world, int level, std::string& error) {
   auto waitFor = [&p](auto condition) {
     for (double waited = 0; waited < Player::kUntilLimitSeconds; waited += p.frameSeconds()) {

@@ -9,6 +9,9 @@ void AddLevelCommands(Player& player);
 /// Waits for the title, then enters level W-L whatever the progress, past its intro text, and
 /// waits until it can be played. False with `error` set when that does not happen.
 bool EnterLevel(Player& player, int world, int level, std::string& error);
+/// Boots to the title, then loads the menu scene `buildIndex` as if the title had opened it. False, with the reason
+/// in `error`, when the title does not come up or there is no such menu scene.
+bool EnterScene(Player& p, int buildIndex, std::string& error);
 /// Reads "W-L".
 bool ParseLevel(const std::string& text, int& world, int& level);
 

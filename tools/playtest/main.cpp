@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
   std::string levelName;
   cli.add_option("--level", levelName, "Boot, then enter level W-L whatever the progress, past its intro text");
   std::string levelFile;
+  int sceneIndex = -1;
+  cli.add_option("--scene", sceneIndex, "Boot, then open menu scene N (2 or 3) as the title would");
   cli.add_option("--level-file", levelFile, "The same, with this level file standing in for level 1-0");
   cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
   cli.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
@@ -126,6 +128,11 @@ int main(int argc, char** argv) {
     }
     ok = playtest::EnterLevel(player, world, level, levelError);
     if (!ok) std::fprintf(stderr, "playtest: %s\n", levelError.c_str());
+  }
+  if (sceneIndex >= 0) {
+    std::string sceneError;
+    ok = playtest::EnterScene(player, sceneIndex, sceneError);
+    if (!ok) std::fprintf(stderr, "playtest: %s\n", sceneError.c_str());
   }
   if (ok) ok = player.Run(playtest::ParseScript(text));
   if (!ok || errors > 0) {
