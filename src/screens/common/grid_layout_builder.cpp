@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/quaternion.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"

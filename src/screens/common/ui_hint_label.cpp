@@ -1,5 +1,6 @@
 #include "screens/common/ui_hint_label.h"
 
+#include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 
 namespace screens {

@@ -1,5 +1,6 @@
 #include "screens/pages/level_card_button.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "screens/pages/save_driven_panel.h"
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -74,6 +75,7 @@ engine::Task<> LevelCardCarousel::BuildAsync(int mode, MenuPagesScreen* pages) {
                                                   !game->ProgressQueries().AreExtraLevelsUnlocked(w)))
         continue;
       engine::GameObject& made = engine::Instantiate(*cardPrefab, cardContainer.Get());
+      made.SetName(pages::CardName(pages::kCarouselCardName, w, id));
       engine::Ref<LevelCardView> card = made.GetComponent<LevelCardView>();
       entries.push_back({w, &level, card});
       const bool unlocked = id != foundation::LevelKey::kWorldEntry && game->ProgressQueries().IsLevelUnlocked(w, id);

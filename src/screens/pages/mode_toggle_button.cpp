@@ -1,5 +1,6 @@
 #include "screens/pages/mode_toggle_button.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "foundation/events/game_event_bus.h"

@@ -4,6 +4,10 @@
 
 namespace screens::pages {
 
+std::string CardName(std::string_view prefix, int world, int level) {
+  return std::string(prefix) + std::to_string(world) + "-" + std::to_string(level);
+}
+
 std::string Translate(std::string_view key) {
   using foundation::LocalizedStrings;
   for (const foundation::TranslationTable* table :

@@ -37,6 +37,13 @@ inline constexpr std::string_view kWorldTitleSeparator = " ";
 inline constexpr int kManyWorlds = 3;
 inline constexpr int kModeBarWorlds = 2;
 
+/// The names the builders give their cards, so that scripts and logs can tell them apart: world cards are
+/// "WorldN", their level cards "CardW-L" and the carousel's cards "LevelW-L".
+inline constexpr std::string_view kWorldCardName = "World";
+inline constexpr std::string_view kLevelCardName = "Card";
+inline constexpr std::string_view kCarouselCardName = "Level";
+std::string CardName(std::string_view prefix, int world, int level);
+
 /// The current language's word for a base text of the string tables; empty when no table has it.
 std::string Translate(std::string_view key);
 

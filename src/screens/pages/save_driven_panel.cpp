@@ -1,5 +1,6 @@
 #include "screens/pages/save_driven_panel.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "foundation/flow/loading_overlay.h"
@@ -54,6 +55,7 @@ engine::Task<> SaveDrivenPanel::Build() {
   for (int w = 0; w < worlds; ++w) {
     if (!WorldQualifies(mode, w)) continue;
     engine::GameObject& card = engine::Instantiate(*gridCardPrefab, gridParent.Get());
+    card.SetName(std::string(pages::kWorldCardName) + std::to_string(w));
     engine::Ref<WorldCardPanel> panel = card.GetComponent<WorldCardPanel>();
     co_await panel->BuildAsync(mode, w, this);
   }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/services/player_prefs.h"
 #include "engine/ui/rect_transform.h"

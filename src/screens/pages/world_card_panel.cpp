@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -58,6 +59,7 @@ engine::Task<> WorldCardPanel::BuildAsync(int mode, int world, SaveDrivenPanel* 
                                : true;
     if (!qualifies) continue;
     engine::GameObject& made = engine::Instantiate(*levelCardPrefab, container);
+    made.SetName(pages::CardName(pages::kLevelCardName, world, id));
     engine::Ref<LevelCardButton> card = made.GetComponent<LevelCardButton>();
     const int n = owner->CardCounter();
     const bool unlocked = id != foundation::LevelKey::kWorldEntry && game->ProgressQueries().IsLevelUnlocked(world, id);
