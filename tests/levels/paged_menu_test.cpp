@@ -47,7 +47,9 @@ class PagedMenuTest : public LevelTest {
     Game().returnScene = from;
     foundation::SceneLoader::LoadLevel(GameManager::PagesMenuSceneIndex());
     const bool up = RunUntil([] {
-      return ActiveScene() == GameManager::PagesMenuSceneIndex() && engine::FindObjectOfType<MenuPagesScreen>() &&
+      if (ActiveScene() != GameManager::PagesMenuSceneIndex()) return false;
+      MenuPagesScreen* menu = engine::FindObjectOfType<MenuPagesScreen>();
+      return menu && menu->firstPanel && menu->firstPanel->carousel && menu->firstPanel->carousel->SpritesLoaded() &&
              !LoadingOverlay::Instance()->visible();
     });
     return up ? engine::FindObjectOfType<MenuPagesScreen>() : nullptr;
