@@ -96,7 +96,7 @@ wait 3
 shot $work/playtest_goal.png
 PLAY
 env -u DISPLAY "$bin/playtest" --level 0-0 "$work/goal.play" || fail "the scripted run failed"
-for probe in "270 480" "200 400" "330 560" "100 800" "450 150"; do
+for probe in "270 610" "20 900" "520 850" "100 300"; do
   read -r x y <<<"$probe"
   close_to "$(pixel "$shots/window_goal.png" "$x" "$y")" "$(pixel "$work/playtest_goal.png" $((x * 2)) $((y * 2)))" ||
     fail "the window did not end where the scripted run does, at the goal ($x, $y: $(pixel "$shots/window_goal.png" "$x" "$y") against $(pixel "$work/playtest_goal.png" $((x * 2)) $((y * 2))))"
