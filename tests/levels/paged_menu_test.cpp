@@ -191,13 +191,19 @@ TEST_F(PagedMenuTest, LeavingHandsBackEveryPictureOnce) {
     for (const auto& sprite : Page(*menu, p).carousel->worldSprites) held.push_back(sprite.Get());
   held.push_back(menu->AssetGroup()->singleAsset.Get());
   ASSERT_EQ(held.size(), 2u + 1u + 5u + 5u + 1u);
-  std::set<const engine::Object*> distinct(held.begin(), held.end());
-  for (const engine::Object* asset : distinct) ASSERT_GE(foundation::AssetLoader::HeldCount(asset), 1);
+  // By handle: once handed back, an asset may be freed.
+  std::vector<engine::ObjectHandle> distinct;
+  for (const engine::Object* asset : held) {
+    ASSERT_NE(asset, nullptr);
+    if (std::find(distinct.begin(), distinct.end(), asset->handle()) == distinct.end())
+      distinct.push_back(asset->handle());
+  }
+  for (engine::ObjectHandle asset : distinct) ASSERT_GE(foundation::AssetLoader::HeldCount(asset), 1);
 
   Press("Back");
   Press("Back");  // a second press while the click plays leaves only once
   LeaveTo(GameManager::LevelSelectSceneIndex());
-  for (const engine::Object* asset : distinct) EXPECT_EQ(foundation::AssetLoader::HeldCount(asset), 0);
+  for (engine::ObjectHandle asset : distinct) EXPECT_EQ(foundation::AssetLoader::HeldCount(asset), 0);
 }
 
 }  // namespace

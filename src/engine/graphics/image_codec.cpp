@@ -125,6 +125,12 @@ Image DecodeSvg(std::span<const uint8_t> bytes, Vector2Int size, std::string_vie
     Debug::LogError(fmt::format("Cannot rasterise the SVG '{}': it is empty", source));
     return {};
   }
+  // Text that holds no SVG element is refused here, before the rasteriser is asked.
+  if (std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()).find("<svg") ==
+      std::string_view::npos) {
+    Debug::LogError(fmt::format("Cannot rasterise the SVG '{}': it holds no <svg> element", source));
+    return {};
+  }
   // Unlike the other loaders, the sized SVG loader leaves its source open.
   SDL_RWops* rw = ReadFrom(bytes);
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::max(size.x, 0), std::max(size.y, 0));

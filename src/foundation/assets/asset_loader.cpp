@@ -31,8 +31,8 @@ void AssetLoader::ReleaseOne(const engine::Object* asset) {
   release();
 }
 
-int AssetLoader::HeldCount(const engine::Object* asset) {
-  return asset ? static_cast<int>(Loads().count(asset->handle())) : 0;
-}
+int AssetLoader::HeldCount(const engine::Object* asset) { return asset ? HeldCount(asset->handle()) : 0; }
+
+int AssetLoader::HeldCount(engine::ObjectHandle asset) { return static_cast<int>(Loads().count(asset)); }
 
 }  // namespace foundation

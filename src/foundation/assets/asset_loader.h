@@ -53,6 +53,8 @@ class AssetLoader {
   }
   /// Loads of `asset` not released yet.
   static int HeldCount(const engine::Object* asset);
+  /// The same by handle, for an asset that may be gone already.
+  static int HeldCount(engine::ObjectHandle asset);
 
  private:
   /// The asset system counts a load while its handle lives, so each load is kept until released.
