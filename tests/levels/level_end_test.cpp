@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/services/data_folder.h"
+#include "foundation/assets/asset_loader.h"
 #include "gameplay/level/level_session.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/falling_state.h"
@@ -38,10 +39,10 @@ class LevelEndTest : public levels::testing::LevelTest {
 };
 
 /// The goal two cells left of the start, and the floor's end two cells right: walking left wins,
-/// walking right falls out of the level.
+/// walking right takes the collectible and falls out of the level.
 const std::vector<std::string> kShortWalk = {
     "............", "............", "............", "............", "............", "............",
-    "............", "............", "..#.........", "..#.........", "..#G.P......", "..######....",
+    "............", "............", "..#.........", "..#.........", "..#G.P.*....", "..######....",
     "............", "............", "............", "............", "............"};
 
 /// A box to turn about in: right and then up each take a fall of a few cells.
@@ -72,7 +73,14 @@ TEST_F(LevelEndTest, TheReplayButtonOfEitherEndPanelPlaysTheLevelAgain) {
     EXPECT_EQ(Manager()->level, 0);
     EXPECT_EQ(Manager()->CurrentLevelSession()->Moves(), 0);
     EXPECT_NEAR(PlayerPosition().x, -0.5f, 0.02f);
+    // The collectible's sprite is held once by the level, however often it is replayed.
+    ASSERT_TRUE(RunUntil([] { return Manager()->GoalSprite() != nullptr; }));
+    EXPECT_EQ(foundation::AssetLoader::HeldCount(Manager()->GoalSprite()), 1);
   }
+  const engine::ObjectHandle goal = Manager()->GoalSprite()->handle();
+  foundation::SceneLoader::LoadLevel(foundation::GameManager::LevelSelectSceneIndex());
+  ASSERT_TRUE(RunUntil([] { return Manager() == nullptr; }));
+  EXPECT_EQ(foundation::AssetLoader::HeldCount(goal), 0) << "leaving the level hands the sprite back";
 }
 
 TEST_F(LevelEndTest, OnlyTheFirstRequestToGoOnActs) {

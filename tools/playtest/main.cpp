@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "launch.h"
 #include "level_commands.h"
+#include "lifetime_commands.h"
 #include "playtest.h"
 #include "state_sources.h"
 #include "ui_commands.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   playtest::AddEngineState(player);
   playtest::AddUiCommands(player);
   playtest::AddLevelCommands(player);
+  playtest::AddLifetimeCommands(player);
   if (!example.empty()) {
     std::filesystem::path scene = apps::DataRoot() / "examples" / (example + ".json");
     engine::SceneManager::LoadScene(scene.string());

@@ -219,13 +219,50 @@ void Player::AddBuiltins() {
 }
 
 bool Player::Run(const std::vector<ScriptLine>& lines) {
-  for (const ScriptLine& line : lines) {
-    auto it = commands_.find(line.words.front());
+  size_t end = lines.size();
+  return RunBlock(lines, 0, end);
+}
+
+namespace {
+/// The `end` that closes the `repeat` at `open`, or `lines.size()` when there is none.
+size_t BlockEnd(const std::vector<ScriptLine>& lines, size_t open) {
+  int depth = 0;
+  for (size_t i = open + 1; i < lines.size(); ++i) {
+    const std::string& word = lines[i].words.front();
+    if (word == "repeat") ++depth;
+    if (word == "end" && depth-- == 0) return i;
+  }
+  return lines.size();
+}
+}  // namespace
+
+bool Player::RunBlock(const std::vector<ScriptLine>& lines, size_t begin, size_t end) {
+  for (size_t i = begin; i < end; ++i) {
+    const ScriptLine& line = lines[i];
     std::string error;
     bool ok;
-    if (it == commands_.end()) {
+    const std::string& name = line.words.front();
+    if (name == "repeat") {
+      size_t close = BlockEnd(lines, i);
+      double times = 0;
+      if (close >= end) {
+        ok = false;
+        error = "repeat has no end";
+      } else if (!NumberArg(line.words, 1, times, error) || times < 0) {
+        ok = false;
+        if (error.empty()) error = "repeat needs a count of 0 or more";
+      } else {
+        for (int n = 0; n < static_cast<int>(times); ++n)
+          if (!RunBlock(lines, i + 1, close)) return false;
+        i = close;
+        continue;
+      }
+    } else if (name == "end") {
       ok = false;
-      error = fmt::format("unknown command '{}'", line.words.front());
+      error = "end without repeat";
+    } else if (auto it = commands_.find(name); it == commands_.end()) {
+      ok = false;
+      error = fmt::format("unknown command '{}'", name);
     } else {
       ok = it->second.command(*this, line.words, error);
       if (!ok && error.empty()) error = "usage: " + it->second.usage;

@@ -43,7 +43,8 @@ class Player {
   void AddCondition(const std::string& name, std::string usage, Condition condition);
   void AddState(StateSource source);
 
-  /// Runs every line; returns false at the first that fails (reported on stderr).
+  /// Runs every line; returns false at the first that fails (reported on stderr). Lines between
+  /// `repeat N` and its `end` run N times.
   bool Run(const std::vector<ScriptLine>& lines);
 
   // For commands.
@@ -74,6 +75,7 @@ class Player {
     Condition condition;
   };
   void AddBuiltins();
+  bool RunBlock(const std::vector<ScriptLine>& lines, size_t begin, size_t end);
 
   engine::Runtime& runtime_;
   int fps_;

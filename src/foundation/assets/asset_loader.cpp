@@ -35,4 +35,13 @@ int AssetLoader::HeldCount(const engine::Object* asset) { return asset ? HeldCou
 
 int AssetLoader::HeldCount(engine::ObjectHandle asset) { return static_cast<int>(Loads().count(asset)); }
 
+int AssetLoader::HeldTotal() { return static_cast<int>(Loads().size()); }
+
+std::vector<engine::ObjectHandle> AssetLoader::HeldLoads() {
+  std::vector<engine::ObjectHandle> out;
+  out.reserve(Loads().size());
+  for (const auto& entry : Loads()) out.push_back(entry.first);
+  return out;
+}
+
 }  // namespace foundation

@@ -55,6 +55,10 @@ class AssetLoader {
   static int HeldCount(const engine::Object* asset);
   /// The same by handle, for an asset that may be gone already.
   static int HeldCount(engine::ObjectHandle asset);
+  /// Loads not released yet, over every asset: what leak checks compare.
+  static int HeldTotal();
+  /// The asset of every load not released yet, one entry a load.
+  static std::vector<engine::ObjectHandle> HeldLoads();
 
  private:
   /// The asset system counts a load while its handle lives, so each load is kept until released.

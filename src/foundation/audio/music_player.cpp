@@ -33,7 +33,11 @@ engine::Task<> MusicPlayer::OnSceneLoaded(int buildIndex) {
     engine::Debug::Log(kNoMusic);
     co_return;
   }
-  if (playing->name() == loaded->name()) co_return;
+  if (playing->name() == loaded->name()) {
+    // The piece goes on; the load just made is not needed, or every visit would keep one more.
+    AssetLoader::Release(loaded);
+    co_return;
+  }
   AssetLoader::Release(playing);
   source->SetClip(loaded);
   source->Play();

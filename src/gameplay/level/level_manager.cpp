@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/physics_2d.h"
+#include "foundation/assets/asset_loader.h"
 #include "foundation/events/game_event_bus.h"
 #include "foundation/flow/loading_overlay.h"
 #include "foundation/progress/game_manager.h"
@@ -104,6 +105,16 @@ void LevelManager::Pause() { engine::Time::SetTimeScale(0); }
 
 void LevelManager::SetCurrentLevelSession(LevelSession* session) { levelSession = session; }
 
-void LevelManager::SetGoalSprite(engine::Sprite* sprite) { goalSprite = sprite; }
+void LevelManager::SetGoalSprite(engine::Sprite* sprite) {
+  // A restart loads the same sprite again: the load held before is handed back all the same.
+  foundation::AssetLoader::Release(goalSprite);
+  goalSprite = sprite;
+}
+
+void LevelManager::OnDestroy() {
+  // The collectible hands its sprite over and is gone long before the level ends.
+  foundation::AssetLoader::Release(goalSprite);
+  goalSprite = nullptr;
+}
 
 }  // namespace gameplay

@@ -31,6 +31,7 @@ class LevelManager final : public foundation::GameStateMachine {
   /// the fixed step too, so that the bodies' first step after a turn already falls the new way.
   void Update() override;
   void FixedUpdate() override { ApplyGravity(); }
+  void OnDestroy() override;
   void ApplyGravity();
   /// The reset before a level is built, with time stopped.
   void ResetState();
@@ -53,6 +54,8 @@ class LevelManager final : public foundation::GameStateMachine {
   bool AllWorldsFinished() const { return allWorldsFinished; }
   void SetAllWorldsFinished(bool value) { allWorldsFinished = value; }
   engine::Sprite* GoalSprite() const { return goalSprite.Get(); }
+  /// Takes over one keyed load of the collectible's sprite; it is handed back when replaced and
+  /// when the manager is destroyed.
   void SetGoalSprite(engine::Sprite* sprite);
 
   /// World 0's levels 0 to 5 have tutorial kinds 1, 2, 3, none, 4 and 5; every other level none.

@@ -97,6 +97,7 @@ TEST_F(AudioPlayersTest, MusicSwitchesBetweenTheMenuAndTheWorldsPieceAndGoesOnWh
   Frames(1);
   EXPECT_EQ(source.clip(), world);  // the same piece goes on
   EXPECT_TRUE(source.isPlaying());
+  EXPECT_EQ(AssetLoader::HeldCount(world.Get()), 1) << "the second load of the playing piece is handed back";
 
   Open(GameManager::LevelSelectSceneIndex());
   Frames(1);
