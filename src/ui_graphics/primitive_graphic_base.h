@@ -27,7 +27,7 @@ enum class SubdivisionMode {
 };
 
 class PrimitiveGraphicBase : public engine::ui::MaskableGraphic,
-                             public engine::ui::ILayoutElement,
+                             public engine::ui::PreferredSizeLayoutElement,
                              public engine::ui::ICanvasRaycastFilter {
  public:
   static void Describe(engine::TypeInfo<PrimitiveGraphicBase>& type);
@@ -59,15 +59,8 @@ class PrimitiveGraphicBase : public engine::ui::MaskableGraphic,
   bool hasBorder() const;
   std::shared_ptr<engine::Texture2D> mainTexture() const override;
 
-  void CalculateLayoutInputHorizontal() override {}
-  void CalculateLayoutInputVertical() override {}
-  float minWidth() const override { return 0; }
   float preferredWidth() const override;
-  float flexibleWidth() const override { return -1; }
-  float minHeight() const override { return 0; }
   float preferredHeight() const override;
-  float flexibleHeight() const override { return -1; }
-  int layoutPriority() const override { return 0; }
 
   bool IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Camera* eventCamera) override;
 

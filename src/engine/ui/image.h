@@ -13,7 +13,7 @@ namespace engine::ui {
 /// Shows a sprite: stretched (simple), nine-sliced with unstretched borders, tiled, or filled part-way in a bar or
 /// a sweep. Its quads run lower left, upper left, upper right, lower right. Without a sprite it is a plain
 /// rectangle of its colour.
-class Image : public MaskableGraphic, public ILayoutElement, public ICanvasRaycastFilter {
+class Image : public MaskableGraphic, public PreferredSizeLayoutElement, public ICanvasRaycastFilter {
  public:
   enum class Type { Simple, Sliced, Tiled, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -66,15 +66,8 @@ class Image : public MaskableGraphic, public ILayoutElement, public ICanvasRayca
   /// The sprite's size in canvas units.
   void SetNativeSize() override;
 
-  void CalculateLayoutInputHorizontal() override {}
-  void CalculateLayoutInputVertical() override {}
-  float minWidth() const override { return 0; }
   float preferredWidth() const override;
-  float flexibleWidth() const override { return -1; }
-  float minHeight() const override { return 0; }
   float preferredHeight() const override;
-  float flexibleHeight() const override { return -1; }
-  int layoutPriority() const override { return 0; }
 
   bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) override;
 

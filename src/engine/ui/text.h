@@ -11,7 +11,7 @@ namespace engine::ui {
 /// A text drawn with the text engine: one quad for every code point of its string, in order (upper left, upper
 /// right, lower right, lower left; blanks and markup empty). Its preferred size is right as soon as its string is
 /// set, also while it is inactive.
-class Text : public MaskableGraphic, public ILayoutElement {
+class Text : public MaskableGraphic, public PreferredSizeLayoutElement {
  public:
   static void Describe(TypeInfo<Text>& type);
   Text();
@@ -56,15 +56,8 @@ class Text : public MaskableGraphic, public ILayoutElement {
   std::shared_ptr<Texture2D> mainTexture() const override;
   Material* defaultMaterial() const override;
 
-  void CalculateLayoutInputHorizontal() override {}
-  void CalculateLayoutInputVertical() override {}
-  float minWidth() const override { return 0; }
   float preferredWidth() const override;
-  float flexibleWidth() const override { return -1; }
-  float minHeight() const override { return 0; }
   float preferredHeight() const override;
-  float flexibleHeight() const override { return -1; }
-  int layoutPriority() const override { return 0; }
 
   /// Marks the texts whose glyph texture changed under them for a rebuild; the frame's rebuild calls this.
   static void RefreshStaleTexts();

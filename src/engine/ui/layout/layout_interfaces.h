@@ -22,6 +22,19 @@ class ILayoutElement {
   virtual int layoutPriority() const = 0;
 };
 
+/// A drawn element that offers the layout only its preferred size: no minimum, no flexible share, the
+/// lowest priority, and nothing to work out beforehand.
+class PreferredSizeLayoutElement : public ILayoutElement {
+ public:
+  void CalculateLayoutInputHorizontal() override {}
+  void CalculateLayoutInputVertical() override {}
+  float minWidth() const override { return 0; }
+  float flexibleWidth() const override { return -1; }
+  float minHeight() const override { return 0; }
+  float flexibleHeight() const override { return -1; }
+  int layoutPriority() const override { return 0; }
+};
+
 /// Something that sets rect transforms during a rebuild.
 class ILayoutController {
  public:
