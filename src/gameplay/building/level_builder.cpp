@@ -16,12 +16,17 @@
 #include "foundation/flow/loading_overlay.h"
 #include "foundation/flow/scene_loader.h"
 #include "foundation/progress/game_manager.h"
-#include "gameplay/building/device_fields.h"
 #include "gameplay/building/level_data.h"
 #include "gameplay/building/placement_info.h"
 #include "gameplay/building/tile_collider_builder.h"
 #include "gameplay/content_names.h"
+#include "gameplay/devices/gravity_pad.h"
+#include "gameplay/devices/gravity_switch.h"
+#include "gameplay/devices/laser_emitter.h"
+#include "gameplay/devices/portal_pair.h"
+#include "gameplay/devices/timed_extender.h"
 #include "gameplay/gravity/gravity_direction.h"
+#include "gameplay/level/level_goal.h"
 #include "gameplay/level/level_manager.h"
 
 namespace gameplay {
@@ -40,12 +45,6 @@ constexpr std::string_view kMissingDeviceMessage =
     "LevelBuilder: a device record names no device prefab; the device is left out";
 
 // The device components that take parameters from their records, by registered type name, and their fields.
-constexpr std::string_view kTimedExtenderType = "TimedExtender";
-constexpr std::string_view kGravitySwitchType = "GravitySwitch";
-constexpr std::string_view kLaserEmitterType = "LaserEmitter";
-constexpr std::string_view kGravityPadType = "GravityPad";
-constexpr std::string_view kPortalPairType = "PortalPair";
-constexpr std::string_view kLevelGoalType = "LevelGoal";
 
 LevelBuilder::CellKey KeyOf(Vector3 cell) { return {cell.x, cell.y, cell.z}; }
 
@@ -105,10 +104,10 @@ void LevelBuilder::Build(int world, int level) {
     GameObject* portal = spawned[i].Get();
     GameObject* partner = spawned[static_cast<size_t>(d.intA)].Get();
     if (!portal || !partner) continue;
-    if (engine::Component* pair = device_fields::Find(*portal, kPortalPairType))
-      device_fields::SetReference(*pair, "otherPortal", partner);
+    if (auto* pair = portal->GetComponent<PortalPair>())
+      pair->otherPortal = partner;
     else
-      engine::Debug::LogError(fmt::format("the {} prefab has no {}", names::kPortalDevice, kPortalPairType),
+      engine::Debug::LogError(fmt::format("the {} prefab has no PortalPair", names::kPortalDevice),
                               portal->DebugPath());
   }
 
@@ -188,10 +187,10 @@ GameObject* LevelBuilder::SpawnTile(const std::string& kind, engine::Sprite* spr
       engine::Debug::LogError(fmt::format("the detail tile {} has no second child", kind), tile.DebugPath());
   }
   if (completed) {
-    if (engine::Component* goal = device_fields::FindInChildren(tile, kLevelGoalType))
-      device_fields::Call(*goal, "ShowCollectedMarker");
+    if (auto* goal = tile.GetComponentInChildren<LevelGoal>())
+      goal->ShowCollectedMarker();
     else
-      engine::Debug::LogError(fmt::format("the {} tile prefab has no {}", kind, kLevelGoalType), tile.DebugPath());
+      engine::Debug::LogError(fmt::format("the {} tile prefab has no LevelGoal", kind), tile.DebugPath());
   }
   return &tile;
 }
@@ -252,28 +251,31 @@ void LevelBuilder::ConfigureDevice(GameObject& device, const std::string& name, 
   auto invalid = [&](std::string_view type) {
     engine::Debug::LogError(fmt::format("the {} prefab has no {}", name, type), device.DebugPath());
   };
-  auto timed = [&](engine::Component& toggle) {
-    device_fields::SetNumber(toggle, "stopped", flagA ? 1.0f : 0.0f);
-    device_fields::SetNumber(toggle, "isOn", flagB ? 1.0f : 0.0f);
-    device_fields::SetNumber(toggle, "onTimeIndex", static_cast<float>(intA));
-    device_fields::SetNumber(toggle, "offTimeIndex", static_cast<float>(intB));
+  auto timed = [&](TimedToggleElement& toggle) {
+    toggle.stopped = flagA;
+    toggle.isOn = flagB;
+    toggle.onTimeIndex = intA;
+    toggle.offTimeIndex = intB;
   };
-  if (name == names::kTimedExtenderDevice || name == names::kGravitySwitchDevice) {
-    const std::string_view type = name == names::kTimedExtenderDevice ? kTimedExtenderType : kGravitySwitchType;
-    engine::Component* toggle = device_fields::Find(device, type);
-    if (!toggle) return invalid(type);
-    timed(*toggle);
+  if (name == names::kTimedExtenderDevice) {
+    auto* extender = device.GetComponent<TimedExtender>();
+    if (!extender) return invalid("TimedExtender");
+    timed(*extender);
+  } else if (name == names::kGravitySwitchDevice) {
+    auto* gravitySwitch = device.GetComponent<GravitySwitch>();
+    if (!gravitySwitch) return invalid("GravitySwitch");
+    timed(*gravitySwitch);
   } else if (name == names::kLaserDevice) {
-    engine::Component* laser = device_fields::Find(device, kLaserEmitterType);
-    if (!laser) return invalid(kLaserEmitterType);
+    auto* laser = device.GetComponent<LaserEmitter>();
+    if (!laser) return invalid("LaserEmitter");
     timed(*laser);
-    device_fields::SetNumber(*laser, "variant", flagC ? 1.0f : 0.0f);
+    laser->variant = flagC;
   } else if (name == names::kConveyorDevice) {
     engine::Transform* child = device.transform().Find(names::kConveyorPadChild);
-    engine::Component* pad = child ? device_fields::Find(child->gameObject(), kGravityPadType) : nullptr;
-    if (!pad) return invalid(fmt::format("{} child with a {}", names::kConveyorPadChild, kGravityPadType));
-    device_fields::SetNumber(*pad, "beltDirection", static_cast<float>(intA));
-    device_fields::SetNumber(*pad, "beltSpeed", floatA);
+    auto* pad = child ? child->GetComponent<GravityPad>() : nullptr;
+    if (!pad) return invalid(fmt::format("{} child with a GravityPad", names::kConveyorPadChild));
+    pad->beltDirection = intA;
+    pad->beltSpeed = floatA;
   }
 }
 

@@ -8,10 +8,10 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "foundation/assets/theme_content_catalog.h"
 #include "foundation/events/game_event_bus.h"
-#include "gameplay/building/device_fields.h"
 #include "gameplay/building/placement_info.h"
 #include "gameplay/building/side_pattern.h"
 #include "gameplay/content_names.h"
+#include "gameplay/devices/gravity_tube.h"
 #include "gameplay/gravity/gravity_direction.h"
 
 namespace gameplay {
@@ -27,7 +27,6 @@ namespace {
 
 /// The engine's "(Clone)" at the end of a copy's name.
 constexpr size_t kCloneSuffixLength = 7;
-constexpr std::string_view kGravityTubeType = "GravityTube";
 
 std::string WithoutCloneSuffix(const std::string& name) {
   return name.size() > kCloneSuffixLength ? name.substr(0, name.size() - kCloneSuffixLength) : std::string();
@@ -140,7 +139,7 @@ void LevelTileSkinner::SkinEdgePieces() {
 void LevelTileSkinner::SkinPieces() {
   std::array<bool, 4> taken{};
   std::array<bool, 4> longSide{};
-  std::array<engine::Component*, 4> tubes{};
+  std::array<GravityTube*, 4> tubes{};
   int count = 0;
   for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
     if (it->name != names::kConveyorDevice) continue;
@@ -156,7 +155,7 @@ void LevelTileSkinner::SkinPieces() {
       continue;
     }
     const Transform* tube = piece->Find(names::kConveyorTubeChild);
-    tubes[s] = tube ? device_fields::Find(tube->gameObject(), kGravityTubeType) : nullptr;
+    tubes[s] = tube ? tube->GetComponent<GravityTube>() : nullptr;
   }
   if (count < 2) return;
   const int kind = Table::KindOf(taken);
@@ -167,7 +166,7 @@ void LevelTileSkinner::SkinPieces() {
   // A tube of a long pad, or a pad without a tube, stays as it is.
   auto mark = [&](size_t t, std::string_view state) {
     if (!tubes[t]) return;
-    device_fields::SetText(*tubes[t], kTubeStateField, state);
+    tubes[t]->stateName = state;
     if (auto* renderer = tubes[t]->GetComponent<SpriteRenderer>()) renderer->sortingOrder = 1;
   };
   auto join = [&](size_t t) {
@@ -176,7 +175,7 @@ void LevelTileSkinner::SkinPieces() {
       renderer->sprite = joint;
       renderer->sortingOrder = 1;
     }
-    device_fields::SetText(*tubes[t], kTubeStateField, names::kTubeJointState);
+    tubes[t]->stateName = names::kTubeJointState;
   };
   const std::string_view n0 = names::kTubeCornerStateA, n1 = names::kTubeCornerStateB;
   switch (kind) {

@@ -33,7 +33,6 @@ class LevelTileSkinner final : public engine::Behaviour {
   /// The conveyors' joint in ThemeContentCatalog::tileSprites.
   static constexpr int kJointSprite = 36;
   /// The tube field that holds its base animation state name.
-  static constexpr std::string_view kTubeStateField = "stateName";
 
   static void Describe(engine::TypeInfo<LevelTileSkinner>& type);
 
