@@ -381,11 +381,10 @@ def make_extenders():
     arm = rect(18, 0, 64, 100, DANGER["dark"]) + rect(22, 0, 56, 100, DANGER["orange"]) + stripes + \
         rect(26, 0, 8, 100, "#ffc58a", 0, op(0.6))
     cell(d + "extender_arm", arm, pivot=(0.5, 0))
-    # the cap: a jagged crushing head
-    teeth = poly([(8, 64), (20, 30), (32, 64), (44, 30), (56, 64), (68, 30), (80, 64), (92, 30), (92, 64)],
-                 "#fff0e0")
-    cap = rect(6, 60, 88, 40, DANGER["dark"], 6) + rect(11, 65, 78, 30, DANGER["red"], 4) + \
-        group(teeth, "", ' stroke="%s" stroke-width="4" stroke-linejoin="round"' % DANGER["dark"])
+    # the cap: the ram's sleeve, two red guide rails along the whole bar. The bar scales it to its length, so
+    # nothing in it may change along y.
+    cap = "".join(rect(x, 0, 12, 100, DANGER["dark"]) + rect(x + 3, 0, 6, 100, DANGER["red"]) +
+                  rect(x + 4, 0, 2, 100, "#ffb3a0", 0, op(0.7)) for x in (10, 78))
     cell(d + "extender_cap", cap, pivot=(0.5, 0))
 
 
