@@ -38,10 +38,16 @@
 #include "screens/selection/level_list_panel.h"
 #include "screens/selection/level_panel_controller.h"
 #include "screens/selection/level_panel_header.h"
+#include "screens/selection/open_screen_button.h"
 #include "screens/selection/page_indicator_dots.h"
 #include "screens/selection/rect_viewport_mapper.h"
+#include "screens/selection/select_button.h"
 #include "screens/selection/theme_color_applier.h"
 #include "screens/selection/variant_toggle_button.h"
+#include "screens/selection/world_button.h"
+#include "screens/selection/world_list_pager.h"
+#include "screens/selection/world_list_popup.h"
+#include "screens/selection/world_list_screen.h"
 #include "screens/title/animated_panel.h"
 #include "screens/title/level_bubble_button.h"
 #include "screens/title/level_bubble_layout.h"
@@ -62,6 +68,8 @@ void RegisterScreensTypes() {
   engine::RegisterTypes<ChapterSelectScreen, LevelGridPanel, LevelPanelController, LevelConnectorLine,
                         RectViewportMapper, PageIndicatorDots, LevelListPanel, LevelPanelHeader, ThemeColorApplier,
                         VariantToggleButton>();
+  // The selection's world list, world pager and world-list popup.
+  engine::RegisterTypes<WorldListScreen, WorldButton, WorldListPager, WorldListPopup, OpenScreenButton, SelectButton>();
   // The title menu.
   engine::RegisterTypes<TitleScreen, AnimatedPanel, MenuScreenRoot, QuitConfirmDialog, LevelBubbleLayout,
                         LevelBubbleButton, ThemedBackground>();

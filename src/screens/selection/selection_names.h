@@ -40,6 +40,8 @@ inline constexpr std::string_view kRewardPath = "Header/Reward";
 inline constexpr std::string_view kRewardIcon = "Icon";
 /// A world button's icon.
 inline constexpr std::string_view kIconPath = "Badge/Icon";
+/// The world list's child that holds its buttons.
+inline constexpr std::string_view kWorldListContent = "Buttons";
 
 // Content keys.
 inline constexpr std::string_view kBackgroundPrefix = "selection/world_";
@@ -56,11 +58,13 @@ inline constexpr std::string_view kLevelSeparator = "-";
 inline constexpr std::string_view kExtraSeparator = "+";
 inline constexpr std::string_view kTitleJoiner = "  ";
 inline constexpr std::string_view kWorldZeroTitle = "\u2605";
-inline constexpr std::string_view kWorldPrefix = "";
-inline constexpr std::string_view kWorldSeparator = "  ";
-inline constexpr std::string_view kWorldZeroLabel = "\u2605  ";
+// A world's label: "<World> 1 · name", world 0 "<Tutorial> · name"; the popup puts the name on a line of its own.
+/// Between the world word and the number.
+inline constexpr std::string_view kWorldNumberJoiner = " ";
+inline constexpr std::string_view kWorldSeparator = " \u00b7 ";
 inline constexpr std::string_view kPopupSeparator = "\n";
-inline constexpr std::string_view kPopupWorldZeroLabel = "\u2605\n";
+/// Key of the word before a world's number (fourth string table).
+inline constexpr std::string_view kWorldWordKey = "World";
 inline constexpr std::string_view kLockedLabel = "?";
 inline constexpr std::string_view kWorldEntryLabel = "\u2605";
 /// Key of the word shown for world 0 in a level label (first string table).
