@@ -157,11 +157,24 @@ void World::Step(double realSeconds) {
   RunList(kLateUpdate, [](Behaviour* b) { b->LateUpdate(); });
   RunHooks(FramePhase::Layout);
   if (drawing_) RunHooks(FramePhase::Draw);
-  RunList(kOnGUI, [](Behaviour* b) { b->OnGUI(); });
+  SendGuiEvents();
+  RunHooks(FramePhase::GuiDraw);
   if (drawing_) RunHooks(FramePhase::AfterGui);
   detail::Scheduler::Instance().RunEndOfFrameWaits();
   ProcessDestroys();
   RunHooks(FramePhase::SceneChange);
+}
+
+void World::SendGuiEvents() {
+  // Also when nothing is drawn, so that what OnGUI does with time runs the same with or without a screen.
+  for (GuiEventType event : {GuiEventType::Layout, GuiEventType::Repaint}) {
+    guiEvent_ = event;
+    RunList(kOnGUI, [this](Behaviour* b) {
+      ++guiCall_;
+      b->OnGUI();
+    });
+  }
+  guiEvent_.reset();
 }
 
 template <class Message>

@@ -1,8 +1,10 @@
 #pragma once
 // The world: loaded scenes, the lifecycle of their objects, and the frame loop.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,16 @@ enum class FramePhase {
   Animation,    ///< animators and particles
   Layout,       ///< UI layout and canvas rebuild
   Draw,         ///< drawing (then the immediate-mode GUI's OnGUI)
+  GuiDraw,      ///< after OnGUI, also when not drawing: the immediate-mode GUI draws or drops what it was given
   AfterGui,     ///< presenting the frame
   SceneChange,  ///< a requested scene change
   Count
+};
+
+/// The immediate-mode GUI's events. Every frame sends OnGUI for a layout event and then for a repaint event.
+enum class GuiEventType {
+  Layout,   ///< measuring: drawing calls do nothing
+  Repaint,  ///< drawing
 };
 
 class World {
@@ -58,6 +67,10 @@ class World {
   bool HasPendingStarts() const;
   /// How far drawing is between the last fixed step and the next (0..1), for interpolation.
   float fixedStepAlpha() const { return fixedAlpha_; }
+  /// The event that OnGUI is being sent for; nullopt outside OnGUI.
+  std::optional<GuiEventType> guiEvent() const { return guiEvent_; }
+  /// A number that changes with every single OnGUI call, so the GUI can tell one behaviour's call from the next.
+  uint64_t guiCall() const { return guiCall_; }
 
   /// Destroys every scene and object and resets the clock (tests, shutdown).
   void Reset();
@@ -119,6 +132,7 @@ class World {
   void CompactList(int list);
   void RunPendingStarts();
   void RunInvokes();
+  void SendGuiEvents();
   void RunHooks(FramePhase phase);
   void ProcessDestroys();
   void DestroyObjectNow(GameObject& object);
@@ -141,6 +155,8 @@ class World {
   double accumulator_ = 0;
   float fixedAlpha_ = 0;
   bool drawing_ = true;
+  std::optional<GuiEventType> guiEvent_;
+  uint64_t guiCall_ = 0;
 };
 
 // The engine's object functions.
