@@ -5,6 +5,7 @@
 #include "engine/core/data_node.h"
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
@@ -60,7 +61,7 @@ SpriteImportSettings ImportSettingsFor(const AssetFile& file) {
 }  // namespace
 
 void RegisterGraphicsTypes() {
-  RegisterTypes<Camera, SpriteRenderer, LineRenderer, MeshFilter, MeshRenderer>();
+  RegisterTypes<Camera, SpriteRenderer, LineRenderer, MeshFilter, MeshRenderer, Light>();
   const std::vector<std::string> pictures{".png", ".svg"};
   AssetLoaders::Register<Sprite>(pictures, [](AssetFile& file) {
     auto sprite = ImportSprite(BytesOf(file), file.path, Screen::pixelScale(), ImportSettingsFor(file));
