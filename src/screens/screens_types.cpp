@@ -3,6 +3,8 @@
 #include "engine/core/type_info.h"
 #include "screens/ambient/background_color_cycler.h"
 #include "screens/ambient/floating_bob.h"
+#include "screens/ambient/light_pulse.h"
+#include "screens/ambient/screen_fader.h"
 #include "screens/common/grid_layout_builder.h"
 #include "screens/common/level_moves_label.h"
 #include "screens/common/ui_hint_label.h"
@@ -78,7 +80,7 @@ void RegisterScreensTypes() {
   // Particles and trails of the gameplay scene.
   engine::RegisterTypes<GravityShiftParticles, PlayerDustEffect, CollectParticles, TouchTrailSpawner>();
   // Decorative effects that scenes may place.
-  engine::RegisterTypes<BackgroundColorCycler, FloatingBob>();
+  engine::RegisterTypes<BackgroundColorCycler, LightPulse, FloatingBob, ScreenFader>();
   // The paged menu and its cards, and the selection screen's one-time notices.
   engine::RegisterTypes<MenuPagesScreen, SaveDrivenPanel, ModeToggleButton, LevelCardCarousel, LevelCardView,
                         WorldCardPanel, LevelCardButton, TutorialPanel>();
