@@ -94,27 +94,11 @@ void AddLevelCommands(Player& player) {
       error = "walk needs a direction and a time in seconds";
       return false;
     }
-    // A slow drag of 12% of the screen's width over 0.25 s, then the finger rests until S has passed.
-    Vector2 size = p.screenSize();
-    Vector2 start = FieldCentre(p);
-    Vector2 end = start + dir * (size.x * 0.12f);
-    int moving = std::max(2, static_cast<int>(std::lround(0.25 / p.frameSeconds())));
-    int total = std::max(moving + 1, static_cast<int>(std::lround(seconds / p.frameSeconds())));
-    std::vector<Vector2> points;
-    for (int i = 0; i <= total; ++i) points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / moving));
-    p.Stroke(points);
+    p.Stroke(WalkPoints(p, dir, seconds));
     return true;
   });
 
-  player.AddCondition("rest", "until rest", [](Player&, const Player::Args&) {
-    LevelManager* manager = LevelManager::Instance();
-    if (!manager) return false;
-    if (manager->IsInState<gameplay::LevelCompleteState>() || manager->IsInState<gameplay::LevelFailedState>())
-      return true;
-    gameplay::PlayerController* character = manager->character.Get();
-    return manager->IsInState<gameplay::PlayingState>() && character && character->isGrounded &&
-           !character->isTurning && AllBlocksResting();
-  });
+  player.AddCondition("rest", "until rest", [](Player&, const Player::Args&) { return LevelAtRest(); });
   player.AddCondition("complete", "until complete", [](Player&, const Player::Args&) {
     // The celebration has played and the level-complete panel is up.
     LevelManager* manager = LevelManager::Instance();
@@ -154,6 +138,28 @@ void AddLevelCommands(Player& player) {
     }
     w.Add("blocks", blocks + "]");
   });
+}
+
+std::vector<Vector2> WalkPoints(Player& p, Vector2 direction, double seconds) {
+  // A slow drag of 12% of the screen's width over 0.25 s, then the finger rests until S has passed.
+  Vector2 size = p.screenSize();
+  Vector2 start = FieldCentre(p);
+  Vector2 end = start + direction * (size.x * 0.12f);
+  int moving = std::max(2, static_cast<int>(std::lround(0.25 / p.frameSeconds())));
+  int total = std::max(moving + 1, static_cast<int>(std::lround(seconds / p.frameSeconds())));
+  std::vector<Vector2> points;
+  for (int i = 0; i <= total; ++i) points.push_back(Vector2::Lerp(start, end, static_cast<float>(i) / moving));
+  return points;
+}
+
+bool LevelAtRest() {
+  LevelManager* manager = LevelManager::Instance();
+  if (!manager) return false;
+  if (manager->IsInState<gameplay::LevelCompleteState>() || manager->IsInState<gameplay::LevelFailedState>())
+    return true;
+  gameplay::PlayerController* character = manager->character.Get();
+  return manager->IsInState<gameplay::PlayingState>() && character && character->isGrounded && !character->isTurning &&
+         AllBlocksResting();
 }
 
 bool ParseLevel(const std::string& text, int& world, int& level) {

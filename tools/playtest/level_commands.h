@@ -6,6 +6,12 @@ namespace playtest {
 /// `swipe`, `walk`, `until rest|complete|failed` and the level's state keys.
 void AddLevelCommands(Player& player);
 
+/// The points of `walk`: a finger at the field's centre that drags slowly along `direction`, then rests
+/// until `seconds` have passed, one point a frame.
+std::vector<engine::Vector2> WalkPoints(Player& player, engine::Vector2 direction, double seconds);
+/// What `until rest` waits for: the level awaits input with nothing falling, or has been won or lost.
+bool LevelAtRest();
+
 /// Waits for the title, then enters level W-L whatever the progress, past its intro text, and
 /// waits until it can be played. False with `error` set when that does not happen.
 bool EnterLevel(Player& player, int world, int level, std::string& error);

@@ -107,17 +107,23 @@ Vector2 Player::screenSize() const {
   return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 
-void Player::Stroke(const std::vector<Vector2>& points) {
-  if (points.empty()) return;
+void Player::Stroke(const std::vector<Vector2>& points) { StrokeUntil(points, nullptr); }
+
+size_t Player::StrokeUntil(const std::vector<Vector2>& points, const std::function<bool()>& lift) {
+  if (points.empty()) return 0;
   constexpr int64_t kFinger = 1;
   engine::InputBackend::FingerDown(kFinger, points.front());
   Frame();
-  for (size_t i = 1; i < points.size(); ++i) {
-    engine::InputBackend::FingerMove(kFinger, points[i]);
+  size_t last = 0;
+  while (last + 1 < points.size()) {
+    ++last;
+    engine::InputBackend::FingerMove(kFinger, points[last]);
     Frame();
+    if (lift && lift()) break;
   }
-  engine::InputBackend::FingerUp(kFinger, points.back());
+  engine::InputBackend::FingerUp(kFinger, points[last]);
   Frame();
+  return last;
 }
 
 void Player::Drag(Vector2 a, Vector2 b, double seconds) {

@@ -59,6 +59,8 @@ class Player {
   engine::Vector2 screenSize() const;
   /// A finger that goes down, follows the path and lifts, one point a frame.
   void Stroke(const std::vector<engine::Vector2>& points);
+  /// The same, lifting early once `lift` holds after a move; returns the moves made (points used less one).
+  size_t StrokeUntil(const std::vector<engine::Vector2>& points, const std::function<bool()>& lift);
   /// Moves a finger from a to b over `seconds`, held down all the while.
   void Drag(engine::Vector2 a, engine::Vector2 b, double seconds);
   std::string State();

@@ -1,0 +1,285 @@
+#include "level_solver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <queue>
+#include <tuple>
+
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "foundation/flow/scene_loader.h"
+#include "foundation/progress/game_manager.h"
+#include "gameplay/devices/carrier_block.h"
+#include "gameplay/devices/gravity_block.h"
+#include "gameplay/level/level_goal.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/level/level_session.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/states/landed_state.h"
+#include "gameplay/states/level_complete_state.h"
+#include "gameplay/states/level_failed_state.h"
+#include "gameplay/states/playing_state.h"
+#include "level_commands.h"
+
+namespace solver {
+
+using engine::Vector2;
+using gameplay::LevelManager;
+
+namespace {
+
+/// Game time an action may take to come to rest before it counts as never resting.
+constexpr double kRestLimitSeconds = 15;
+/// How long a walk may be held at most.
+constexpr double kLongestWalkSeconds = 8;
+/// A walk lifts this long into the pause after a landing or a stop at a ledge: well inside the pause,
+/// so that the same walk at another frame rate lifts within it too.
+constexpr double kLiftIntoPauseSeconds = 0.07;
+/// A walk that has not moved the player for this long has met a wall.
+constexpr double kStallSeconds = 0.12;
+/// No walk lifts before this: the drag has to be recognised first.
+constexpr double kShortestWalkSeconds = 0.3;
+
+Vector2 DirectionVector(const std::string& word) {
+  if (word == "left") return {-1, 0};
+  if (word == "right") return {1, 0};
+  if (word == "up") return {0, 1};
+  return {0, -1};
+}
+
+/// The screen direction of each gravity: down, right, up, left.
+const char* const kDirections[] = {"down", "right", "up", "left"};
+
+std::string Cell(engine::Vector3 p) {
+  // Quarter cells: a walk that ends against a wall leaves the player off the grid.
+  return fmt::format("{},{}", std::lround(p.x * 4), std::lround(p.y * 4));
+}
+
+int Moves() {
+  LevelManager* manager = LevelManager::Instance();
+  gameplay::LevelSession* session = manager ? manager->levelSession.Get() : nullptr;
+  return session ? session->moves : 0;
+}
+
+std::vector<playtest::ScriptLine> Line(const std::string& text) { return playtest::ParseScript(text); }
+
+}  // namespace
+
+std::string Action::ScriptLine(double frameSeconds) const {
+  if (kind == Kind::kSwipe) return "swipe " + direction;
+  return fmt::format("walk {} {:.4f}", direction, frames * frameSeconds);
+}
+
+LevelSolver::LevelSolver(playtest::Player& player, int world, int level)
+    : player_(player), world_(world), level_(level) {}
+
+bool LevelSolver::Start(std::string& error) {
+  if (!playtest::EnterLevel(player_, world_, level_, error)) return false;
+  WaitForRest();
+  played_.clear();
+  fresh_ = true;
+  return true;
+}
+
+bool LevelSolver::Reenter() {
+  foundation::GameManager* game = foundation::GameManager::Instance();
+  if (!game) return false;
+  game->SelectWorldAndLevel(world_, level_);
+  game->levelIntroShown = true;
+  engine::Ref<LevelManager> before(LevelManager::Instance());
+  foundation::SceneLoader::LoadLevel(foundation::GameManager::GameplaySceneIndex());
+  for (double waited = 0; waited < playtest::Player::kUntilLimitSeconds; waited += player_.frameSeconds()) {
+    LevelManager* manager = LevelManager::Instance();
+    if (manager && engine::Ref<LevelManager>(manager) != before && manager->IsInState<gameplay::PlayingState>()) {
+      WaitForRest();
+      played_.clear();
+      fresh_ = true;
+      return true;
+    }
+    player_.Frame();
+  }
+  return false;
+}
+
+bool LevelSolver::Reach(const std::vector<Action>& path) {
+  bool prefix = fresh_ && played_.size() <= path.size();
+  for (size_t i = 0; prefix && i < played_.size(); ++i)
+    prefix = played_[i].kind == path[i].kind && played_[i].direction == path[i].direction &&
+             played_[i].frames == path[i].frames;
+  if (!prefix && !Reenter()) return false;
+  for (size_t i = played_.size(); i < path.size(); ++i) {
+    Replay(path[i]);
+    played_.push_back(path[i]);
+  }
+  return true;
+}
+
+void LevelSolver::WaitForRest() {
+  for (double waited = 0; waited < kRestLimitSeconds && !playtest::LevelAtRest(); waited += player_.frameSeconds())
+    player_.Frame();
+}
+
+void LevelSolver::Replay(const Action& action) {
+  player_.Run(Line(action.ScriptLine(player_.frameSeconds())));
+  WaitForRest();
+}
+
+void LevelSolver::Try(Action& action) {
+  if (action.kind == Action::Kind::kSwipe) {
+    Replay(action);
+    return;
+  }
+  LevelManager* manager = LevelManager::Instance();
+  gameplay::PlayerController* character = manager->character.Get();
+  const Vector2 start = character->Body()->position();
+  const double frame = player_.frameSeconds();
+  const int shortest = static_cast<int>(std::lround(kShortestWalkSeconds / frame));
+  const int intoPause = std::max(1, static_cast<int>(std::lround(kLiftIntoPauseSeconds / frame)));
+  const int stall = std::max(2, static_cast<int>(std::lround(kStallSeconds / frame)));
+  int frames = 0, pausedFor = 0, stillFor = 0;
+  Vector2 last = start;
+  auto lift = [&]() {
+    ++frames;
+    LevelManager* m = LevelManager::Instance();
+    gameplay::PlayerController* c = m ? m->character.Get() : nullptr;
+    if (!m || !c || !m->IsInState<gameplay::PlayingState>()) {
+      if (m && c && m->IsInState<gameplay::LandedState>() && (c->Body()->position() - start).magnitude() > 0.3f)
+        ++pausedFor;
+      else if (m && (m->IsInState<gameplay::LevelCompleteState>() || m->IsInState<gameplay::LevelFailedState>()))
+        pausedFor = intoPause;
+    } else {
+      pausedFor = 0;
+    }
+    Vector2 now = c ? c->Body()->position() : last;
+    stillFor = (now - last).magnitude() < 1e-4f ? stillFor + 1 : 0;
+    last = now;
+    if (frames < shortest) return false;
+    return pausedFor >= intoPause || stillFor >= stall;
+  };
+  std::vector<Vector2> points = playtest::WalkPoints(player_, DirectionVector(action.direction), kLongestWalkSeconds);
+  action.frames = static_cast<int>(player_.StrokeUntil(points, lift));
+  WaitForRest();
+}
+
+LevelSolver::Outcome LevelSolver::Observe() const {
+  Outcome out;
+  LevelManager* manager = LevelManager::Instance();
+  if (!manager) {
+    out.failed = true;
+    return out;
+  }
+  out.complete = manager->IsInState<gameplay::LevelCompleteState>();
+  out.failed = manager->IsInState<gameplay::LevelFailedState>() || !playtest::LevelAtRest();
+  out.collected = engine::FindObjectOfType<gameplay::LevelGoal>() == nullptr;
+  std::vector<std::string> blocks;
+  for (gameplay::GravityBlock* block : engine::FindObjectsOfType<gameplay::GravityBlock>())
+    blocks.push_back(Cell(block->transform().position()));
+  for (gameplay::CarrierBlock* block : engine::FindObjectsOfType<gameplay::CarrierBlock>())
+    blocks.push_back("c" + Cell(block->transform().position()));
+  std::sort(blocks.begin(), blocks.end());
+  out.key = fmt::format("g{} c{}", manager->gravity, out.collected ? 1 : 0);
+  if (gameplay::PlayerController* character = manager->character.Get())
+    out.key += " p" + Cell(character->Body()->position());
+  for (const std::string& b : blocks) out.key += " " + b;
+  return out;
+}
+
+std::vector<Action> LevelSolver::Choices() const {
+  std::vector<Action> choices;
+  LevelManager* manager = LevelManager::Instance();
+  int gravity = manager ? manager->gravity : 0;
+  for (int d = 0; d < 4; ++d)
+    if (d != gravity) choices.push_back({Action::Kind::kSwipe, kDirections[d], 0});
+  return choices;
+}
+
+Solution LevelSolver::Solve(const SolverLimits& limits) {
+  struct Node {
+    int moves = 0;
+    int walks = 0;
+    std::vector<Action> path;
+    bool terminal = false;
+    std::string key;
+  };
+  // Fewest moves first, then fewest walks, then the order found: the search is deterministic.
+  using Rank = std::tuple<int, int, size_t>;
+  std::priority_queue<std::pair<Rank, size_t>, std::vector<std::pair<Rank, size_t>>, std::greater<>> open;
+  std::vector<Node> nodes;
+  std::map<std::string, std::pair<int, int>> best;
+  Solution solution;
+  bool cut = false;
+
+  if (!Reach({})) return solution;
+  Outcome start = Observe();
+  best[start.key] = {0, 0};
+  nodes.push_back({0, 0, {}, false, start.key});
+  open.push({{0, 0, 0}, 0});
+
+  while (!open.empty()) {
+    auto [rank, index] = open.top();
+    open.pop();
+    Node node = nodes[index];
+    if (node.terminal) {
+      solution.found = true;
+      solution.moves = node.moves;
+      solution.actions = node.path;
+      solution.complete = !cut;
+      return solution;
+    }
+    if (best[node.key] < std::make_pair(node.moves, node.walks)) continue;  // reached more cheaply since
+    if (solution.expanded >= limits.maxNodes) {
+      cut = true;
+      break;
+    }
+    ++solution.expanded;
+    if (!Reach(node.path)) break;
+    std::vector<Action> choices = Choices();
+    if (limits.walks && node.walks < limits.maxWalks) {
+      LevelManager* manager = LevelManager::Instance();
+      bool across = manager && (manager->gravity == 1 || manager->gravity == 3);
+      choices.push_back({Action::Kind::kWalk, across ? "down" : "left", 0});
+      choices.push_back({Action::Kind::kWalk, across ? "up" : "right", 0});
+    }
+    for (Action choice : choices) {
+      if (!Reach(node.path)) break;
+      Try(choice);
+      ++solution.played;
+      played_.push_back(choice);
+      Outcome after = Observe();
+      if (after.failed || (after.complete && !after.collected)) continue;
+      Node child{Moves(), node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0), node.path, after.complete,
+                 after.key};
+      child.path.push_back(choice);
+      if (child.moves > limits.maxMoves) {
+        cut = true;
+        continue;
+      }
+      if (!after.complete) {
+        if (after.key == node.key) continue;
+        auto found = best.find(after.key);
+        if (found != best.end() && found->second <= std::make_pair(child.moves, child.walks)) continue;
+        best[after.key] = {child.moves, child.walks};
+      }
+      nodes.push_back(child);
+      open.push({{child.moves, child.walks, nodes.size() - 1}, nodes.size() - 1});
+    }
+  }
+  solution.complete = !cut;
+  return solution;
+}
+
+bool LevelSolver::Check(const std::vector<Action>& actions, int& moves) {
+  if (!Reenter()) return false;
+  for (const Action& action : actions) {
+    Replay(action);
+    played_.push_back(action);
+  }
+  Outcome end = Observe();
+  moves = Moves();
+  return end.complete && end.collected;
+}
+
+}  // namespace solver

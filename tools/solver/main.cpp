@@ -1,0 +1,126 @@
+// solver W-L: finds the fewest moves that take the level's collectible and reach its goal, by playing
+// the real game headless, and writes them as a playtest script (tests/solutions/W-L.play).
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/content.h"
+#include "engine/assets/scene_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "launch.h"
+#include "level_commands.h"
+#include "level_solver.h"
+#include "playtest.h"
+#include "state_sources.h"
+
+namespace {
+
+std::string Script(const std::string& level, const solver::Solution& solution, double frameSeconds) {
+  std::string out = fmt::format("# Level {}: {} moves, the fewest that take the collectible and reach the goal{}.\n",
+                                level, solution.moves, solution.complete ? "" : " that a search cut short could find");
+  out += "# Found by tools/solver; played with playtest --level " + level + ".\n";
+  out += "until rest\n";
+  for (size_t i = 0; i < solution.actions.size(); ++i) {
+    out += solution.actions[i].ScriptLine(frameSeconds) + "\n";
+    out += i + 1 < solution.actions.size() ? "until rest\n" : "until complete\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  apps::LaunchOptions options;
+  options.headless = true;
+  options.sound = false;
+  options.language = "en";
+  std::string levelName, out, levelFile;
+  solver::SolverLimits limits;
+  bool noWalks = false;
+  int fps = 60;
+  CLI::App cli{"Finds a level's fewest moves that take the collectible and reach the goal, on the real game."};
+  cli.add_option("level", levelName, "The level, W-L")->required();
+  cli.add_option("--out", out, "Write the solution as a playtest script here");
+  cli.add_option("--level-file", levelFile, "Play this file in the level's place");
+  cli.add_option("--max-moves", limits.maxMoves, "Try no more moves than this")->capture_default_str();
+  cli.add_option("--max-walks", limits.maxWalks, "Try no more walks than this")->capture_default_str();
+  cli.add_option("--max-nodes", limits.maxNodes, "Expand no more positions than this")->capture_default_str();
+  cli.add_flag("--no-walks", noWalks, "Try swipes only");
+  cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
+  CLI11_PARSE(cli, argc, argv);
+  limits.walks = !noWalks;
+
+  int world = 0, level = 0;
+  if (!playtest::ParseLevel(levelName, world, level)) {
+    std::fprintf(stderr, "solver: the level is W-L, as 1-0, not '%s'\n", levelName.c_str());
+    return 2;
+  }
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  char pattern[] = "/tmp/fallwise-solver-XXXXXX";
+  if (!mkdtemp(pattern)) {
+    std::fprintf(stderr, "solver: cannot make a temporary data folder\n");
+    return 2;
+  }
+  options.dataDir = pattern;
+  int errors = 0;
+  engine::Debug::SetEchoToStderr(false);
+  engine::Debug::AddSink([&](const engine::LogMessage& m) {
+    if (m.type == engine::LogType::Error || m.type == engine::LogType::Exception) {
+      ++errors;
+      std::fprintf(stderr, "solver: logged: %s\n", m.text.c_str());
+    }
+  });
+
+  std::string error;
+  auto runtime = apps::Launch(options, error);
+  if (!runtime) {
+    std::fprintf(stderr, "solver: %s\n", error.c_str());
+    return 2;
+  }
+  engine::World::Get().SetDrawing(false);
+  if (!levelFile.empty()) {
+    std::error_code ec;
+    std::filesystem::path file = std::filesystem::absolute(levelFile, ec);
+    engine::Content::SetStandIn(fmt::format("levels/{}-{}", world, level), file);
+  }
+  playtest::Player player(*runtime, fps, options.seed);
+  playtest::AddEngineState(player);
+  playtest::AddLevelCommands(player);
+  engine::SceneManager::LoadScene(0);
+  player.Frame();
+
+  auto began = std::chrono::steady_clock::now();
+  solver::LevelSolver search(player, world, level);
+  if (!search.Start(error)) {
+    std::fprintf(stderr, "solver: %s\n", error.c_str());
+    return 1;
+  }
+  solver::Solution solution = search.Solve(limits);
+  int checkedMoves = -1;
+  bool checked = solution.found && search.Check(solution.actions, checkedMoves) && checkedMoves == solution.moves;
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  std::printf(
+      "{\"level\":\"%s\",\"found\":%s,\"moves\":%d,\"complete\":%s,\"checked\":%s,\"expanded\":%zu,"
+      "\"played\":%zu,\"seconds\":%.1f}\n",
+      levelName.c_str(), solution.found ? "true" : "false", solution.moves, solution.complete ? "true" : "false",
+      checked ? "true" : "false", solution.expanded, solution.played, seconds);
+  if (solution.found) {
+    std::string script = Script(levelName, solution, player.frameSeconds());
+    if (out.empty()) {
+      std::fputs(script.c_str(), stdout);
+    } else {
+      std::ofstream(out) << script;
+    }
+  }
+  runtime.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(pattern, ec);
+  return solution.found && checked ? 0 : 1;
+}
