@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <queue>
 #include <tuple>
@@ -40,6 +41,8 @@ constexpr double kLongestWalkSeconds = 8;
 constexpr double kLiftIntoPauseSeconds = 0.07;
 /// A walk that has not moved the player for this long has met a wall.
 constexpr double kStallSeconds = 0.12;
+/// Frames the physics step may take to come round to the first entry's phase.
+constexpr int kPhaseFrames = 60;
 /// No walk lifts before this: the drag has to be recognised first.
 constexpr double kShortestWalkSeconds = 0.3;
 
@@ -79,6 +82,7 @@ LevelSolver::LevelSolver(playtest::Player& player, int world, int level)
 bool LevelSolver::Start(std::string& error) {
   if (!playtest::EnterLevel(player_, world_, level_, error)) return false;
   WaitForRest();
+  startPhase_ = engine::World::Get().fixedStepAlpha();
   played_.clear();
   fresh_ = true;
   return true;
@@ -95,6 +99,10 @@ bool LevelSolver::Reenter() {
     LevelManager* manager = LevelManager::Instance();
     if (manager && engine::Ref<LevelManager>(manager) != before && manager->IsInState<gameplay::PlayingState>()) {
       WaitForRest();
+      // The physics steps at its own rate: idle at rest until it stands where it stood at the first entry,
+      // so that every replay steps the same as the script will.
+      for (int i = 0; i < kPhaseFrames && std::abs(engine::World::Get().fixedStepAlpha() - startPhase_) > 0.02f; ++i)
+        player_.Frame();
       played_.clear();
       fresh_ = true;
       return true;
@@ -249,6 +257,13 @@ Solution LevelSolver::Solve(const SolverLimits& limits) {
       ++solution.played;
       played_.push_back(choice);
       Outcome after = Observe();
+      if (limits.verbose) {
+        std::string line;
+        for (const Action& a : node.path) line += a.ScriptLine(player_.frameSeconds()) + ", ";
+        std::fprintf(stderr, "[%s%s] -> %s%s%s moves %d\n", line.c_str(),
+                     choice.ScriptLine(player_.frameSeconds()).c_str(), after.key.c_str(),
+                     after.complete ? " complete" : "", after.failed ? " failed" : "", Moves());
+      }
       if (after.failed || (after.complete && !after.collected)) continue;
       Node child{Moves(), node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0), node.path, after.complete,
                  after.key};

@@ -27,6 +27,7 @@ struct SolverLimits {
   int maxWalks = 12;       ///< walks beyond this are not tried
   size_t maxNodes = 6000;  ///< positions expanded before the search gives up
   bool walks = true;       ///< try walks as well as swipes
+  bool verbose = false;    ///< print every action tried and where it led
 };
 
 struct Solution {
@@ -73,6 +74,7 @@ class LevelSolver {
   int level_;
   std::vector<Action> played_;  ///< what has been played since the level was last entered
   bool fresh_ = false;          ///< nothing but `played_` has happened since
+  float startPhase_ = 0;        ///< where the physics step stood when the level was first at rest
 };
 
 }  // namespace solver

@@ -38,7 +38,6 @@ std::string Script(const std::string& level, const solver::Solution& solution, d
 int main(int argc, char** argv) {
   apps::LaunchOptions options;
   options.headless = true;
-  options.sound = false;
   options.language = "en";
   std::string levelName, out, levelFile;
   solver::SolverLimits limits;
@@ -52,6 +51,7 @@ int main(int argc, char** argv) {
   cli.add_option("--max-walks", limits.maxWalks, "Try no more walks than this")->capture_default_str();
   cli.add_option("--max-nodes", limits.maxNodes, "Expand no more positions than this")->capture_default_str();
   cli.add_flag("--no-walks", noWalks, "Try swipes only");
+  cli.add_flag("--verbose", limits.verbose, "Print every action tried and where it led");
   cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
   CLI11_PARSE(cli, argc, argv);
   limits.walks = !noWalks;
