@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -41,8 +44,6 @@ constexpr double kLongestWalkSeconds = 8;
 constexpr double kLiftIntoPauseSeconds = 0.07;
 /// A walk that has not moved the player for this long has met a wall.
 constexpr double kStallSeconds = 0.12;
-/// Frames the physics step may take to come round to the first entry's phase.
-constexpr int kPhaseFrames = 60;
 /// No walk lifts before this: the drag has to be recognised first.
 constexpr double kShortestWalkSeconds = 0.3;
 
@@ -82,46 +83,59 @@ LevelSolver::LevelSolver(playtest::Player& player, int world, int level)
 bool LevelSolver::Start(std::string& error) {
   if (!playtest::EnterLevel(player_, world_, level_, error)) return false;
   WaitForRest();
-  startPhase_ = engine::World::Get().fixedStepAlpha();
-  played_.clear();
-  fresh_ = true;
   return true;
 }
 
-bool LevelSolver::Reenter() {
-  foundation::GameManager* game = foundation::GameManager::Instance();
-  if (!game) return false;
-  game->SelectWorldAndLevel(world_, level_);
-  game->levelIntroShown = true;
-  engine::Ref<LevelManager> before(LevelManager::Instance());
-  foundation::SceneLoader::LoadLevel(foundation::GameManager::GameplaySceneIndex());
-  for (double waited = 0; waited < playtest::Player::kUntilLimitSeconds; waited += player_.frameSeconds()) {
-    LevelManager* manager = LevelManager::Instance();
-    if (manager && engine::Ref<LevelManager>(manager) != before && manager->IsInState<gameplay::PlayingState>()) {
-      WaitForRest();
-      // The physics steps at its own rate: idle at rest until it stands where it stood at the first entry,
-      // so that every replay steps the same as the script will.
-      for (int i = 0; i < kPhaseFrames && std::abs(engine::World::Get().fixedStepAlpha() - startPhase_) > 0.02f; ++i)
-        player_.Frame();
-      played_.clear();
-      fresh_ = true;
-      return true;
+bool LevelSolver::Play(const std::vector<Action>& path, Action* action, Outcome& out) {
+  // Each trial runs in a copy of this process, which stays where the level first came to rest: every
+  // trial then starts from exactly the state a fresh run of the script starts from, clock included.
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return false;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  pid_t child = fork();
+  if (child < 0) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    return false;
+  }
+  if (child == 0) {
+    close(pipeEnds[0]);
+    for (const Action& step : path) Replay(step);
+    int frames = 0;
+    if (action) {
+      Action tried = *action;
+      Try(tried);
+      frames = tried.frames;
     }
-    player_.Frame();
+    Outcome seen = Observe();
+    std::string line = fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\n", seen.complete ? 1 : 0, seen.collected ? 1 : 0,
+                                   seen.failed ? 1 : 0, seen.moves, seen.gravity, frames, seen.key);
+    size_t written = 0;
+    while (written < line.size()) {
+      ssize_t n = write(pipeEnds[1], line.data() + written, line.size() - written);
+      if (n <= 0) break;
+      written += static_cast<size_t>(n);
+    }
+    _exit(0);
   }
-  return false;
-}
-
-bool LevelSolver::Reach(const std::vector<Action>& path) {
-  bool prefix = fresh_ && played_.size() <= path.size();
-  for (size_t i = 0; prefix && i < played_.size(); ++i)
-    prefix = played_[i].kind == path[i].kind && played_[i].direction == path[i].direction &&
-             played_[i].frames == path[i].frames;
-  if (!prefix && !Reenter()) return false;
-  for (size_t i = played_.size(); i < path.size(); ++i) {
-    Replay(path[i]);
-    played_.push_back(path[i]);
-  }
+  close(pipeEnds[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  int complete = 0, collected = 0, failed = 0, frames = 0, consumed = 0;
+  if (std::sscanf(text.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%n", &complete, &collected, &failed, &out.moves, &out.gravity,
+                  &frames, &consumed) < 6)
+    return false;
+  out.complete = complete != 0;
+  out.collected = collected != 0;
+  out.failed = failed != 0;
+  out.key = text.substr(static_cast<size_t>(consumed));
+  while (!out.key.empty() && out.key.back() == '\n') out.key.pop_back();
+  if (action) action->frames = frames;
   return true;
 }
 
@@ -188,6 +202,8 @@ LevelSolver::Outcome LevelSolver::Observe() const {
   for (gameplay::CarrierBlock* block : engine::FindObjectsOfType<gameplay::CarrierBlock>())
     blocks.push_back("c" + Cell(block->transform().position()));
   std::sort(blocks.begin(), blocks.end());
+  out.moves = Moves();
+  out.gravity = manager->gravity;
   out.key = fmt::format("g{} c{}", manager->gravity, out.collected ? 1 : 0);
   if (gameplay::PlayerController* character = manager->character.Get())
     out.key += " p" + Cell(character->Body()->position());
@@ -195,12 +211,15 @@ LevelSolver::Outcome LevelSolver::Observe() const {
   return out;
 }
 
-std::vector<Action> LevelSolver::Choices() const {
+std::vector<Action> LevelSolver::Choices(int gravity, bool walks) const {
   std::vector<Action> choices;
-  LevelManager* manager = LevelManager::Instance();
-  int gravity = manager ? manager->gravity : 0;
   for (int d = 0; d < 4; ++d)
     if (d != gravity) choices.push_back({Action::Kind::kSwipe, kDirections[d], 0});
+  if (walks) {
+    bool across = gravity == 1 || gravity == 3;
+    choices.push_back({Action::Kind::kWalk, across ? "down" : "left", 0});
+    choices.push_back({Action::Kind::kWalk, across ? "up" : "right", 0});
+  }
   return choices;
 }
 
@@ -211,25 +230,26 @@ Solution LevelSolver::Solve(const SolverLimits& limits) {
     std::vector<Action> path;
     bool terminal = false;
     std::string key;
+    int gravity = 0;
   };
   // Fewest moves first, then fewest walks, then the order found: the search is deterministic.
   using Rank = std::tuple<int, int, size_t>;
-  std::priority_queue<std::pair<Rank, size_t>, std::vector<std::pair<Rank, size_t>>, std::greater<>> open;
+  std::priority_queue<Rank, std::vector<Rank>, std::greater<>> open;
   std::vector<Node> nodes;
   std::map<std::string, std::pair<int, int>> best;
   Solution solution;
   bool cut = false;
 
-  if (!Reach({})) return solution;
-  Outcome start = Observe();
+  Outcome start;
+  if (!Play({}, nullptr, start)) return solution;
   best[start.key] = {0, 0};
-  nodes.push_back({0, 0, {}, false, start.key});
-  open.push({{0, 0, 0}, 0});
+  nodes.push_back({0, 0, {}, false, start.key, start.gravity});
+  open.push({0, 0, 0});
 
   while (!open.empty()) {
-    auto [rank, index] = open.top();
+    size_t index = std::get<2>(open.top());
     open.pop();
-    Node node = nodes[index];
+    const Node node = nodes[index];
     if (node.terminal) {
       solution.found = true;
       solution.moves = node.moves;
@@ -243,30 +263,21 @@ Solution LevelSolver::Solve(const SolverLimits& limits) {
       break;
     }
     ++solution.expanded;
-    if (!Reach(node.path)) break;
-    std::vector<Action> choices = Choices();
-    if (limits.walks && node.walks < limits.maxWalks) {
-      LevelManager* manager = LevelManager::Instance();
-      bool across = manager && (manager->gravity == 1 || manager->gravity == 3);
-      choices.push_back({Action::Kind::kWalk, across ? "down" : "left", 0});
-      choices.push_back({Action::Kind::kWalk, across ? "up" : "right", 0});
-    }
-    for (Action choice : choices) {
-      if (!Reach(node.path)) break;
-      Try(choice);
+    for (Action choice : Choices(node.gravity, limits.walks && node.walks < limits.maxWalks)) {
+      Outcome after;
+      if (!Play(node.path, &choice, after)) continue;
       ++solution.played;
-      played_.push_back(choice);
-      Outcome after = Observe();
       if (limits.verbose) {
         std::string line;
         for (const Action& a : node.path) line += a.ScriptLine(player_.frameSeconds()) + ", ";
         std::fprintf(stderr, "[%s%s] -> %s%s%s moves %d\n", line.c_str(),
                      choice.ScriptLine(player_.frameSeconds()).c_str(), after.key.c_str(),
-                     after.complete ? " complete" : "", after.failed ? " failed" : "", Moves());
+                     after.complete ? " complete" : "", after.failed ? " failed" : "", after.moves);
       }
       if (after.failed || (after.complete && !after.collected)) continue;
-      Node child{Moves(), node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0), node.path, after.complete,
-                 after.key};
+      Node child{after.moves, node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0),
+                 node.path,   after.complete,
+                 after.key,   after.gravity};
       child.path.push_back(choice);
       if (child.moves > limits.maxMoves) {
         cut = true;
@@ -279,7 +290,7 @@ Solution LevelSolver::Solve(const SolverLimits& limits) {
         best[after.key] = {child.moves, child.walks};
       }
       nodes.push_back(child);
-      open.push({{child.moves, child.walks, nodes.size() - 1}, nodes.size() - 1});
+      open.push({child.moves, child.walks, nodes.size() - 1});
     }
   }
   solution.complete = !cut;
@@ -287,13 +298,9 @@ Solution LevelSolver::Solve(const SolverLimits& limits) {
 }
 
 bool LevelSolver::Check(const std::vector<Action>& actions, int& moves) {
-  if (!Reenter()) return false;
-  for (const Action& action : actions) {
-    Replay(action);
-    played_.push_back(action);
-  }
-  Outcome end = Observe();
-  moves = Moves();
+  Outcome end;
+  if (!Play(actions, nullptr, end)) return false;
+  moves = end.moves;
   return end.complete && end.collected;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Finds the fewest moves that take a level's collectible and reach its goal, by playing the real
 // game: a search over swipes (each a move) and walks (free), run in order of swipes and then walks.
-// Every position is reached again by entering the level afresh and replaying the actions that led
-// there, so the search sees exactly what a player would. Positions that agree in the player's cell,
-// gravity, the blocks' cells and the collectible are searched once.
+// Every trial starts from the level's first rest, in a copy of the process, and replays the actions
+// that led to its position: the search sees exactly what a fresh run of the script will. Positions that agree in the
+// player's cell, gravity, the blocks' cells and the collectible are searched once.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -52,29 +52,27 @@ class LevelSolver {
 
  private:
   struct Outcome {
-    std::string key;  ///< the position; empty when the action changed nothing
+    std::string key;  ///< the position
     bool complete = false;
     bool collected = false;
     bool failed = false;
+    int moves = 0;
+    int gravity = 0;
   };
 
-  /// Enters the level afresh and waits until it can be played.
-  bool Reenter();
-  /// Brings the game to the position after `path`, replaying only what is not played already.
-  bool Reach(const std::vector<Action>& path);
+  /// Plays `path` and then `action` (if any) from the level's first rest, and reports where that led; a
+  /// walk gets its length here. The game itself stays at the first rest.
+  bool Play(const std::vector<Action>& path, Action* action, Outcome& out);
   /// Plays a new action from the current position; a walk gets its length here.
   void Try(Action& action);
   void Replay(const Action& action);
   void WaitForRest();
   Outcome Observe() const;
-  std::vector<Action> Choices() const;
+  std::vector<Action> Choices(int gravity, bool walks) const;
 
   playtest::Player& player_;
   int world_;
   int level_;
-  std::vector<Action> played_;  ///< what has been played since the level was last entered
-  bool fresh_ = false;          ///< nothing but `played_` has happened since
-  float startPhase_ = 0;        ///< where the physics step stood when the level was first at rest
 };
 
 }  // namespace solver
