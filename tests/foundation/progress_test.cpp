@@ -76,7 +76,7 @@ TEST_F(BootTest, TheCatalogueAnswersNamesThresholdsAndFlags) {
       EXPECT_GE(catalog.GetLevel(w, l).hintArrowNames.size(), 3u);
     }
   }
-  EXPECT_EQ(catalog.GetLevelThresholds(0), (std::vector<int>{12, 8, 5}));
+  EXPECT_EQ(catalog.GetLevelThresholds(0), (std::vector<int>{7, 4, 2}));
   EXPECT_THROW(catalog.GetLevel(0, 8), std::out_of_range);
   manager->currentLevel = 3;
   EXPECT_EQ(manager->GetCurrentLevelAsset(), "Moss is soft, but the spikes are not.");

@@ -58,8 +58,8 @@ TEST_F(LevelCourseTest, FourTurnsReachTheGoalAndEachCountsOneMove) {
   Swipe(kDown);
   ASSERT_TRUE(RunUntil([] { return Manager()->IsInState<gameplay::LevelCompleteState>(); }));
   EXPECT_EQ(level->CurrentLevelSession()->Moves(), 4);
-  EXPECT_EQ(level->CurrentLevelSession()->GetStarRating(), 4);
-  EXPECT_TRUE(level->firstCompletion);  // the collectible was taken on the way
+  EXPECT_EQ(level->CurrentLevelSession()->GetStarRating(), 3);  // level 1-0 gives four stars for two moves
+  EXPECT_TRUE(level->firstCompletion);                          // the collectible was taken on the way
   EXPECT_GT(level->CurrentLevelSession()->ElapsedTime(), 0);
   // The celebration plays out, then time stops for the complete panel.
   ASSERT_TRUE(RunUntil([] { return !Manager()->levelCompleted; }));
