@@ -614,7 +614,10 @@ def make_hazards():
 
 
 # ----------------------------------------------------------------------------------------------- backdrops
-BW, BH = 450, 625  # design pixels at 50 a unit: 9 x 12.5 units
+BW, BH = 450, 625  # design pixels at BACKDROP_PPU a unit: 11.25 x 15.6 units
+# The layers slide up to two units when gravity turns and are scaled by 1.8 (by 1.5 x 2 on tall screens): at this
+# size they still cover the view, and its edges never show the camera's background.
+BACKDROP_PPU = 40
 
 
 def make_backdrops():
@@ -631,7 +634,7 @@ def make_backdrops():
         else:
             far += circle(BW * 0.72, BH * 0.2, 60, "#ffffff", op(0.35)) + circle(BW * 0.72, BH * 0.2, 40, "#ffffff",
                                                                                 op(0.5))
-        picture(base + "backdrop_far", BW, BH, far, (0.5, 0.5), 50, defs)
+        picture(base + "backdrop_far", BW, BH, far, (0.5, 0.5), BACKDROP_PPU, defs)
         # middle layer: big soft rounded shapes in the world's tones
         mid = ""
         if w == "steps":
@@ -661,7 +664,7 @@ def make_backdrops():
         else:
             mid += ellipse(150, 260, 200, 90, p["mid2"], op(0.35)) + ellipse(320, 420, 220, 80, p["mid"], op(0.35))
             mid += circle(340, 150, 46, "#f0e6ff", op(0.85)) + circle(360, 140, 40, p["sky0"])
-        picture(base + "backdrop_mid", BW, BH, mid, (0.5, 0.5), 50)
+        picture(base + "backdrop_mid", BW, BH, mid, (0.5, 0.5), BACKDROP_PPU)
         # near layer: a few sparse, light shapes
         near = ""
         for _ in range(7):
@@ -678,7 +681,7 @@ def make_backdrops():
                 near += path(gear_path(x, y, 20, 15, 8, 6), p["near"], ' fill-rule="evenodd"' + op(0.3))
             else:
                 near += poly(star_points(x, y, rng.uniform(7, 12), 3, 4), p["near"], op(0.5))
-        picture(base + "backdrop_near", BW, BH, near, (0.5, 0.5), 50)
+        picture(base + "backdrop_near", BW, BH, near, (0.5, 0.5), BACKDROP_PPU)
 
 
 # ----------------------------------------------------------------------------------------------- rewards
