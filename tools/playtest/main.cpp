@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "check_commands.h"
 #include "engine/assets/content.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/core/log.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   playtest::Player player(*runtime, fps, options.seed);
   playtest::AddEngineState(player);
   playtest::AddUiCommands(player);
+  playtest::AddCheckCommands(player);
   playtest::AddLevelCommands(player);
   playtest::AddLifetimeCommands(player);
   if (!example.empty()) {
