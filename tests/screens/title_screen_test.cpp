@@ -223,8 +223,8 @@ TEST_F(TitleTest, TheBackKeyClosesPanelsThroughTheBarAndOtherwiseTogglesTheQuitD
 
   Title().ShowMainPanel();
   Frames(1);
-  PressBackKey();  // presses the bar's Back: the second panel closes and the menu comes back usable
-  EXPECT_FALSE(GameObject::Find("Canvas/Main Panel"));
+  PressBackKey();  // presses the bar's Back: the options close and the menu comes back usable
+  EXPECT_FALSE(GameObject::Find("Canvas/Options"));
   EXPECT_FALSE(GameObject::Find("Canvas/Quit Dialog"));
   EXPECT_TRUE(MenuUsable());
 
