@@ -172,6 +172,30 @@ bool ParseLevel(const std::string& text, int& world, int& level) {
   return w == world && l == level && world >= 0 && level >= 0;
 }
 
+bool OpenWorlds(Player& p, int worlds, std::string& error) {
+  for (double waited = 0; waited < Player::kUntilLimitSeconds; waited += p.frameSeconds()) {
+    if (engine::SceneManager::GetActiveScene().buildIndex() == foundation::GameManager::TitleSceneIndex() &&
+        foundation::GameManager::Instance() != nullptr)
+      break;
+    p.Frame();
+  }
+  foundation::GameManager* game = foundation::GameManager::Instance();
+  if (!game) {
+    error = "the game did not reach its title scene";
+    return false;
+  }
+  if (worlds < 1 || worlds > game->WorldCount()) {
+    error = "--open-worlds takes 1 to " + std::to_string(game->WorldCount()) + ", not " + std::to_string(worlds);
+    return false;
+  }
+  game->ProgressQueries().UnlockWorldsUpTo(worlds);
+  if (!game->SaveProgress()) {
+    error = "the opened worlds could not be saved";
+    return false;
+  }
+  return true;
+}
+
 bool EnterScene(Player& p, int buildIndex, std::string& error) {
   for (double waited = 0; waited < Player::kUntilLimitSeconds; waited += p.frameSeconds()) {
     if (engine::SceneManager::GetActiveScene().buildIndex() == foundation::GameManager::TitleSceneIndex() &&

@@ -18,6 +18,9 @@ bool EnterLevel(Player& player, int world, int level, std::string& error);
 /// Boots to the title, then loads the menu scene `buildIndex` as if the title had opened it. False, with the reason
 /// in `error`, when the title does not come up or there is no such menu scene.
 bool EnterScene(Player& p, int buildIndex, std::string& error);
+/// Waits for the title, then opens every level of the first `worlds` worlds, extra levels too, and saves: a
+/// player who has come that far. False with `error` set when the title does not come up.
+bool OpenWorlds(Player& p, int worlds, std::string& error);
 /// Reads "W-L".
 bool ParseLevel(const std::string& text, int& world, int& level);
 

@@ -54,6 +54,9 @@ int main(int argc, char** argv) {
   std::string levelFile;
   int sceneIndex = -1;
   cli.add_option("--scene", sceneIndex, "Boot, then open menu scene N (2 or 3) as the title would");
+  int openWorlds = 0;
+  cli.add_option("--open-worlds", openWorlds,
+                 "Boot, then open every level of the first N worlds, as a player who got there");
   cli.add_option("--level-file", levelFile, "The same, with this level file standing in for level 1-0");
   cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
   cli.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
@@ -113,7 +116,12 @@ int main(int argc, char** argv) {
   player.Frame();
 
   bool ok = true;
-  if (!levelFile.empty()) {
+  if (openWorlds > 0) {
+    std::string openError;
+    ok = playtest::OpenWorlds(player, openWorlds, openError);
+    if (!ok) std::fprintf(stderr, "playtest: %s\n", openError.c_str());
+  }
+  if (ok && !levelFile.empty()) {
     std::error_code ec;
     std::filesystem::path file = std::filesystem::absolute(levelFile, ec);
     if (ec || !std::filesystem::is_regular_file(file)) {
@@ -123,7 +131,7 @@ int main(int argc, char** argv) {
     engine::Content::SetStandIn("levels/1-0", file);
     levelName = "1-0";
   }
-  if (!levelName.empty()) {
+  if (ok && !levelName.empty()) {
     int world = 0, level = 0;
     std::string levelError;
     if (!playtest::ParseLevel(levelName, world, level)) {
@@ -133,7 +141,7 @@ int main(int argc, char** argv) {
     ok = playtest::EnterLevel(player, world, level, levelError);
     if (!ok) std::fprintf(stderr, "playtest: %s\n", levelError.c_str());
   }
-  if (sceneIndex >= 0) {
+  if (ok && sceneIndex >= 0) {
     std::string sceneError;
     ok = playtest::EnterScene(player, sceneIndex, sceneError);
     if (!ok) std::fprintf(stderr, "playtest: %s\n", sceneError.c_str());
