@@ -51,7 +51,18 @@ void MenuPagesScreen::UpdateBackKey() {
   if (engine::Application::Platform() != engine::RuntimePlatform::Android) return;
   if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
   if (backBlockingObject && backBlockingObject->activeSelf()) return;
+  // Each page has a carousel of its own, more than one blocking object can name.
+  if (CarouselShown()) return;
   backButton->onClick.Invoke();
+}
+
+bool MenuPagesScreen::CarouselShown() const {
+  for (const Entry& entry : pages) {
+    if (!entry.page || !entry.page->activeSelf()) continue;
+    const SaveDrivenPanel* panel = entry.page->GetComponent<SaveDrivenPanel>();
+    if (panel && panel->carouselRoot && panel->carouselRoot->activeSelf()) return true;
+  }
+  return false;
 }
 
 void MenuPagesScreen::HideAllPages() {

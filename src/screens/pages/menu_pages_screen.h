@@ -38,6 +38,8 @@ class MenuPagesScreen final : public engine::Behaviour {
   void OnDestroy() override;
 
   engine::Task<> StartAsync();
+  /// On Android the back key presses the back button, unless the blocking object is up or the shown page has
+  /// its carousel open: that carousel answers the key itself, and one press does one thing.
   void UpdateBackKey();
   void HideAllPages();
   void ShowPage(int index);
@@ -61,6 +63,9 @@ class MenuPagesScreen final : public engine::Behaviour {
   std::array<Entry, 2> pages;
 
  private:
+  /// Whether a shown page has its carousel open instead of its grid.
+  bool CarouselShown() const;
+
   using HandlerList = std::vector<PageHandler>;
   std::atomic<std::shared_ptr<const HandlerList>> pagesClosing{std::make_shared<const HandlerList>()};
   bool leaving_ = false;
