@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
   int openWorlds = 0;
   cli.add_option("--open-worlds", openWorlds,
                  "Boot, then open every level of the first N worlds, as a player who got there");
-  cli.add_option("--level-file", levelFile, "The same, with this level file standing in for level 1-0");
+  cli.add_option("--level-file", levelFile,
+                 "The same, with this level file standing in for level 1-0 (or the --level given)");
   cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
   cli.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
   cli.add_option("--screen", options.screen, "The game's screen, WIDTHxHEIGHT")->capture_default_str();
@@ -128,8 +129,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "playtest: cannot read the level file %s\n", levelFile.c_str());
       return 2;
     }
-    engine::Content::SetStandIn("levels/1-0", file);
-    levelName = "1-0";
+    if (levelName.empty()) levelName = "1-0";
+    engine::Content::SetStandIn("levels/" + levelName, file);
   }
   if (ok && !levelName.empty()) {
     int world = 0, level = 0;
