@@ -1,6 +1,12 @@
 // The gameplay scene's camera director, hint arrows and intro overlay, in a real level start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -182,6 +188,50 @@ TEST_F(CameraDirectorTest, NormalSizeFollowsTheAspect) {
     WriteArrowArt();
     ASSERT_TRUE(ReachPlay(OpenLevel(WithDirector())));
     EXPECT_FLOAT_EQ(Director()->NormalSize(), c.size);
+    Quit();
+  }
+}
+
+TEST_F(CameraDirectorTest, TheBackdropCoversTheViewOnEveryScreenAfterAnySlide) {
+  // The game's own backdrop art (every world's layers are drawn at one size), under the test level's key.
+  WriteArrowArt();
+  const std::filesystem::path art = std::filesystem::path(FALLWISE_SOURCE_DIR) / "content/resources/theme/arrows/woods";
+  for (const char* layer : {"far", "mid", "near"}) {
+    for (const char* suffix : {".svg", ".sprite.json"}) {
+      const std::string name = std::string("backdrop_") + layer + suffix;
+      std::ifstream file(art / name);
+      ASSERT_TRUE(file) << name;
+      content.Write("resources/theme/arrows/woods/" + name,
+                    std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+    }
+  }
+  const std::pair<GameEvent, const char*> turns[] = {{GameEvent::GravityLeftRequested, "left"},
+                                                     {GameEvent::GravityUpRequested, "up"},
+                                                     {GameEvent::GravityRightRequested, "right"},
+                                                     {GameEvent::GravityDownRequested, "down"}};
+  // Phones from 9:16 to 9:21 and tablets at 3:4: the camera and the arrows' scale each follow the shape.
+  for (engine::Vector2Int screen : {engine::Vector2Int{1080, 1920}, {1125, 2436}, {1080, 2520}, {1536, 2048}}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    engine::Screen::SetDesignSize(screen);
+    LevelManager* manager = OpenLevel(WithDirector());
+    ASSERT_TRUE(ReachPlay(manager));
+    manager->character->useGravity = false;
+    Frames(70);  // past the intro zoom
+    const engine::Camera& camera = *engine::Camera::main();
+    const Vector3 centre = camera.transform().position();
+    const Vector3 half{camera.orthographicSize * camera.aspect(), camera.orthographicSize, 0};
+    for (const auto& [turn, way] : turns) {
+      manager->ChangeState<PlayingState>();
+      GameEventBus::TriggerEvent(turn);
+      Frames(40);
+      for (const char* name : {"Near", "Mid", "Far"}) {
+        const engine::Bounds drawn = GameObject::Find(name)->GetComponent<engine::SpriteRenderer>()->bounds();
+        EXPECT_LE(drawn.min().x, centre.x - half.x) << name << " after a turn " << way;
+        EXPECT_GE(drawn.max().x, centre.x + half.x) << name << " after a turn " << way;
+        EXPECT_LE(drawn.min().y, centre.y - half.y) << name << " after a turn " << way;
+        EXPECT_GE(drawn.max().y, centre.y + half.y) << name << " after a turn " << way;
+      }
+    }
     Quit();
   }
 }

@@ -101,11 +101,14 @@ def write(rel, text):
     written.append(rel)
 
 
-def picture(rel, w, h, body, pivot=(0, 0), ppu=100, defs=""):
-    """An SVG of w x h design pixels and its sprite settings."""
+def picture(rel, w, h, body, pivot=(0, 0), ppu=100, defs="", density=1):
+    """An SVG of w x h design pixels and its sprite settings. A density above 1 gives the same drawing that many
+    more pixels a side, and as many more pixels a unit: as large in the world, sharp where a menu shows it large."""
     d = "<defs>%s</defs>\n" % defs if defs else ""
     write(rel + ".svg", '<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">\n%s%s\n'
-          "</svg>\n" % (w, h, w, h, d, body))
+          "</svg>\n" % (w * density, h * density, w, h, d, body))
+    ppu = ppu * density
+    ppu = int(ppu) if float(ppu).is_integer() else ppu
     settings = {"pixelsPerUnit": ppu, "pivot": [round(pivot[0], 4), round(pivot[1], 4)]}
     write(rel + ".sprite.json", json.dumps(settings) + "\n")
 
@@ -861,10 +864,11 @@ def make_hud_art():
           stroke([(72, 38), (90, 56)], 9).replace("#ffffff", INK) + stroke([(90, 38), (72, 56)], 9).replace(
               "#ffffff", INK) +
           ellipse(60, 84, 14, 10, INK))
-    glyph("badge", poly([(34, 64), (24, 112), (44, 102), (54, 116), (60, 70)], "#e8563f") +
-          poly([(86, 64), (96, 112), (76, 102), (66, 116), (60, 70)], "#d84a35") +
-          circle(60, 48, 40, "#ffc93c") + circle(60, 48, 30, "#ffdf7a") +
-          poly(star_points(60, 50, 20, 9, 5), "#ffffff"))
+    # the final overlay shows the badge at 420: drawn with four times a glyph's pixels
+    badge = (poly([(34, 64), (24, 112), (44, 102), (54, 116), (60, 70)], "#e8563f") +
+             poly([(86, 64), (96, 112), (76, 102), (66, 116), (60, 70)], "#d84a35") +
+             circle(60, 48, 40, "#ffc93c") + circle(60, 48, 30, "#ffdf7a") + poly(star_points(60, 50, 20, 9, 5), "#ffffff"))
+    picture(h + "badge", G, G, badge, (0.5, 0.5), 100, density=4)
     glyph("skip", poly([(16, 26), (56, 60), (16, 94)], "#ffffff") + poly([(58, 26), (98, 60), (58, 94)], "#ffffff") +
           rect(98, 26, 12, 68, "#ffffff", 5))
 

@@ -1,5 +1,5 @@
-"""The menus' art, a section of make_art.py: the title's backdrops, logo, bubbles and icons, the shared star,
-badge, panel and pill, the title's intro clips, and the puff and spark of the gameplay feedback. make_art.py passes itself in for its helpers and palettes."""
+"""The menus' art, a section of make_art.py: the title's backdrops, logo, bubbles, icons and intro hero, the shared
+star, badge, panel and pill, the title's intro clips, and the puff and spark of the gameplay feedback. make_art.py passes itself in for its helpers and palettes."""
 import json
 import random
 
@@ -127,6 +127,8 @@ def make_title_pieces():
 
     glow = A.radgrad("g", [("0%", "#ffffff", 0.9), ("60%", "#ffffff", 0.25), ("100%", "#ffffff", 0)])
     A.picture("screens/title/glow", 400, 400, A.circle(200, 200, 200, "url(#g)"), (0.5, 0.5), 100, glow)
+    # the hero that drops in with the intro, shown at 300: the player's own drawing with three times its pixels
+    A.picture("screens/title/hero", 100, 100, A.player_body("open", "smile"), (0.5, 0.5), 100, density=3)
 
     icons = {
         0: (A.group(A.rect(-46, -56, 92, 120, "#7fc8ff", 16, ' stroke="%s" stroke-width="9"' % BLUE),
