@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/services/player_prefs.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_rect.h"
 #include "foundation/assets/asset_loader.h"
 #include "level_fixture.h"
 #include "screens/pages/level_card_button.h"
@@ -127,6 +128,30 @@ TEST_F(PagedMenuTest, SettlingTwiceOnACardKeepsItWhereItIs) {
   // Its neighbour, highlighted by a glide that went past, is let go.
   engine::Transform& neighbour = carousel.Entries()[2].card->transform();
   EXPECT_FLOAT_EQ(neighbour.localScale().x, 1);
+  Press("Back");
+  LeaveTo(GameManager::LevelSelectSceneIndex());
+}
+
+TEST_F(PagedMenuTest, TheDescriptionsMoreMarkShowsOnlyWhileItsTextRunsOnBelowTheBox) {
+  OpenWorlds(1);
+  MenuPagesScreen* menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  Press("Card0-2");
+  Wait(1.5);
+  LevelCardCarousel& carousel = *Page(*menu, 0).carousel;
+  // A level not yet completed: a one-line text, no mark.
+  EXPECT_FALSE(carousel.moreIndicator->activeSelf());
+  carousel.descriptionText->SetText(
+      "A long story of a pebble that rolled down every slope of the first world, and then of the second, and "
+      "then came to rest in a quiet pool at the foot of the hills.");
+  Wait(0.2);
+  EXPECT_TRUE(carousel.moreIndicator->activeSelf()) << "the text runs past its box";
+  engine::Transform* viewport = carousel.descriptionText->transform().parent();
+  auto* scroll = viewport ? viewport->GetComponent<engine::ui::ScrollRect>() : nullptr;
+  ASSERT_NE(scroll, nullptr) << "the text scrolls in its parent";
+  scroll->SetVerticalNormalizedPosition(0);
+  Wait(0.2);
+  EXPECT_FALSE(carousel.moreIndicator->activeSelf()) << "scrolled to its end";
   Press("Back");
   LeaveTo(GameManager::LevelSelectSceneIndex());
 }

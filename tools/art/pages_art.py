@@ -113,14 +113,18 @@ def hills(w, h, p, rng, dusk):
     return body, defs
 
 
+# The carousel's world picture, in its frame above the cards.
+WORLD_W, WORLD_H = 860, 360
+
+
 def make_world_pictures():
     for i, world in enumerate(A.WORLDS):
         p = A.PAL[world]
-        body, defs = hills(900, 500, p, random.Random("pages" + world), False)
-        A.picture("theme/worlds/world_%d" % i, 900, 500, body, (0.5, 0.5), defs=defs)
+        body, defs = hills(WORLD_W, WORLD_H, p, random.Random("pages" + world), False)
+        A.picture("theme/worlds/world_%d" % i, WORLD_W, WORLD_H, body, (0.5, 0.5), defs=defs)
         if i:
-            body, defs = hills(900, 500, p, random.Random("pages" + world), True)
-            A.picture("theme/worlds/extra_%d" % i, 900, 500, body, (0.5, 0.5), defs=defs)
+            body, defs = hills(WORLD_W, WORLD_H, p, random.Random("pages" + world), True)
+            A.picture("theme/worlds/extra_%d" % i, WORLD_W, WORLD_H, body, (0.5, 0.5), defs=defs)
         body, defs = hills(600, 300, p, random.Random("card" + world), False)
         A.picture("pages/world_%s" % world, 600, 300, body, (0.5, 0.5), defs=defs)
 
