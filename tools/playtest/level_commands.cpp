@@ -67,6 +67,19 @@ bool AllBlocksResting() {
   return true;
 }
 
+/// Runs until the title is up; its game manager, or null with `error` set when it does not come.
+foundation::GameManager* WaitForTitle(Player& p, std::string& error) {
+  for (double waited = 0; waited < Player::kUntilLimitSeconds; waited += p.frameSeconds()) {
+    if (engine::SceneManager::GetActiveScene().buildIndex() == foundation::GameManager::TitleSceneIndex() &&
+        foundation::GameManager::Instance() != nullptr)
+      break;
+    p.Frame();
+  }
+  foundation::GameManager* game = foundation::GameManager::Instance();
+  if (!game) error = "the game did not reach its title scene";
+  return game;
+}
+
 }  // namespace
 
 void AddLevelCommands(Player& player) {
@@ -173,17 +186,8 @@ bool ParseLevel(const std::string& text, int& world, int& level) {
 }
 
 bool OpenWorlds(Player& p, int worlds, std::string& error) {
-  for (double waited = 0; waited < Player::kUntilLimitSeconds; waited += p.frameSeconds()) {
-    if (engine::SceneManager::GetActiveScene().buildIndex() == foundation::GameManager::TitleSceneIndex() &&
-        foundation::GameManager::Instance() != nullptr)
-      break;
-    p.Frame();
-  }
-  foundation::GameManager* game = foundation::GameManager::Instance();
-  if (!game) {
-    error = "the game did not reach its title scene";
-    return false;
-  }
+  foundation::GameManager* game = WaitForTitle(p, error);
+  if (!game) return false;
   if (worlds < 1 || worlds > game->WorldCount()) {
     error = "--open-worlds takes 1 to " + std::to_string(game->WorldCount()) + ", not " + std::to_string(worlds);
     return false;
@@ -197,17 +201,8 @@ bool OpenWorlds(Player& p, int worlds, std::string& error) {
 }
 
 bool EnterScene(Player& p, int buildIndex, std::string& error) {
-  for (double waited = 0; waited < Player::kUntilLimitSeconds; waited += p.frameSeconds()) {
-    if (engine::SceneManager::GetActiveScene().buildIndex() == foundation::GameManager::TitleSceneIndex() &&
-        foundation::GameManager::Instance() != nullptr)
-      break;
-    p.Frame();
-  }
-  foundation::GameManager* game = foundation::GameManager::Instance();
-  if (!game) {
-    error = "the game did not reach its title scene";
-    return false;
-  }
+  foundation::GameManager* game = WaitForTitle(p, error);
+  if (!game) return false;
   if (buildIndex <= foundation::GameManager::TitleSceneIndex() ||
       buildIndex >= foundation::GameManager::GameplaySceneIndex()) {
     error = "--scene takes a menu scene after the title, 2 or 3, not " + std::to_string(buildIndex);
