@@ -3,7 +3,7 @@
 
 namespace playtest {
 
-/// `state` keys and `until` conditions that need only the engine: the scene and the frame.
+/// `state` keys and `until` conditions of the program as a whole: the scene, the loading cover and the frame.
 void AddEngineState(Player& player);
 
 }  // namespace playtest
