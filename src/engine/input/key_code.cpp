@@ -1,6 +1,9 @@
 #include "engine/input/key_code.h"
 
 #include <array>
+#include <string>
+
+#include "engine/core/field_codec.h"
 
 namespace engine {
 
@@ -36,6 +39,18 @@ std::optional<KeyCode> ParseKeyCode(std::string_view name) {
     if (kNames[i] == name) return static_cast<KeyCode>(i);
   }
   return std::nullopt;
+}
+
+bool FieldCodec<KeyCode, void>::Read(const DataNode& value, KeyCode& out, LoadContext& context) {
+  if (!value.IsString()) return false;
+  const std::string name = value.AsString();
+  if (auto key = ParseKeyCode(name)) {
+    out = *key;
+  } else {
+    context.Error(value,
+                  "no key is called \"" + name + "\"; keys are named as in \"Escape\", \"UpArrow\" or \"Alpha1\"");
+  }
+  return true;
 }
 
 }  // namespace engine

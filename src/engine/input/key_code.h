@@ -48,4 +48,17 @@ std::string_view KeyCodeName(KeyCode key);
 /// The key with that name (exact, case-sensitive), for scripts and settings files.
 std::optional<KeyCode> ParseKeyCode(std::string_view name);
 
+class DataNode;
+class LoadContext;
+class CloneContext;
+template <class F, class Enable>
+struct FieldCodec;
+
+/// A key in scene data is its name, as in "Escape" or "UpArrow".
+template <>
+struct FieldCodec<KeyCode, void> {
+  static bool Read(const DataNode& value, KeyCode& out, LoadContext& context);
+  static void Copy(const KeyCode& source, KeyCode& target, CloneContext&) { target = source; }
+};
+
 }  // namespace engine
