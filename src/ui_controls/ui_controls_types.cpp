@@ -1,22 +1,35 @@
 #include "ui_controls/ui_controls_types.h"
 
 #include "engine/core/type_info.h"
+#include "ui_controls/lists/recycling_scroll_list.h"
+#include "ui_controls/lists/scroll_viewport_culler.h"
 #include "ui_controls/pages/horizontal_page_snap.h"
+#include "ui_controls/pages/page_snap_pagination.h"
 #include "ui_controls/pages/page_snap_scrollbar_bridge.h"
+#include "ui_controls/pages/simple_page_snap.h"
 #include "ui_controls/pages/vertical_page_snap.h"
+#include "ui_controls/scrolling/carousel_vertical_scroller.h"
+#include "ui_controls/scrolling/inertial_scroll_position.h"
 #include "ui_controls/scrolling/nested_scroll_axis_router.h"
 #include "ui_controls/scrolling/parent_routing_scroll_rect.h"
 #include "ui_controls/scrolling/scroll_rect_follower.h"
 #include "ui_controls/scrolling/scroll_rect_tween_mover.h"
+#include "ui_controls/scrolling/selection_auto_scroller.h"
+#include "ui_controls/scrolling/selection_auto_scroller_xy.h"
 #include "ui_controls/tweens/curve_scale_tween.h"
 
 namespace ui_controls {
 
 void RegisterUiControlsTypes() {
   // Pagers.
-  engine::RegisterTypes<HorizontalPageSnap, VerticalPageSnap, PageSnapScrollbarBridge>();
+  engine::RegisterTypes<HorizontalPageSnap, VerticalPageSnap, PageSnapScrollbarBridge, PageSnapPagination,
+                        SimplePageSnap>();
   // Scroll helpers.
   engine::RegisterTypes<ScrollRectTweenMover, ParentRoutingScrollRect, NestedScrollAxisRouter, ScrollRectFollower>();
+  engine::RegisterTypes<InertialScrollPosition, CarouselVerticalScroller, SelectionAutoScroller,
+                        SelectionAutoScrollerXY>();
+  // Long lists.
+  engine::RegisterTypes<RecyclingScrollList, ScrollViewportCuller>();
   // Tweens.
   engine::RegisterTypes<CurveScaleTween>();
 }
