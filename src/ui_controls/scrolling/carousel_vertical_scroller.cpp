@@ -128,14 +128,15 @@ void CarouselVerticalScroller::Update() {
     entry->transform().SetLocalScale({scale, scale, 1});
     nearest = engine::Mathf::Min(nearest, centreDistances[static_cast<size_t>(i)]);
   }
+  // Only the nearest takes input (every entry that ties for it, the last of them counting as the nearest).
+  // Each group is set once to its final state, so that a button's look does not start over every frame.
   for (int i = 0; i < entryCount; ++i) {
     engine::GameObject* entry = entries[static_cast<size_t>(i)].Get();
     if (!entry) continue;
-    auto* group = entry->GetComponent<ui::CanvasGroup>();
-    if (group) group->SetInteractable(false);
-    if (centreDistances[static_cast<size_t>(i)] != nearest) continue;
+    const bool isNearest = centreDistances[static_cast<size_t>(i)] == nearest;
+    if (auto* group = entry->GetComponent<ui::CanvasGroup>()) group->SetInteractable(isNearest);
+    if (!isNearest) continue;
     nearestIndex = i;
-    if (group) group->SetInteractable(true);
     if (auto* text = entry->GetComponentInChildren<ui::Text>()) selectedText = text->text();
   }
   engine::GameObject* chosen = entries[static_cast<size_t>(nearestIndex)].Get();
