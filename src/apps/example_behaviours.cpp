@@ -7,7 +7,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
+#include "list_example_behaviours.h"
+#include "numbered_list.h"
 #include "pager_example_behaviours.h"
+#include "snapping_example_behaviours.h"
 
 namespace apps {
 
@@ -106,6 +109,9 @@ void DragAnchored::OnDrag(engine::ui::PointerEventData& eventData) {
 void RegisterExampleTypes() {
   engine::RegisterTypes<Orbiter, DragToMove, ControlReport, DragAnchored>();
   engine::RegisterTypes<PagerReport, ScrollJumps>();
+  engine::RegisterTypes<RowPageReport, DrumReport, WheelLabels, WheelReport>();
+  engine::RegisterTypes<SelectionReport, MiddleItemReport, AwakeCountReport, RowsReport, NumberedRowView,
+                        NumberedList>();
 }
 
 }  // namespace apps
