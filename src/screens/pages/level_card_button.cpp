@@ -7,7 +7,7 @@
 namespace screens {
 
 void LevelCardButton::Describe(engine::TypeInfo<LevelCardButton>& type) {
-  type.Base<selection::LevelButton>().Method("OnClick", &LevelCardButton::OnClick);
+  type.Base<LevelButton>().Method("OnClick", &LevelCardButton::OnClick);
 }
 
 void LevelCardButton::Start() {

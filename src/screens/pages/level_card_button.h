@@ -10,7 +10,7 @@ namespace screens {
 
 class SaveDrivenPanel;
 
-class LevelCardButton final : public selection::LevelButton {
+class LevelCardButton final : public LevelButton {
  public:
   static void Describe(engine::TypeInfo<LevelCardButton>& type);
 

@@ -16,6 +16,7 @@
 #include "screens/pages/menu_pages_screen.h"
 #include "screens/pages/pages_names.h"
 #include "screens/pages/save_driven_panel.h"
+#include "screens/selection/selection_names.h"
 
 namespace screens {
 
@@ -158,7 +159,7 @@ void LevelCardCarousel::RefreshCurrent() {
     worldImage->SetSprite(worldSprites[static_cast<size_t>(current.world)].Get());
   const bool completed =
       GameManager::Instance()->CompletionQueries().IsLevelCompleted(current.world, current.level->levelId);
-  descriptionText->SetText(completed ? current.level->description : std::string(selection::LevelButton::kLockedLabel));
+  descriptionText->SetText(completed ? current.level->description : std::string(selection::kLockedLabel));
 }
 
 void LevelCardCarousel::ReleaseSprites() {

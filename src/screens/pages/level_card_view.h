@@ -6,11 +6,11 @@
 
 namespace screens {
 
-class LevelCardView final : public selection::LevelButton {
+class LevelCardView final : public LevelButton {
  public:
   static constexpr float kHighlightScale = 1.3f;
 
-  static void Describe(engine::TypeInfo<LevelCardView>& type) { type.Base<selection::LevelButton>(); }
+  static void Describe(engine::TypeInfo<LevelCardView>& type) { type.Base<LevelButton>(); }
 
   /// Scales the card up; a card already highlighted stays where it is.
   void Highlight();

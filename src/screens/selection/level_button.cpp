@@ -6,35 +6,37 @@
 #include "engine/core/transform.h"
 #include "foundation/localisation/localized_strings.h"
 #include "foundation/progress/game_manager.h"
+#include "screens/selection/selection_names.h"
 
-namespace screens::selection {
+namespace screens {
 
 namespace {
 
+/// The current language's word for world 0, from the tables that hold it.
 std::string WorldZeroWord() {
   for (const foundation::TranslationTable* table :
        {&foundation::LocalizedStrings::GetTranslationTable1(), &foundation::LocalizedStrings::GetTranslationTable5()}) {
-    auto it = table->find(LevelButton::kWorldZeroWordKey);
+    auto it = table->find(selection::kWorldZeroWordKey);
     if (it != table->end()) return it->second;
   }
-  return std::string(LevelButton::kWorldZeroWordKey);
+  return std::string(selection::kWorldZeroWordKey);
 }
 
 }  // namespace
 
 void LevelButton::Setup(int world, const foundation::LevelDefinition& level, const foundation::ThemeAssetGroup& sprites,
                         bool unlocked) {
-  engine::Transform* image = transform().Find(kImageChild);
-  engine::Transform* label = transform().Find(kLabelChild);
+  engine::Transform* image = transform().Find(selection::kLevelImage);
+  engine::Transform* label = transform().Find(selection::kTitleText);
   if (!image || !label) throw engine::NullReferenceError("LevelButton: " + DebugPath() + " lacks its picture or label");
   levelImage = image->GetComponent<engine::ui::Image>();
   levelLabel = label->GetComponent<engine::ui::Text>();
 
-  std::string text(kLockedLabel);
+  std::string text(selection::kLockedLabel);
   if (unlocked)
-    text = (world == 0 ? WorldZeroWord() : std::to_string(world)) + std::string(kSeparator) +
+    text = (world == 0 ? WorldZeroWord() : std::to_string(world)) + std::string(selection::kLevelSeparator) +
            std::to_string(level.levelId + 1);
-  if (level.levelId == foundation::LevelKey::kWorldEntry) text = kWorldEntryLabel;
+  if (level.levelId == foundation::LevelKey::kWorldEntry) text = selection::kWorldEntryLabel;
   levelLabel->SetText(text);
 
   const bool completed =
@@ -46,4 +48,4 @@ void LevelButton::Setup(int world, const foundation::LevelDefinition& level, con
   levelImage->SetSprite(sprite);
 }
 
-}  // namespace screens::selection
+}  // namespace screens
