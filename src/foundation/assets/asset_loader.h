@@ -31,6 +31,18 @@ class AssetLoader {
     co_return engine::Ref<T>(asset);
   }
 
+  /// LoadAsync on behalf of a holder. A holder's own task is dropped when the holder is destroyed, so it could not
+  /// hand back a load that arrives later: this one does, and gives null then.
+  template <class T>
+  static engine::Task<engine::Ref<T>> LoadForAsync(engine::Ref<engine::Object> holder, std::string key) {
+    engine::Ref<T> asset = co_await LoadAsync<T>(std::move(key));
+    if (!holder) {
+      Release(asset);
+      co_return engine::Ref<T>();
+    }
+    co_return asset;
+  }
+
   /// Every T the key names, in order; nothing (logged) when it cannot be loaded.
   template <class T>
   static engine::Task<std::optional<std::vector<engine::Ref<T>>>> LoadListAsync(std::string key) {

@@ -84,11 +84,14 @@ void LevelResultPanel::TakeStarSprites() {
 }
 
 void LevelResultPanel::Update() {
-  // The menu root loads its star by key; a panel bound before it arrived shows its stars then.
-  if (starSprites[0] || !starImages[0]) return;
-  MenuScreenRoot* root = MenuScreenRoot::Instance();
-  if (!root || !root->SecondSprite()) return;
-  TakeStarSprites();
+  // The menu root loads its star by key. Stars drawn before it arrived take it now, whether the panel was bound
+  // before the star came in or after (a level page is refreshed when it is made and bound again at its start).
+  if (!starImages[0] || starImages[0]->sprite()) return;
+  if (!starSprites[0]) {
+    MenuScreenRoot* root = MenuScreenRoot::Instance();
+    if (!root || !root->SecondSprite()) return;
+    TakeStarSprites();
+  }
   ApplyStars();
 }
 

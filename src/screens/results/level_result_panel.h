@@ -43,7 +43,7 @@ class LevelResultPanel final : public engine::Behaviour {
   static void Describe(engine::TypeInfo<LevelResultPanel>& type);
 
   void Start() override;
-  /// Shows the stars once the menu root's star sprite is in, if it came after the binding.
+  /// Shows the stars once the menu root's star sprite is in, whichever of the two came first.
   void Update() override;
   void Rebind() { Start(); }
   void ShowLevel(int level) { Refresh(false, level); }

@@ -87,10 +87,10 @@ void ChapterSelectScreen::Awake() {
     game->pageToOpen = -1;
   }
   // Continue opens the view that holds the resume level.
-  if (game->continueRequested) {
-    const bool extra = game->LevelCatalog().IsExtraLevel(currentPage, currentLevel);
-    game->worldVariant = extra;
-    variantView = extra;
+  if (game->continueRequested && currentPage >= 0 && currentPage < game->LevelCatalog().GetWorldCount() &&
+      currentLevel >= 0 && currentLevel < game->LevelCatalog().GetLevelCount(currentPage)) {
+    game->worldVariant = game->LevelCatalog().IsExtraLevel(currentPage, currentLevel);
+    variantView = game->worldVariant;
   }
 }
 
@@ -117,7 +117,14 @@ engine::Task<> ChapterSelectScreen::StartAsync() {
     pages.emplace_back(&page);
     levelGrids.emplace_back(page.GetComponent<LevelGridPanel>());
   }
-  engine::Ref<engine::Sprite> background = co_await AssetLoader::LoadAsync<engine::Sprite>(BackgroundKey(currentPage));
+  startWorld = currentPage;
+  engine::Ref<engine::Sprite> background =
+      co_await AssetLoader::LoadForAsync<engine::Sprite>(this, BackgroundKey(currentPage));
+  if (leaving) {
+    AssetLoader::Release(background);
+    co_return;
+  }
+  startBackground = background;
   backgroundImage->SetSprite(background.Get());
   (void)LoadWorldBackgroundsAsync();
   ShowPage(currentPage);
@@ -137,17 +144,16 @@ engine::Task<> ChapterSelectScreen::StartAsync() {
 }
 
 engine::Task<> ChapterSelectScreen::LoadWorldBackgroundsAsync() {
-  // The start world's sprite is the one loaded first, whichever world the image shows by now.
-  const engine::Ref<engine::Sprite> startSprite(backgroundImage->sprite());
-  const int startWorld = currentPage;
+  // Entry i is world i's sprite. The start world's is the one loaded first, whatever world the player has
+  // turned to by the time the list reaches it.
   worldBackgrounds.clear();
   const int count = GameManager::Instance()->WorldCount();
   for (int i = 0; i < count; ++i) {
     if (i == startWorld) {
-      worldBackgrounds.push_back(startSprite);
+      worldBackgrounds.push_back(startBackground);
       continue;
     }
-    engine::Ref<engine::Sprite> sprite = co_await AssetLoader::LoadAsync<engine::Sprite>(BackgroundKey(i));
+    engine::Ref<engine::Sprite> sprite = co_await AssetLoader::LoadForAsync<engine::Sprite>(this, BackgroundKey(i));
     if (leaving) {
       AssetLoader::Release(sprite);
       co_return;
@@ -258,21 +264,19 @@ void ChapterSelectScreen::UpdateCounters() {
 void ChapterSelectScreen::RefreshResumePoint() {
   UpdateCounters();
   GameManager* game = GameManager::Instance();
-  if (game->ResumeWorld() == 0)
-    game->SetResumePoint(currentPage, game->ProgressQueries().GetMainLevelCount(currentPage));
+  // The first extra level of the world, when the world has one: a resume point always names a real level.
+  const int firstExtra = game->ProgressQueries().GetMainLevelCount(currentPage);
+  if (game->ResumeWorld() == 0 && firstExtra < game->LevelCatalog().GetLevelCount(currentPage))
+    game->SetResumePoint(currentPage, firstExtra);
 }
 
 void ChapterSelectScreen::ReleaseAssets() {
   leaving = true;
-  bool shownInList = false;
-  for (const engine::Ref<engine::Sprite>& sprite : worldBackgrounds) {
-    if (backgroundImage && sprite.Get() == backgroundImage->sprite()) shownInList = true;
-    AssetLoader::Release(sprite);
-  }
-  // The start world's sprite is in the list once the list has reached it; before that the image holds it alone.
-  if (backgroundImage && !shownInList && worldBackgrounds.size() <= static_cast<size_t>(currentPage))
-    AssetLoader::Release(engine::Ref<engine::Sprite>(backgroundImage->sprite()));
+  for (const engine::Ref<engine::Sprite>& sprite : worldBackgrounds) AssetLoader::Release(sprite);
+  // Until the list has reached the start world, the first background is held by the screen alone.
+  if (worldBackgrounds.size() <= static_cast<size_t>(startWorld)) AssetLoader::Release(startBackground);
   worldBackgrounds.clear();
+  startBackground = nullptr;
 }
 
 void ChapterSelectScreen::ReleaseOverlayOrContinue() {
@@ -286,8 +290,8 @@ void ChapterSelectScreen::ReleaseOverlayOrContinue() {
 }
 
 void ChapterSelectScreen::OpenStartLevel() {
-  // A resume level without a page (locked) shows only its grid.
-  if (GameManager::Instance()->ProgressQueries().IsLevelUnlocked(currentPage, currentLevel)) OpenLevel(currentLevel);
+  // A resume level without a page (a locked one) shows only its grid.
+  if (levelListPanel && levelListPanel->PageOfLevel(currentLevel) >= 0) OpenLevel(currentLevel);
   if (foundation::LoadingOverlay* overlay = foundation::LoadingOverlay::Instance()) overlay->Release();
 }
 

@@ -113,9 +113,10 @@ class ChapterSelectScreen final : public engine::Behaviour {
   void ScrollTo(engine::Vector2 position, bool animate);
   void PlayClickThenLoad(int scene);
 
-  /// The resume level that Continue asked for, opened once the screen has started.
-  int levelToOpen = -1;
-  /// A background load under way, so a world change never files its sprite under the wrong world.
+  /// The first background, loaded for the world the screen opened on; the list takes it at that world's place.
+  engine::Ref<engine::Sprite> startBackground;
+  int startWorld = 0;
+  /// The scene is being left: a background that arrives now is handed back at once.
   bool leaving = false;
 };
 

@@ -26,35 +26,23 @@ void LevelPanelController::Describe(engine::TypeInfo<LevelPanelController>& type
 }
 
 void LevelPanelController::OnEnable() {
-  if (listening) return;
-  listening = true;
   GameEventBus::StartListening(GameEvent::SceneLeaving, {this, &LevelPanelController::ReleaseSprites});
 }
 
 void LevelPanelController::OnDisable() {
-  // A locked button hides itself but still hands its sprites back when the scene is left.
-  if (gameObject().activeSelf()) {
-    listening = false;
-    GameEventBus::StopListening(GameEvent::SceneLeaving, {this, &LevelPanelController::ReleaseSprites});
-  }
+  GameEventBus::StopListening(GameEvent::SceneLeaving, {this, &LevelPanelController::ReleaseSprites});
 }
 
 void LevelPanelController::ReleaseSprites() {
-  if (rewardSprite) AssetLoader::Release(rewardSprite);
-  if (starSprite) AssetLoader::Release(starSprite);
+  AssetLoader::Release(rewardSprite);
+  AssetLoader::Release(starSprite);
   rewardSprite = nullptr;
   starSprite = nullptr;
-  if (listening) {
-    listening = false;
-    GameEventBus::StopListening(GameEvent::SceneLeaving, {this, &LevelPanelController::ReleaseSprites});
-  }
 }
 
 void LevelPanelController::OnClick() {
-  if (auto* screen = engine::FindObjectOfType<ChapterSelectScreen>()) {
-    screen->OpenLevel(level);
-    if (screen->ClickPlayer()) screen->ClickPlayer()->PlayRandom();
-  }
+  screen->OpenLevel(level);
+  clickPlayer->PlayRandom();
 }
 
 engine::Task<> LevelPanelController::SetupAsync(int world) {
@@ -67,6 +55,9 @@ engine::Task<> LevelPanelController::SetupAsync(int world) {
   }
   level = transform().GetSiblingIndex();
   if (inExtraContainer) level += game->ProgressQueries().GetMainLevelCount(world);
+  screen = engine::FindObjectOfType<ChapterSelectScreen>();
+  if (engine::GameObject* clicks = engine::GameObject::Find(selection::kClickPlayerObject))
+    clickPlayer = clicks->GetComponent<foundation::RandomClipPlayer>();
   GetComponent<engine::ui::Button>()->onClick.AddListener({this, &LevelPanelController::OnClick});
   unlocked = game->ProgressQueries().IsLevelUnlocked(world, level);
   if (!unlocked) gameObject().SetActive(false);
@@ -75,17 +66,14 @@ engine::Task<> LevelPanelController::SetupAsync(int world) {
   numberText = transform().Find(selection::kNumberText)->GetComponent<engine::ui::Text>();
   numberText->SetText(std::to_string(shown));
   rewardMarker = &transform().Find(selection::kRewardMarker)->gameObject();
-  engine::ui::Image* marker = rewardMarker->GetComponent<engine::ui::Image>();
+  engine::Ref<engine::ui::Image> marker = rewardMarker->GetComponent<engine::ui::Image>();
   marker->SetColor(palette[1]);
   if (!game->CompletionQueries().HasReward(world, level)) {
     rewardMarker->SetActive(false);
   } else if (game->CompletionQueries().IsLevelCompleted(world, level)) {
     engine::Ref<engine::Sprite> sprite =
-        co_await AssetLoader::LoadAsync<engine::Sprite>(std::string(selection::kRewardKey));
-    if (!IsAlive(this)) {
-      AssetLoader::Release(sprite);
-      co_return;
-    }
+        co_await AssetLoader::LoadForAsync<engine::Sprite>(this, std::string(selection::kRewardKey));
+    AssetLoader::Release(rewardSprite);
     rewardSprite = sprite;
     marker->SetSprite(sprite.Get());
     marker->SetColor(palette[0]);
@@ -95,15 +83,11 @@ engine::Task<> LevelPanelController::SetupAsync(int world) {
 
 engine::Task<> LevelPanelController::LoadStarsAsync(int world) {
   engine::Transform* row = transform().Find(selection::kStarContainer);
-  engine::ui::Image* stars[3];
+  engine::Ref<engine::ui::Image> stars[3];
   for (int i = 0; i < 3; ++i) stars[i] = row->Find(selection::kStarNames[i])->GetComponent<engine::ui::Image>();
   engine::Ref<engine::Sprite> sprite =
-      co_await AssetLoader::LoadAsync<engine::Sprite>(std::string(selection::kStarKey));
-  if (!IsAlive(this)) {
-    AssetLoader::Release(sprite);
-    co_return;
-  }
-  if (starSprite) AssetLoader::Release(starSprite);
+      co_await AssetLoader::LoadForAsync<engine::Sprite>(this, std::string(selection::kStarKey));
+  AssetLoader::Release(starSprite);
   starSprite = sprite;
   const int rating = GameManager::Instance()->ProgressQueries().GetStars(level, world);
   for (int i = 0; i < 3; ++i) {

@@ -11,8 +11,11 @@
 #include "engine/core/type_info.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/text.h"
+#include "foundation/audio/random_clip_player.h"
 
 namespace screens {
+
+class ChapterSelectScreen;
 
 class LevelPanelController final : public engine::Behaviour {
  public:
@@ -27,6 +30,7 @@ class LevelPanelController final : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// A hidden button heard no SceneLeaving: it hands its sprites back here.
   void OnDestroy() override { ReleaseSprites(); }
   void Setup(int world) { (void)SetupAsync(world); }
   void LoadStars(int world) { (void)LoadStarsAsync(world); }
@@ -51,7 +55,9 @@ class LevelPanelController final : public engine::Behaviour {
   engine::Task<> SetupAsync(int world);
   engine::Task<> LoadStarsAsync(int world);
   void OnClick();
-  bool listening = false;
+  /// Kept by the click listener.
+  engine::Ref<ChapterSelectScreen> screen;
+  engine::Ref<foundation::RandomClipPlayer> clickPlayer;
 };
 
 }  // namespace screens

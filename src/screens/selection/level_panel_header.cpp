@@ -13,6 +13,7 @@
 #include "foundation/progress/game_manager.h"
 #include "foundation/progress/level_catalog.h"
 #include "foundation/progress/progress_queries.h"
+#include "screens/results/level_result_panel.h"
 #include "screens/selection/chapter_select_screen.h"
 #include "screens/selection/selection_names.h"
 
@@ -29,7 +30,7 @@ void LevelPanelHeader::Setup(const std::string& levelName, int levelNumber) {
   GameManager* game = GameManager::Instance();
   screen = engine::FindObjectOfType<ChapterSelectScreen>();
   resultPanelTransform = transform().Find(selection::kResultChild);
-  if (resultPanelTransform) resultPanel = &resultPanelTransform->gameObject();
+  if (resultPanelTransform) resultPanel = resultPanelTransform->GetComponent<LevelResultPanel>();
   if (engine::Transform* frame = transform().Find(selection::kPictureFrame); frame && frame->childCount() > 0)
     pictureImage = frame->GetChild(0).GetComponent<engine::ui::Image>();
   titleText = transform().Find(selection::kTitleText)->GetComponent<engine::ui::Text>();
@@ -54,10 +55,8 @@ void LevelPanelHeader::Setup(const std::string& levelName, int levelNumber) {
   titleText->SetText(title + std::string(selection::kTitleJoiner) + levelName);
   if (auto* root = GetComponentInParent<foundation::LocalizedTextRoot>(true)) root->ApplyRecursive(transform());
   // The result panel shows the stored result of the level, saving nothing.
-  if (resultPanel) {
-    resultPanel->SendMessage("Rebind");
-    resultPanel->SendMessage("ShowLevel", level);
-  }
+  resultPanel->Rebind();
+  resultPanel->ShowLevel(level);
 }
 
 engine::Task<> LevelPanelHeader::LoadAsync() {
@@ -68,21 +67,13 @@ engine::Task<> LevelPanelHeader::LoadAsync() {
   const int shownLevel = level;
   try {
     const std::string key = fmt::format(fmt::runtime(selection::kPictureKeyFormat), world, shownLevel);
-    engine::Ref<engine::Sprite> picture = co_await AssetLoader::LoadAsync<engine::Sprite>(key);
-    if (!IsAlive(this)) {
-      AssetLoader::Release(picture);
-      co_return;
-    }
+    engine::Ref<engine::Sprite> picture = co_await AssetLoader::LoadForAsync<engine::Sprite>(this, key);
     pictureSprite = picture;
     if (pictureImage) pictureImage->SetSprite(picture.Get());
     if (game->CompletionQueries().HasRewardInCurrentWorld(level)) {
       if (!game->CompletionQueries().IsLevelCompletedInCurrentWorld(level)) {
         engine::Ref<engine::Sprite> reward =
-            co_await AssetLoader::LoadAsync<engine::Sprite>(std::string(selection::kRewardKey));
-        if (!IsAlive(this)) {
-          AssetLoader::Release(reward);
-          co_return;
-        }
+            co_await AssetLoader::LoadForAsync<engine::Sprite>(this, std::string(selection::kRewardKey));
         rewardSprite = reward;
         if (rewardImage) rewardImage->SetSprite(reward.Get());
       }
@@ -95,15 +86,15 @@ engine::Task<> LevelPanelHeader::LoadAsync() {
 }
 
 void LevelPanelHeader::Play() {
-  foundation::RandomClipPlayer* clicks = screen ? screen->ClickPlayer() : nullptr;
+  engine::Ref<foundation::RandomClipPlayer> clicks = screen->ClickPlayer();
   clicks->PlayRandom();
   StartCoroutine(
       foundation::GameFlowUtil::WaitForClipThenLoadScene(clicks->LastClip(), GameManager::GameplaySceneIndex()));
 }
 
 void LevelPanelHeader::OnDestroy() {
-  if (pictureSprite) AssetLoader::Release(pictureSprite);
-  if (rewardSprite) AssetLoader::Release(rewardSprite);
+  AssetLoader::Release(pictureSprite);
+  AssetLoader::Release(rewardSprite);
   pictureSprite = nullptr;
   rewardSprite = nullptr;
 }

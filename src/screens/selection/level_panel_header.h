@@ -15,6 +15,7 @@
 namespace screens {
 
 class ChapterSelectScreen;
+class LevelResultPanel;
 
 class LevelPanelHeader final : public engine::Behaviour {
  public:
@@ -30,7 +31,7 @@ class LevelPanelHeader final : public engine::Behaviour {
   void OnDestroy() override;
 
   engine::Ref<ChapterSelectScreen> screen;
-  engine::Ref<engine::GameObject> resultPanel;
+  engine::Ref<LevelResultPanel> resultPanel;
   engine::Ref<engine::Transform> resultPanelTransform;
   engine::Ref<engine::ui::Image> pictureImage;
   engine::Ref<engine::ui::Text> titleText;
@@ -38,6 +39,7 @@ class LevelPanelHeader final : public engine::Behaviour {
   engine::Ref<engine::GameObject> rewardObject;
   engine::Ref<engine::ui::Image> rewardImage;
   engine::Ref<engine::Sprite> rewardSprite;
+  /// The loaded picture, handed back with the reward sprite.
   engine::Ref<engine::Sprite> pictureSprite;
 
  private:
