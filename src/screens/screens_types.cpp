@@ -18,6 +18,7 @@
 #include "screens/gameplay/camera_director.h"
 #include "screens/gameplay/gravity_hint_arrows.h"
 #include "screens/gameplay/intro_overlay_panel.h"
+#include "screens/gameplay/level_info_panel.h"
 #include "screens/gameplay/touch_marker.h"
 #include "screens/hud/game_hud.h"
 #include "screens/hud/hud_star_meter.h"
@@ -62,7 +63,7 @@ namespace screens {
 
 void RegisterScreensTypes() {
   // The gameplay scene's camera, feedback and panels.
-  engine::RegisterTypes<CameraDirector, GravityHintArrows, TouchMarker, IntroOverlayPanel>();
+  engine::RegisterTypes<CameraDirector, GravityHintArrows, TouchMarker, IntroOverlayPanel, LevelInfoPanel>();
   // The HUD and its panels, the in-game dialogs and the options screen.
   engine::RegisterTypes<GameHud, HudStarMeter, LevelCompletePanel, StatCountingPanel, BackKeyDialog, AnimatedPopup,
                         DelayedButtonReveal, OptionsMenu, OptionListBinder>();

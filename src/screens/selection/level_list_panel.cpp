@@ -1,5 +1,9 @@
 #include "screens/selection/level_list_panel.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/services/application.h"
@@ -37,7 +41,7 @@ void LevelListPanel::Update() {
 void LevelListPanel::Build(int worldNumber, int level, int count, bool variant) {
   GameManager* game = GameManager::Instance();
   const int mainCount = game->ProgressQueries().GetMainLevelCount(worldNumber);
-  // The old pages leave the content at once, so the pager counts only the new ones.
+  // The old pages leave the content at once, so that the pager counts only the new ones.
   for (int i = content->childCount() - 1; i >= 0; --i) {
     engine::GameObject& old = content->GetChild(i).gameObject();
     old.transform().SetParent(nullptr, false);
@@ -53,8 +57,8 @@ void LevelListPanel::Build(int worldNumber, int level, int count, bool variant) 
     engine::GameObject& page = engine::Instantiate(*pagePrefab, content.Get(), false);
     page.GetComponent<LevelPanelHeader>()->Setup(game->LevelCatalog().GetLevelNameInCurrentWorld(j), j);
   }
-  const int page = PageOfLevel(level);
-  if (content->childCount() > 0 && page >= 0) Place(page);
+  // On the level's page, or else the first: the pager never rests on a page that is gone.
+  if (content->childCount() > 0) Place(std::max(PageOfLevel(level), 0));
 }
 
 int LevelListPanel::PageOfLevel(int level) const {
@@ -75,17 +79,18 @@ void LevelListPanel::Place(int page) {
 engine::Task<> LevelListPanel::BuildAsync(int level, bool variant, bool placeOnly) {
   variantView = variant;
   const int page = PageOfLevel(level);
-  if (page < 0) co_return;
   if (placeOnly) {
-    Place(page);
+    if (page >= 0) Place(page);
     co_return;
   }
-  LevelPanelHeader* shown = content->GetChild(page).GetComponent<LevelPanelHeader>();
+  if (page < 0)
+    throw std::out_of_range("LevelListPanel: level " + std::to_string(level) + " of world " + std::to_string(world) +
+                            " has no page");
+  engine::Ref<LevelPanelHeader> shown = content->GetChild(page).GetComponent<LevelPanelHeader>();
   co_await shown->LoadAsync();
-  if (!IsAlive(this)) co_return;
   for (int i = 0; i < content->childCount(); ++i)
     if (i != page) (void)content->GetChild(i).GetComponent<LevelPanelHeader>()->LoadAsync();
-  Place(page);
+  Place(PageOfLevel(level));
 }
 
 void LevelListPanel::OnPageChanged() {
