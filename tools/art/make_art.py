@@ -60,6 +60,8 @@ What each file is for (paths under content/resources/):
   screens/feedback/               puff (the landing dust) and spark (gravity turns, the pick-up), white for tints
   theme/pages/, theme/worlds/, pages/
                                   the paged menu: card pictures, world pictures and its pieces (pages_art.py)
+  screens/selection/              the world and level selection: world maps, button pieces, glyphs and the pictures
+                                  of the levels, drawn from the level files (selection_art.py)
 """
 import json
 import math
@@ -1155,6 +1157,7 @@ def make_controller():
 
 from make_screens_art import make_screens  # noqa: E402
 from pages_art import make_pages_art  # noqa: E402
+from selection_art import make_selection_art  # noqa: E402
 
 
 def main():
@@ -1174,6 +1177,7 @@ def main():
     make_hud_art()
     make_screens(sys.modules[__name__])
     make_pages_art(sys.modules[__name__])
+    make_selection_art(sys.modules[__name__])
     print("%d files under %s" % (len(written), RES))
 
 

@@ -1,0 +1,325 @@
+"""The world and level selection's art, a section of make_art.py, and the pictures of the levels.
+
+  screens/selection/world_<key>   each world's map, 1080 x 2600 design pixels, the backdrop of its level grid: the
+                                  world's sky darkening downwards (the levels fall from the top), soft hills, and a
+                                  floating island under every place the layout puts a level button
+  screens/selection/button        a level button's frame, white so that its palette tints it
+  screens/selection/centre        the dark disc inside the frame that carries the number (light, for extra levels)
+  screens/selection/star          a button's star, white
+  screens/selection/reward        the collectible's mark of a completed level; reward_empty the mark before it
+  screens/selection/flag, extra, main, arrow
+                                  glyphs: the levels counter, the extra levels, back to the main levels, a page arrow
+  screens/selection/chip, shade   the counters' nine-sliced chip, and the shade behind the top bar
+  screens/selection/levels/W-L    the picture of each level of the catalogue, drawn from its level file (walls,
+                                  start, goal, collectible, blocks and devices, and an arrow for the first gravity); a
+                                  level without a file yet gets a plain plate, and the check below fails until the
+                                  pictures are made again
+
+    tools/art/selection_art.py --check     exits 1 when a level picture differs from what its level file gives
+
+The layout script (make_selection_layout.py) takes the button places from BUTTONS, so the islands stay under them.
+"""
+import json
+import math
+import os
+import random
+import sys
+
+A = None  # the art script, whose helpers and palettes these drawings use
+
+MAP_W, MAP_H = 1080, 2600  # a world map, in design pixels (one design pixel is one canvas unit)
+BUTTON = 190               # a level button's frame
+MAIN_LEVELS, EXTRA_LEVELS = 8, 2
+FIRST_Y, STEP_Y = 470, 270  # the first button's centre below the map's top, and the step down between two
+BLUE, DEEP, INK = "#3b4bb8", "#1f2656", "#3a2d4d"
+
+
+def buttons(world):
+    """The centres of a world's main and extra buttons, as (x, y) from the map's upper left."""
+    phase = (0.0, 1.9, 3.3, 0.9, 2.6)[world % 5]
+    main = [(MAP_W / 2 + round(300 * math.sin(i * 1.05 + phase)), FIRST_Y + i * STEP_Y) for i in range(MAIN_LEVELS)]
+    # The extra levels wait beside the first steps of the climb down, on the other side of the path; the first
+    # world has none.
+    extra = []
+    for k in range(EXTRA_LEVELS if world > 0 else 0):
+        x, y = main[2 * k + 1]
+        side = -1 if x > MAP_W / 2 else 1
+        extra.append((MAP_W / 2 + side * 330, y - 40))
+    return main, extra
+
+
+# ----------------------------------------------------------------------------------------------- maps
+def island(x, y, w, p, rng):
+    """A floating island whose top is at (x, y) and w wide."""
+    h = w * 0.42
+    under = "M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z" % (
+        A.f(x - w / 2), A.f(y), A.f(x - w / 2 + 10), A.f(y + h * 0.6), A.f(x - w * 0.12), A.f(y + h), A.f(x),
+        A.f(y + h), A.f(x + w * 0.14), A.f(y + h), A.f(x + w / 2 - 8), A.f(y + h * 0.55), A.f(x + w / 2), A.f(y))
+    body = A.path(under, p["dark"], A.op(0.35) + ' transform="translate(0 12)"')
+    body += A.path(under, p["wall"])
+    body += A.path("M%s %s L%s %s L%s %s Z" % (A.f(x - w * 0.18), A.f(y + 8), A.f(x + w * 0.05), A.f(y + h * 0.85),
+                                              A.f(x + w * 0.12), A.f(y + 8)), p["shade"], A.op(0.6))
+    body += A.ellipse(x, y, w / 2, 20, p["light"]) + A.ellipse(x - w * 0.12, y - 5, w * 0.26, 8, "#ffffff", A.op(0.3))
+    if rng.random() < 0.6:  # a little growth or stone on the rim
+        side = rng.choice((-1, 1))
+        body += A.circle(x + side * w * 0.36, y - 10, 12, p["deco"]) + A.circle(x + side * w * 0.36 - 4, y - 14, 5,
+                                                                                "#ffffff", A.op(0.35))
+    return body
+
+
+def make_world_maps():
+    for world, name in enumerate(A.WORLDS):
+        p = A.PAL[name]
+        rng = random.Random("selection-" + name)
+        night = name in ("caves", "starfall")
+        defs = A.lingrad("sky", [("0%", p["sky0"], 1), ("45%", p["sky1"], 1), ("100%", p["mid2"], 1)])
+        body = A.rect(0, 0, MAP_W, MAP_H, "url(#sky)")
+        if night:
+            for _ in range(110):
+                body += A.circle(rng.uniform(0, MAP_W), rng.uniform(0, MAP_H), rng.uniform(2, 5), p["glow"],
+                                 A.op(rng.uniform(0.25, 0.8)))
+        else:
+            for _ in range(7):
+                cx, cy, s = rng.uniform(60, MAP_W - 60), rng.uniform(150, MAP_H - 500), rng.uniform(0.5, 1.0)
+                body += A.group(A.ellipse(0, 0, 150, 50, "#ffffff", A.op(0.7)) +
+                                A.ellipse(70, -26, 90, 54, "#ffffff", A.op(0.7)) +
+                                A.ellipse(-70, -12, 70, 40, "#ffffff", A.op(0.7)), "translate(%s %s) scale(%s)" %
+                                (A.f(cx), A.f(cy), A.f(s)))
+        # soft hills, one band further down each time, darker as the world goes deeper
+        for k, y in enumerate((900, 1600, 2250)):
+            colour = A.mixc(p["mid"], p["dark"], 0.18 * k)
+            d = "M0 %d C180 %d 360 %d 540 %d C720 %d 900 %d 1080 %d L1080 %d L0 %d Z" % (
+                y, y - 90, y - 60, y, y + 60, y - 70, y - 40, MAP_H, MAP_H)
+            body += A.path(d, colour, A.op(0.55 + 0.1 * k))
+        main, extra = buttons(world)
+        for x, y in main + extra:
+            body += island(x, y + BUTTON * 0.42, 250, p, rng)
+        for _ in range(9):  # small floating blocks between the islands
+            x, y = rng.choice((rng.uniform(40, 200), rng.uniform(880, 1040))), rng.uniform(300, MAP_H - 200)
+            s = rng.uniform(36, 70)
+            body += A.group(A.rect(-s / 2, -s / 2 + 6, s, s, p["dark"], s * 0.22, A.op(0.5)) +
+                            A.rect(-s / 2, -s / 2, s, s, p["wall"], s * 0.22) +
+                            A.rect(-s / 2 + 6, -s / 2 + 5, s - 12, s * 0.28, p["light"], s * 0.15, A.op(0.55)),
+                            "translate(%s %s) rotate(%d)" % (A.f(x), A.f(y), rng.randint(-25, 25)))
+        A.picture("screens/selection/world_" + name, MAP_W, MAP_H, body, (0.5, 0.5), 100, defs)
+
+
+# ----------------------------------------------------------------------------------------------- pieces
+def make_pieces():
+    c = BUTTON / 2 + 5
+    frame = A.circle(c, c + 8, BUTTON / 2, "#000000", A.op(0.25)) + A.circle(c, c, BUTTON / 2, "#ffffff")
+    frame += A.ellipse(c - 30, c - 58, 40, 16, "#ffffff", A.op(0.6))
+    A.picture("screens/selection/button", BUTTON + 10, BUTTON + 18, frame, (0.5, 0.5 + 4 / (BUTTON + 18)), 100)
+    centre = A.circle(70, 70, 70, "#ffffff") + A.ellipse(70, 112, 46, 16, "#000000", A.op(0.12))
+    A.picture("screens/selection/centre", 140, 140, centre, (0.5, 0.5), 100)
+
+    star = A.poly(A.star_points(32, 35, 29, 13, 5), "#000000", A.op(0.3))
+    star += A.poly(A.star_points(32, 32, 29, 13, 5), "#ffffff") + A.ellipse(25, 23, 6, 3.5, "#ffffff")
+    A.picture("screens/selection/star", 64, 68, star, (0.5, 0.5), 100)
+
+    gem = [(32, 6), (56, 24), (32, 60), (8, 24)]
+    reward = A.poly([(x, y + 3) for x, y in gem], "#000000", A.op(0.3)) + A.poly(gem, "#ffffff")
+    reward += A.poly([(32, 6), (42, 24), (32, 60), (22, 24)], "#000000", A.op(0.08))
+    reward += A.poly([(20, 14), (30, 10), (24, 22)], "#ffffff")
+    A.picture("screens/selection/reward", 64, 68, reward, (0.5, 0.5), 100)
+    empty = A.poly(gem, "none", ' stroke="#ffffff" stroke-width="7" stroke-linejoin="round"')
+    A.picture("screens/selection/reward_empty", 64, 68, empty, (0.5, 0.5), 100)
+
+    flag = A.line([(34, 22), (34, 106)], BLUE, 10) + A.path("M38 24 L96 40 L38 62 Z", "#ff8a5a",
+                                                           ' stroke="%s" stroke-width="7" stroke-linejoin="round"'
+                                                           % BLUE)
+    A.picture("screens/selection/flag", 120, 120, flag, (0.5, 0.5), 100)
+    # the extra levels: a gem in a ring of sparks
+    extra = A.poly([(80, 34), (118, 62), (80, 124), (42, 62)], "#c6a7ff", ' stroke="%s" stroke-width="9" '
+                   'stroke-linejoin="round"' % BLUE)
+    extra += A.poly([(80, 34), (94, 62), (80, 124), (66, 62)], "#ffffff", A.op(0.45))
+    for x, y, r in ((32, 38, 13), (130, 100, 11), (128, 26, 9)):
+        extra += A.poly(A.star_points(x, y, r, r * 0.35, 4), "#ffc14d", ' stroke="%s" stroke-width="4" '
+                        'stroke-linejoin="round"' % BLUE)
+    A.picture("screens/selection/extra", 160, 160, extra, (0.5, 0.5), 100)
+    # back to the main levels: three steps of a path going down
+    main = "".join(A.rect(30 + 36 * i, 40 + 30 * i, 46, 46, col, 12, ' stroke="%s" stroke-width="8"' % BLUE)
+                   for i, col in enumerate(("#ffc14d", "#7fd38c", "#7fc8ff")))
+    A.picture("screens/selection/main", 160, 160, main, (0.5, 0.5), 100)
+    # the counters' chip: white with the menus' blue rim, nine-sliced
+    chip = A.rect(4, 12, 192, 100, DEEP, 50, A.op(0.25)) + A.rect(4, 4, 192, 100, BLUE, 50)
+    chip += A.rect(12, 12, 176, 84, "#ffffff", 42)
+    A.picture("screens/selection/chip", 200, 120, chip, (0.5, 0.5), 100)
+    A.write("screens/selection/chip.sprite.json", json.dumps({"pixelsPerUnit": 100, "pivot": [0.5, 0.5],
+                                                              "border": [56, 56, 56, 56]}) + "\n")
+    # behind the top bar, so that it reads over any map
+    defs = A.lingrad("s", [("0%", DEEP, 0.55), ("100%", DEEP, 0)])
+    A.picture("screens/selection/shade", 8, 200, A.rect(0, 0, 8, 200, "url(#s)"), (0.5, 0.5), 100, defs)
+    arrow = A.path("M44 24 L80 60 L44 96", "none", ' stroke="#ffffff" stroke-width="18" stroke-linecap="round" '
+                   'stroke-linejoin="round"')
+    A.picture("screens/selection/arrow", 120, 120, arrow, (0.5, 0.5), 100)
+
+
+# ----------------------------------------------------------------------------------------------- level pictures
+CELL = 40
+COLS, ROWS = 12, 17
+HAZARDS = {"Laser", "Spikes", "KillZone", "MovingHazard", "Turret", "GuardedHazard"}
+BLOCKS = {"CarrierBlock", "BreakableBlock"}
+ARROWS = {"down": 0, "right": 270, "up": 180, "left": 90}
+
+
+def level_things(level):
+    """Map cells as (column, row, kind, facing) from a level file."""
+    legend = level.get("legend", {})
+    out = []
+    for r, row in enumerate(level.get("map", [])):
+        for c, ch in enumerate(row):
+            if ch == ".":
+                continue
+            if ch in "#PG*B":
+                out.append((c, r, ch, None))
+                continue
+            entry = legend.get(ch, [])
+            for thing in entry if isinstance(entry, list) else [entry]:
+                if "tile" in thing:
+                    out.append((c, r, "#", None))
+                else:
+                    out.append((c, r, thing.get("device", ""), thing.get("facing")))
+    return out
+
+
+def device_mark(x, y, kind, facing):
+    s = CELL
+    if kind in HAZARDS:
+        if kind == "Spikes" or kind == "KillZone":
+            return A.poly([(x + 4, y + s - 4), (x + s / 2, y + 6), (x + s - 4, y + s - 4)], A.DANGER["red"])
+        return (A.rect(x + 5, y + 5, s - 10, s - 10, A.DANGER["red"], 8) +
+                A.circle(x + s / 2, y + s / 2, 6, A.DANGER["light"]))
+    if kind in BLOCKS:
+        return (A.rect(x + 3, y + 3, s - 6, s - 6, "#b9855a", 7) + A.rect(x + 8, y + 7, s - 16, 8, "#e2b98e", 4))
+    if kind == "Portal":
+        return A.circle(x + s / 2, y + s / 2, s / 2 - 5, "none", ' stroke="#8a6cff" stroke-width="7"')
+    return (A.rect(x + 6, y + 6, s - 12, s - 12, "#59b7ff", 8) + A.circle(x + s / 2, y + s / 2, 5, "#ffffff"))
+
+
+def level_picture(world, level):
+    name = A.WORLDS[world % len(A.WORLDS)]
+    p = A.PAL[name]
+    w, h = COLS * CELL, ROWS * CELL
+    defs = A.lingrad("sky", [("0%", p["sky0"], 1), ("100%", p["sky1"], 1)])
+    body = A.rect(0, 0, w, h, "url(#sky)")
+    if level is None:  # no level file yet: the world's hills under a cloud, and no map
+        body += A.path("M0 %d C120 %d 260 %d 480 %d L480 680 L0 680 Z" % (500, 440, 520, 470), p["mid"])
+        body += A.path("M0 %d C160 %d 300 %d 480 %d L480 680 L0 680 Z" % (590, 540, 610, 560), p["wall"])
+        body += A.group(A.ellipse(0, 0, 110, 40, "#ffffff", A.op(0.8)) + A.ellipse(50, -24, 70, 44, "#ffffff",
+                                                                                      A.op(0.8)),
+                        "translate(240 250)")
+        return (w, h, body, defs)
+    things = level_things(level)
+    walls = {(c, r) for c, r, k, _ in things if k == "#"}
+    # Each row's runs of wall as one shape, a little taller than a cell so that rows join without a seam.
+    for r in range(ROWS):
+        c = 0
+        while c < COLS:
+            if (c, r) not in walls:
+                c += 1
+                continue
+            start = c
+            while (c, r) in walls:
+                c += 1
+            body += A.rect(start * CELL, r * CELL - 1, (c - start) * CELL, CELL + 2, p["wall"], 5)
+    for c, r in sorted(walls):
+        if (c, r - 1) not in walls:
+            body += A.rect(c * CELL + 3, r * CELL + 3, CELL - 6, 8, p["light"], 4)
+    for c, r, kind, facing in things:
+        x, y = c * CELL, r * CELL
+        if kind == "#":
+            continue
+        if kind == "P":
+            body += A.ellipse(x + 20, y + 22, 15, 17, A.BODY, ' stroke="%s" stroke-width="4"' % A.INK)
+            body += A.circle(x + 15, y + 19, 3, A.INK) + A.circle(x + 24, y + 19, 3, A.INK)
+        elif kind == "G":
+            body += A.path("M%d %d L%d %d C%d %d %d %d %d %d L%d %d Z" % (x + 6, y + 38, x + 6, y + 18, x + 6, y + 2,
+                                                                       x + 34, y + 2, x + 34, y + 18, x + 34, y + 38),
+                           "#5a3a6e") + A.rect(x + 11, y + 14, 18, 24, "#ffd35a", 8)
+        elif kind == "*":
+            body += A.poly(A.star_points(x + 20, y + 21, 16, 7, 5), "#ffd35a", ' stroke="%s" stroke-width="3" '
+                           'stroke-linejoin="round"' % A.INK)
+        elif kind == "B":
+            body += A.rect(x + 3, y + 3, CELL - 6, CELL - 6, p["deco"], 8, ' stroke="%s" stroke-width="3"' % A.INK)
+        else:
+            body += device_mark(x, y, kind, facing)
+    # The picture shows the part of the map in use, a cell around it, in the frame's shape.
+    cols = [c for c, _, _, _ in things] or [0, COLS - 1]
+    rows = [r for _, r, _, _ in things] or [0, ROWS - 1]
+    x0, x1 = max(min(cols) - 1, 0) * CELL, min(max(cols) + 2, COLS) * CELL
+    y0, y1 = max(min(rows) - 1, 0) * CELL, min(max(rows) + 2, ROWS) * CELL
+    vw, vh = x1 - x0, y1 - y0
+    if vw / vh < w / h:
+        vw = vh * w / h
+    else:
+        vh = vw * h / w
+    vw, vh = min(vw, w), min(vh, h)
+    vx = min(max((x0 + x1) / 2 - vw / 2, 0), w - vw)
+    vy = min(max((y0 + y1) / 2 - vh / 2, 0), h - vh)
+    angle = ARROWS.get(level.get("gravity", "down"), 0)
+    arrow = A.circle(0, 0, 30, "#ffffff", A.op(0.85)) + A.line([(0, -16), (0, 14)], BLUE, 8) + A.line(
+        [(-12, 3), (0, 15), (12, 3)], BLUE, 8)
+    body += A.group(arrow, "translate(%s %s) rotate(%d) scale(%s)" % (A.f(vx + vw - 44 * vw / w),
+                                                                       A.f(vy + 44 * vw / w), angle, A.f(vw / w)))
+    scale = w / vw
+    return (w, h, A.group(body, "scale(%s) translate(%s %s)" % (A.f(scale), A.f(-vx), A.f(-vy))), defs)
+
+
+def level_counts(root):
+    with open(os.path.join(root, "streaming", "English", "level_catalog.json"), encoding="utf-8") as f:
+        catalogue = json.load(f)
+    return [len(world["levels"]) for world in catalogue["worlds"]]
+
+
+def make_level_pictures():
+    for world, count in enumerate(level_counts(A.ROOT)):
+        for level in range(count):
+            path = os.path.join(A.RES, "levels", "%d-%d.json" % (world, level))
+            data = None
+            if os.path.exists(path):
+                with open(path, encoding="utf-8") as f:
+                    data = json.load(f)
+            w, h, body, defs = level_picture(world, data)
+            A.picture("screens/selection/levels/%d-%d" % (world, level), w, h, body, (0.5, 0.5), 100, defs)
+
+
+def make_selection_art(art):
+    global A
+    A = art
+    make_world_maps()
+    make_pieces()
+    make_level_pictures()
+
+
+def check():
+    """Draws the level pictures in memory and compares them with the files."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, here)
+    sys.argv = sys.argv[:1]
+    import make_art
+    drawn = {}
+    make_art.write = lambda rel, text: drawn.__setitem__(rel, text)
+    global A
+    A = make_art
+    make_level_pictures()
+    stale = []
+    for rel, text in sorted(drawn.items()):
+        path = os.path.join(make_art.RES, rel)
+        try:
+            with open(path, encoding="utf-8") as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            stale.append(rel)
+    if stale:
+        print("These level pictures do not match their level files; run tools/art/make_art.py:\n  " +
+              "\n  ".join(stale))
+        return 1
+    print("%d level pictures match their level files" % len(drawn))
+    return 0
+
+
+if __name__ == "__main__" and "--check" in sys.argv:
+    sys.exit(check())
