@@ -10,7 +10,6 @@
 #include "example_behaviours.h"
 #include "foundation/foundation_types.h"
 #include "gameplay/gameplay_types.h"
-#include "menu_stand_in.h"
 #include "screens/screens_types.h"
 #include "ui_controls/ui_controls_types.h"
 #include "ui_graphics/ui_graphics_types.h"
@@ -92,7 +91,6 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
   ui_graphics::RegisterUiGraphicsTypes();
   screens::RegisterScreensTypes();
   RegisterExampleTypes();
-  engine::RegisterTypes<MenuStandIn>();
   engine::Content::SetRoot(settings.contentFolder);
   return engine::Runtime::Create(settings, error);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb, played with the mouse: the title's Continue, the selection's
-# Play button, the first visit's intro, and level 0-0's four swipes to the goal. The scripted player, with no display,
+# first level button and its panel's Play, the first visit's intro, and level 0-0's four swipes to the goal. The scripted player, with no display,
 # plays the same level; the two final frames must match.
 #   play_window.sh BIN_DIR [SHOTS_DIR]
 set -euo pipefail
@@ -25,9 +25,13 @@ close_to() {
   local d=$(((r1 - r2) * (r1 - r2) + (g1 - g2) * (g1 - g2) + (b1 - b2) * (b1 - b2)))
   ((d < 600))
 }
-is_play_button() { # the title's orange disc, and the selection's orange button
+is_play_button() { # the title's orange disc, and the level panel's orange Play
   read -r r g b <<<"$(pixel "$@")"
   ((r > 220 && g > 130 && g < 190 && b < 100))
+}
+is_level_frame() { # the blue frame of a level button of the first world
+  read -r r g b <<<"$(pixel "$@")"
+  ((r < 110 && g > 120 && g < 180 && b > 190))
 }
 
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -48,10 +52,15 @@ shot window_title
 is_play_button "$shots/window_title.png" 215 614 || fail "no Continue on the title ($(pixel "$shots/window_title.png" 215 614))"
 xdotool mousemove --window "$wid" 270 614 click 1
 sleep 2
-# The selection: Play sits 820 design pixels above the bottom.
+# The selection opens on the first world's map, its first level 470 design pixels below the top.
 shot window_select
-is_play_button "$shots/window_select.png" 150 550 || fail "no Play button on the selection ($(pixel "$shots/window_select.png" 150 550))"
-xdotool mousemove --window "$wid" 270 550 click 1
+is_level_frame "$shots/window_select.png" 312 235 || fail "no first level on the selection ($(pixel "$shots/window_select.png" 312 235))"
+xdotool mousemove --window "$wid" 270 235 click 1
+sleep 1.5
+# The level panel: Play sits 540 design pixels below the centre.
+shot window_panel
+is_play_button "$shots/window_panel.png" 230 750 || fail "no Play on the level panel ($(pixel "$shots/window_panel.png" 230 750))"
+xdotool mousemove --window "$wid" 270 750 click 1
 sleep 3.5 # the level loads and its intro text fades in over two seconds
 shot window_intro
 xdotool mousemove --window "$wid" 270 300 click 1

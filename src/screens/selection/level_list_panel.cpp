@@ -55,6 +55,8 @@ void LevelListPanel::Build(int worldNumber, int level, int count, bool variant) 
     if (!game->ProgressQueries().IsLevelUnlockedInCurrentWorld(j)) continue;
     if (j >= mainCount && !variant) break;
     engine::GameObject& page = engine::Instantiate(*pagePrefab, content.Get(), false);
+    page.SetName(std::string(selection::kPageName) + std::to_string(worldNumber) +
+                 std::string(selection::kLevelSeparator) + std::to_string(j));
     page.GetComponent<LevelPanelHeader>()->Setup(game->LevelCatalog().GetLevelNameInCurrentWorld(j), j);
   }
   // On the level's page, or else the first: the pager never rests on a page that is gone.

@@ -73,7 +73,7 @@ engine::Task<> LevelPanelHeader::LoadAsync() {
     if (game->CompletionQueries().HasRewardInCurrentWorld(level)) {
       if (!game->CompletionQueries().IsLevelCompletedInCurrentWorld(level)) {
         engine::Ref<engine::Sprite> reward =
-            co_await AssetLoader::LoadForAsync<engine::Sprite>(this, std::string(selection::kRewardKey));
+            co_await AssetLoader::LoadForAsync<engine::Sprite>(this, std::string(selection::kPageRewardKey));
         rewardSprite = reward;
         if (rewardImage) rewardImage->SetSprite(reward.Get());
       }

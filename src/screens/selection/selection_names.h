@@ -33,7 +33,10 @@ inline constexpr std::string_view kLevelImage = "Picture";
 inline constexpr std::string_view kTitleText = "Title";
 
 // The level page.
-inline constexpr std::string_view kResultChild = "Result";
+/// A level page's name, + "W-L", so that scripts and logs can tell the pages apart.
+inline constexpr std::string_view kPageName = "Page";
+/// The level result panel, on its plate.
+inline constexpr std::string_view kResultChild = "Plate/Result";
 inline constexpr std::string_view kPictureFrame = "Frame";
 inline constexpr std::string_view kCaptionPath = "Header/Caption";
 inline constexpr std::string_view kRewardPath = "Header/Reward";
@@ -44,11 +47,15 @@ inline constexpr std::string_view kIconPath = "Badge/Icon";
 inline constexpr std::string_view kWorldListContent = "Buttons";
 
 // Content keys.
-inline constexpr std::string_view kBackgroundPrefix = "selection/world_";
-inline constexpr std::string_view kStarKey = "selection/star";
-inline constexpr std::string_view kRewardKey = "selection/reward";
+/// A world's map, and the world buttons' icon: + the world's content key.
+inline constexpr std::string_view kBackgroundPrefix = "screens/selection/world_";
+inline constexpr std::string_view kStarKey = "screens/selection/star";
+/// A level button's mark of the collectible once it is taken.
+inline constexpr std::string_view kRewardKey = "screens/selection/reward";
+/// A level page's mark of the collectible still to take.
+inline constexpr std::string_view kPageRewardKey = "screens/selection/reward_empty";
 /// The level picture of world {0}, level {1}.
-inline constexpr std::string_view kPictureKeyFormat = "levels/picture_{0}_{1}";
+inline constexpr std::string_view kPictureKeyFormat = "screens/selection/levels/{0}-{1}";
 /// The popup's icons, from the engine's resources.
 inline constexpr std::string_view kPopupIconPrefix = "selection/icon_";
 
