@@ -50,6 +50,12 @@ void LevelGridPanel::Awake() {
   Hide();
 }
 
+void LevelGridPanel::OnDestroy() {
+  for (auto* list : {&mainControllers, &extraControllers})
+    for (const engine::Ref<LevelPanelController>& controller : *list)
+      if (controller) controller->ReleaseSprites();
+}
+
 void LevelGridPanel::ShowSet(std::vector<engine::Ref<engine::ui::Button>>& buttons,
                              std::vector<engine::Ref<engine::ui::Text>>& texts) {
   for (auto& button : buttons)

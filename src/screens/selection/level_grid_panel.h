@@ -21,6 +21,8 @@ class LevelGridPanel final : public engine::Behaviour {
   static void Describe(engine::TypeInfo<LevelGridPanel>& type);
 
   void Awake() override;
+  /// The buttons of a grid hidden since the scene began never woke: their sprites go back with the grid.
+  void OnDestroy() override;
   void Hide() { gameObject().SetActive(false); }
   void SetVariantView(bool variant);
   /// The button of a level for scrolling; in the main view an index without a button throws out_of_range.
