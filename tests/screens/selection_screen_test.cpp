@@ -54,7 +54,7 @@ TEST_F(SelectionScreenTest, PlayFromTheTitleOpensTheResumeWorldScrolledToTheSele
   EXPECT_FALSE(PanelOpen());
   // Deep down the map, not at its top where the first level is, and the view stays there.
   EXPECT_FLOAT_EQ(PositionOf(0), 1);
-  EXPECT_LT(PositionOf(6), 0.2f);
+  EXPECT_LT(PositionOf(6), 0.5f);
   EXPECT_FLOAT_EQ(ScrollPosition(), PositionOf(6));
   Seconds(1);
   EXPECT_FLOAT_EQ(ScrollPosition(), PositionOf(6));
@@ -145,9 +145,9 @@ TEST_F(SelectionScreenTest, AScreenOpenedInTheExtraViewShowsItFromTheStart) {
   ChapterSelectScreen* screen = OpenSelection();
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->VariantView());
-  // The toggle's way-back mark and its inverted colours are on from the first frame.
+  // The toggle's way back and the counters' inverted colours are on from the first frame.
   EXPECT_TRUE(Object("Canvas/VariantToggle/Main").activeSelf());
-  EXPECT_EQ(Object("Canvas/VariantToggle").GetComponent<engine::ui::Image>()->color(), engine::Color(0, 0, 0, 1));
+  EXPECT_EQ(Object("Canvas/TopBar/Stars").GetComponent<engine::ui::Image>()->color(), engine::Color(0, 0, 0, 1));
   EXPECT_FLOAT_EQ(ScrollPosition(), PositionOf(8)) << "scrolled to the first extra level";
 }
 

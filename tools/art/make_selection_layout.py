@@ -5,7 +5,8 @@
 
 Layout is in canvas units of the 1080 x 1920 reference (origin at the centre, the scaler matching width and height
 halfway), so the bars keep to the screen's edges from 9:19.5 phones to 3:4 tablets. Each world's grid sits on its map
-(selection_art.py draws the maps with an island under every button place). Words come from the string tables through
+(selection_art.py draws the maps with an island under every button place); the map spans the screen's width and the
+buttons are anchored at their places on it. Words come from the string tables through
 the components; where no code sets a label a glyph stands instead.
 
 What the scene holds, top to bottom: the event bus, camera, event system, the click player ("Clicks"), the menu root,
@@ -101,7 +102,9 @@ def level_button(name, x, y, world, extra):
     stars = [obj("Star%d" % (i + 1), rect([38, 40], [dx, -38 + (6 if i == 1 else 0)]),
                  {"Image": img("screens/selection/star", palette[2])}) for i, dx in enumerate((-42, 0, 42))]
     s = SA.BUTTON
-    return obj(name, rect([s, s], [x - SA.MAP_W / 2, (MAP_H / 2) - y]), {
+    # Anchored at its place on the map, so that it stays over its island however wide the map is drawn.
+    place = [round(x / SA.MAP_W, 5), round(1 - y / MAP_H, 5)]
+    return obj(name, rect([s, s], [0, 0], place, place), {
         "Image": img("screens/selection/button", palette[3], ray=True),
         "Button": {},
         "LevelPanelController": {"mainPalette": main_palette, "extraPalette": extra_palette}}, [
@@ -130,7 +133,7 @@ def connector_prefab():
 
 # ------------------------------------------------------------------ the level page
 def level_page():
-    # The page, 940 x 1300: the title, the picture in its frame (the reward mark at its corner), the result on a
+    # The page, 900 x 1300: the title, the picture in its frame (the reward mark at its corner), the result on a
     # dark plate under the caption, and Play between the page arrows.
     result_overrides = {
         "Best": {"rect": {"anchoredPosition": [-190, -150]}},
@@ -143,7 +146,7 @@ def level_page():
     }
     result = {"name": "Result", "prefab": "screens/results/level_result_panel", "scale": [0.66, 0.66, 1],
               "rect": rect([860, 520], [0, -27]), "overrides": result_overrides}
-    return obj("LevelPage", rect([940, 1300]), {"LevelPanelHeader": {}}, [
+    return obj("LevelPage", rect([900, 1300]), {"LevelPanelHeader": {}}, [
         text("Title", [820, 100], [0, 580], 54, INK),
         obj("Frame", rect([404, 548], [0, 250]), {"Image": img("screens/common/panel", "#ffffff", sliced=True)},
             [obj("Picture", rect([-36, -36], None, [0, 0], [1, 1]), {"Image": img(None, "#ffffff", aspect=True)})]),
@@ -163,7 +166,7 @@ def level_page():
 
 
 def level_panel():
-    snap = obj("Snap", rect([940, 1300]), {
+    snap = obj("Snap", rect([900, 1300]), {
         "Image": img(None, [1, 1, 1, 0], ray=True),
         "RectMask2D": {},
         "ScrollRect": {"content": "Pages", "viewport": ".", "horizontal": True, "vertical": False,
@@ -174,20 +177,21 @@ def level_panel():
     return obj("LevelPanel", full(), {
         "LevelListPanel": {"pagePrefab": "prefab:screens/selection/level_page", "backButton": "Close"}}, [
         obj("Dim", full(), {"Image": img(None, DIM, ray=True)}),
-        obj("Card", rect([940, 1300]), {"Image": img("screens/common/panel", CREAM, ray=True, sliced=True)}),
+        obj("Card", rect([900, 1300]), {"Image": img("screens/common/panel", CREAM, ray=True, sliced=True)}),
         snap,
         disc_button("PreviousPage", 140, [-330, -540], BLUE, "screens/selection/arrow", [CLICK]) |
         {"rotation": [0, 0, 180]},
         disc_button("NextPage", 140, [330, -540], BLUE, "screens/selection/arrow", [CLICK]),
-        disc_button("Close", 130, [440, 620], RED, "screens/hud/close",
+        disc_button("Close", 130, [400, 615], RED, "screens/hud/close",
                     [CLICK, {"target": "..", "method": "Close"}]),
     ])
 
 
 # ------------------------------------------------------------------ bars
 def counter(name, x, icon, tint="#ffffff"):
+    # In the extra view the chip and its contents take their inverted colours.
     return obj(name, rect([300, 104], [x, -300], [0.5, 1], [0.5, 1]),
-               {"Image": img("screens/selection/chip", "#ffffff", sliced=True)}, [
+               {"Image": img("screens/selection/chip", "#ffffff", sliced=True), "ThemeColorApplier": {}}, [
         obj("Icon", rect([74, 74], [-92, 2]), {"Image": img(icon, tint)}),
         text("Count", [170, 80], [40, 2], 52, BLUE),
     ])
@@ -216,9 +220,10 @@ def tutorial_panel():
 
 
 def scene():
-    # The content's pivot is its centre: the viewport mapper measures a button's place from there.
-    pages = obj("Pages", rect([SA.MAP_W, MAP_H], [0, -MAP_H / 2], [0.5, 1], [0.5, 1], [0.5, 0.5]),
-                {"Image": img(None, "#ffffff")}, [grid(w) for w in range(len(WORLDS))])
+    # The content spans the screen's width, and its pivot is its centre: the viewport mapper measures a button's
+    # place from there.
+    pages = obj("Pages", rect([0, MAP_H], [0, -MAP_H / 2], [0, 1], [1, 1], [0.5, 0.5]),
+                {"Image": img(None, "#ffffff", ray=True)}, [grid(w) for w in range(len(WORLDS))])
     screen = obj("Screen", full(), {
         "ChapterSelectScreen": {
             "levelPanelObject": "/Canvas/LevelPanel",
@@ -240,13 +245,14 @@ def scene():
             "Image": img("screens/title/back", "#ffffff", ray=True),
             "Button": {"onClick": [{"target": "/Canvas/Screen", "method": "Back"}]}}),
         counter("Stars", -165, "screens/common/star", HIGHLIGHT),
-        counter("Levels", 165, "screens/selection/flag"),
+        counter("Levels", 165, "screens/selection/flag", "#ff8a5a"),
     ])
     toggle = round_button("VariantToggle", TOGGLE, "screens/selection/extra", [
         CLICK, {"target": ".", "method": "OnClick"}],
-        [obj("Main", rect([128, 128], [0, 4]), {"Image": img("screens/selection/main", "#ffffff")}, active=False)])
+        # In the extra view a face that leads back to the main levels covers the gem.
+        [obj("Main", rect([164, 164], [0, 4]), {"Image": img("screens/selection/centre", "#eef5ff")},
+             [obj("Icon", rect([128, 128]), {"Image": img("screens/selection/main", "#ffffff")})], active=False)])
     toggle["components"]["VariantToggleButton"] = {"toggledObject": "Main"}
-    toggle["components"]["ThemeColorApplier"] = {}
     paged = round_button("PagedMenuButton", PAGES_BUTTON, "screens/title/bubble_icon_0", [
         {"target": "/Canvas/Screen", "method": "OpenPages"}])
     canvas = {"name": "Canvas", "rect": {}, "components": {

@@ -1,6 +1,6 @@
 """The world and level selection's art, a section of make_art.py, and the pictures of the levels.
 
-  screens/selection/world_<key>   each world's map, 1080 x 2600 design pixels, the backdrop of its level grid: the
+  screens/selection/world_<key>   each world's map, 1080 x 2820 design pixels, the backdrop of its level grid: the
                                   world's sky darkening downwards (the levels fall from the top), soft hills, and a
                                   floating island under every place the layout puts a level button
   screens/selection/button        a level button's frame, white so that its palette tints it
@@ -27,10 +27,10 @@ import sys
 
 A = None  # the art script, whose helpers and palettes these drawings use
 
-MAP_W, MAP_H = 1080, 2600  # a world map, in design pixels (one design pixel is one canvas unit)
+MAP_W, MAP_H = 1080, 2820  # a world map, in design pixels (one design pixel is one canvas unit)
 BUTTON = 190               # a level button's frame
 MAIN_LEVELS, EXTRA_LEVELS = 8, 2
-FIRST_Y, STEP_Y = 470, 270  # the first button's centre below the map's top, and the step down between two
+FIRST_Y, STEP_Y = 470, 250  # the first button's centre below the map's top, and the step down between two
 BLUE, DEEP, INK = "#3b4bb8", "#1f2656", "#3a2d4d"
 
 
@@ -38,13 +38,12 @@ def buttons(world):
     """The centres of a world's main and extra buttons, as (x, y) from the map's upper left."""
     phase = (0.0, 1.9, 3.3, 0.9, 2.6)[world % 5]
     main = [(MAP_W / 2 + round(300 * math.sin(i * 1.05 + phase)), FIRST_Y + i * STEP_Y) for i in range(MAIN_LEVELS)]
-    # The extra levels wait beside the first steps of the climb down, on the other side of the path; the first
-    # world has none.
+    # The extra levels wait across the path from the first and the third level; the first world has none.
     extra = []
     for k in range(EXTRA_LEVELS if world > 0 else 0):
-        x, y = main[2 * k + 1]
+        x, y = main[2 * k]
         side = -1 if x > MAP_W / 2 else 1
-        extra.append((MAP_W / 2 + side * 330, y - 40))
+        extra.append((MAP_W / 2 + side * 300, y + 30))
     return main, extra
 
 
@@ -86,7 +85,7 @@ def make_world_maps():
                                 A.ellipse(-70, -12, 70, 40, "#ffffff", A.op(0.7)), "translate(%s %s) scale(%s)" %
                                 (A.f(cx), A.f(cy), A.f(s)))
         # soft hills, one band further down each time, darker as the world goes deeper
-        for k, y in enumerate((900, 1600, 2250)):
+        for k, y in enumerate((900, 1650, 2400)):
             colour = A.mixc(p["mid"], p["dark"], 0.18 * k)
             d = "M0 %d C180 %d 360 %d 540 %d C720 %d 900 %d 1080 %d L1080 %d L0 %d Z" % (
                 y, y - 90, y - 60, y, y + 60, y - 70, y - 40, MAP_H, MAP_H)
@@ -125,9 +124,10 @@ def make_pieces():
     empty = A.poly(gem, "none", ' stroke="#ffffff" stroke-width="7" stroke-linejoin="round"')
     A.picture("screens/selection/reward_empty", 64, 68, empty, (0.5, 0.5), 100)
 
-    flag = A.line([(34, 22), (34, 106)], BLUE, 10) + A.path("M38 24 L96 40 L38 62 Z", "#ff8a5a",
-                                                           ' stroke="%s" stroke-width="7" stroke-linejoin="round"'
-                                                           % BLUE)
+    # white, so that the chip's tint shows, and its inversion in the extra view
+    flag = A.line([(34, 22), (34, 106)], "#ffffff", 11) + A.path("M38 22 L98 40 L38 64 Z", "#ffffff",
+                                                                ' stroke="#ffffff" stroke-width="8" '
+                                                                'stroke-linejoin="round"')
     A.picture("screens/selection/flag", 120, 120, flag, (0.5, 0.5), 100)
     # the extra levels: a gem in a ring of sparks
     extra = A.poly([(80, 34), (118, 62), (80, 124), (42, 62)], "#c6a7ff", ' stroke="%s" stroke-width="9" '
@@ -148,7 +148,7 @@ def make_pieces():
     A.write("screens/selection/chip.sprite.json", json.dumps({"pixelsPerUnit": 100, "pivot": [0.5, 0.5],
                                                               "border": [56, 56, 56, 56]}) + "\n")
     # behind the top bar, so that it reads over any map
-    defs = A.lingrad("s", [("0%", DEEP, 0.55), ("100%", DEEP, 0)])
+    defs = A.lingrad("s", [("0%", DEEP, 0.7), ("60%", DEEP, 0.3), ("100%", DEEP, 0)])
     A.picture("screens/selection/shade", 8, 200, A.rect(0, 0, 8, 200, "url(#s)"), (0.5, 0.5), 100, defs)
     arrow = A.path("M44 24 L80 60 L44 96", "none", ' stroke="#ffffff" stroke-width="18" stroke-linecap="round" '
                    'stroke-linejoin="round"')
