@@ -154,6 +154,20 @@ void GraphicsDevice::BindTexture(int unit, unsigned name) {
   ++stats_.textureBinds;
 }
 
+void GraphicsDevice::ApplyAlphaClip(const Shader& shader, const Material& material, const StencilState& stencil) {
+  auto it = std::find_if(shader.uniforms_.begin(), shader.uniforms_.end(),
+                         [](const Shader::Uniform& u) { return u.name == shader_names::kAlphaClip; });
+  if (it == shader.uniforms_.end() || it->type != GL_FLOAT) return;
+  const MaterialProperty* p = material.properties().Find(shader_names::kAlphaClip);
+  if (p == nullptr) p = shader.defaults.Find(shader_names::kAlphaClip);
+  float clip = p != nullptr ? p->values[0] : 0.0f;
+  if (stencil.op == StencilOp::Push || stencil.op == StencilOp::Pop) clip = std::max(clip, 0.0f);
+  if (alphaClipProgram_ == shader.program_ && alphaClip_ == clip) return;
+  glUniform1f(it->location, clip);
+  alphaClipProgram_ = shader.program_;
+  alphaClip_ = clip;
+}
+
 void GraphicsDevice::ApplyBlend(BlendMode blend) {
   if (blend == blend_) return;
   if (blend == BlendMode::Opaque) {
@@ -259,6 +273,7 @@ void GraphicsDevice::ApplyUniforms(const Shader& shader, const Material& materia
     }
   }
   for (int i = 0; i < samplerCount; ++i) BindTexture(samplers[i].unit, samplers[i].name);
+  if (!valuesCurrent) alphaClipProgram_ = 0;
   uniformsProgram_ = shader.program_;
   uniformsVersion_ = own.version();
   defaultsVersion_ = defaults.version();
@@ -281,6 +296,7 @@ void GraphicsDevice::Draw(std::span<const Vertex2D> vertices, std::span<const ui
     ++stats_.shaderSwitches;
   }
   ApplyUniforms(shader, material, state.texture);
+  ApplyAlphaClip(shader, material, state.stencil);
   ApplyBlend(state.blend);
   ApplyStencil(state.stencil);
 

@@ -93,6 +93,9 @@ class GraphicsDevice {
   void BindFramebuffer(unsigned framebuffer);
   void BindTexture(int unit, unsigned name);
   void ApplyUniforms(const Shader& shader, const Material& material, const Texture2D* mainTexture);
+  /// The alpha clip of a draw: the material's, or at least 0 while a draw marks or clears the stencil, so that a
+  /// mask follows its picture and its transparent pixels neither mark nor clear.
+  void ApplyAlphaClip(const Shader& shader, const Material& material, const StencilState& stencil);
   void ApplyBlend(BlendMode blend);
   void ApplyStencil(const StencilState& stencil);
   void SetColorWrite(bool on);
@@ -123,6 +126,9 @@ class GraphicsDevice {
   unsigned uniformsProgram_ = 0;
   uint64_t uniformsVersion_ = 0;
   uint64_t defaultsVersion_ = 0;
+  // The alpha clip last set on `alphaClipProgram_` (0: not known).
+  unsigned alphaClipProgram_ = 0;
+  float alphaClip_ = 0;
 };
 
 }  // namespace engine

@@ -122,6 +122,31 @@ TEST_F(GraphicsDeviceTest, MaskFollowsItsPictureWithAlphaClip) {
   EXPECT_TRUE(Near(frame.GetPixel(150, 50), kRed));
 }
 
+TEST_F(GraphicsDeviceTest, AMaskOfThePlainMaterialFollowsItsPictureAndLeavesOtherDrawsUnclipped) {
+  // The left half of the mask picture is transparent: it neither marks the stencil nor is cleared by the pop.
+  Image picture(2, 1, Color32(255, 255, 255, 255));
+  picture.SetPixel(0, 0, Color32(255, 255, 255, 0));
+  Texture2D texture(picture, TextureSettings{.linear = false});
+  device->Clear(Color::black());
+  DrawQuad(*device, Rect(0, 0, 200, 100), kBlue, {.texture = &texture, .stencil = {StencilOp::Push, 1, false}});
+  DrawQuad(*device, Rect(0, 0, 540, 960), kRed, {.stencil = {StencilOp::Test, 1}});
+  Image frame = device->ReadPixels();
+  EXPECT_TRUE(Near(frame.GetPixel(50, 50), kBlack));
+  EXPECT_TRUE(Near(frame.GetPixel(150, 50), kRed));
+  // After the pop, nothing is left marked: a test at depth 1 draws nothing anywhere.
+  DrawQuad(*device, Rect(0, 0, 200, 100), kBlue, {.texture = &texture, .stencil = {StencilOp::Pop, 1, false}});
+  DrawQuad(*device, Rect(0, 0, 540, 960), kGreen, {.stencil = {StencilOp::Test, 1}});
+  frame = device->ReadPixels();
+  EXPECT_TRUE(Near(frame.GetPixel(150, 50), kRed));
+  EXPECT_TRUE(Near(frame.GetPixel(300, 300), kBlack));
+  // A draw that is no mask keeps its transparent pixels: added premultiplied, the clear white one still shows.
+  device->Clear(Color::black());
+  DrawQuad(*device, Rect(0, 0, 200, 100), Color32(255, 255, 255, 255),
+           {.texture = &texture, .blend = BlendMode::Premultiplied});
+  frame = device->ReadPixels();
+  EXPECT_TRUE(Near(frame.GetPixel(50, 50), Color32(255, 255, 255, 255)));
+}
+
 TEST_F(GraphicsDeviceTest, MaterialUniformsFallBackToDefaultsThenZero) {
   auto shader = Shader::Create("probe", R"(
 uniform mat4 viewProjection;
