@@ -215,13 +215,13 @@ TEST_F(HudCourseTest, LeavingFromThePausePanelSendsTheLevelEventWithoutStars) {
   const size_t before = LevelEvents().size();
   Tap("TopBar/PauseButton");
   Tap("PausePanel/Card/Buttons/LevelSelectButton");
+  EXPECT_TRUE(GameManager::Instance()->returnedFromLevel) << "the selection clears it once it has started";
   ASSERT_TRUE(RunUntil([] { return InScene(GameManager::LevelSelectSceneIndex()); }));
   std::vector<std::string> events = LevelEvents();
   ASSERT_EQ(events.size(), before + 1);
   EXPECT_NE(events.back().find("\"level_quit\""), std::string::npos) << events.back();
   EXPECT_NE(events.back().find("\"moves\":1"), std::string::npos) << events.back();
   EXPECT_EQ(events.back().find("\"stars\""), std::string::npos) << events.back();
-  EXPECT_TRUE(GameManager::Instance()->returnedFromLevel);
 }
 
 TEST_F(HudCourseTest, OptionsApplyAtOnceAndAResetRestoresThemButKeepsTheFirstRun) {

@@ -15,6 +15,8 @@
 #include "screens/selection/level_panel_header.h"
 #include "screens/selection/rect_viewport_mapper.h"
 #include "screens/selection/variant_toggle_button.h"
+#include "screens/selection/world_list_pager.h"
+#include "screens/selection/world_list_screen.h"
 #include "selection_fixture.h"
 
 namespace screens::testing {
@@ -59,8 +61,8 @@ TEST_F(SelectionScreenTest, PlayFromTheTitleOpensTheResumeWorldScrolledToTheSele
   Seconds(1);
   EXPECT_FLOAT_EQ(ScrollPosition(), PositionOf(6));
   // Three stars on each of six levels, out of four on each of the seven open ones.
-  EXPECT_EQ(Text("Canvas/TopBar/Stars/Count"), "18/28");
-  EXPECT_EQ(Text("Canvas/TopBar/Levels/Count"), "6/7");
+  EXPECT_EQ(Text("Canvas/WorldBar/Stars/Count"), "18/28");
+  EXPECT_EQ(Text("Canvas/WorldBar/Levels/Count"), "6/7");
   EXPECT_FALSE(Object("Canvas/VariantToggle").activeSelf()) << "world 1's extra levels are still locked";
   EXPECT_TRUE(Object("Canvas/PagedMenuButton").activeSelf()) << "world 0's sixth level is open";
 }
@@ -123,17 +125,17 @@ TEST_F(SelectionScreenTest, CountersFollowTheView) {
   Game().SetResumePoint(1, 0);
   ChapterSelectScreen* screen = OpenSelection();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(Text("Canvas/TopBar/Stars/Count"), "32/32");
-  EXPECT_EQ(Text("Canvas/TopBar/Levels/Count"), "8/8");
+  EXPECT_EQ(Text("Canvas/WorldBar/Stars/Count"), "32/32");
+  EXPECT_EQ(Text("Canvas/WorldBar/Levels/Count"), "8/8");
   ASSERT_TRUE(Object("Canvas/VariantToggle").activeSelf());
   Object("Canvas/VariantToggle").GetComponent<VariantToggleButton>()->OnClick();
   EXPECT_TRUE(screen->VariantView());
   // The extra levels: two stars of eight, one of two levels done.
-  EXPECT_EQ(Text("Canvas/TopBar/Stars/Count"), "2/8");
-  EXPECT_EQ(Text("Canvas/TopBar/Levels/Count"), "1/2");
+  EXPECT_EQ(Text("Canvas/WorldBar/Stars/Count"), "2/8");
+  EXPECT_EQ(Text("Canvas/WorldBar/Levels/Count"), "1/2");
   EXPECT_TRUE(Object("Canvas/VariantToggle/Main").activeSelf()) << "the toggle shows the way back";
   Object("Canvas/VariantToggle").GetComponent<VariantToggleButton>()->OnClick();
-  EXPECT_EQ(Text("Canvas/TopBar/Stars/Count"), "32/32");
+  EXPECT_EQ(Text("Canvas/WorldBar/Stars/Count"), "32/32");
   EXPECT_FALSE(Object("Canvas/VariantToggle/Main").activeSelf());
 }
 
@@ -147,7 +149,7 @@ TEST_F(SelectionScreenTest, AScreenOpenedInTheExtraViewShowsItFromTheStart) {
   EXPECT_TRUE(screen->VariantView());
   // The toggle's way back and the counters' inverted colours are on from the first frame.
   EXPECT_TRUE(Object("Canvas/VariantToggle/Main").activeSelf());
-  EXPECT_EQ(Object("Canvas/TopBar/Stars").GetComponent<engine::ui::Image>()->color(), engine::Color(0, 0, 0, 1));
+  EXPECT_EQ(Object("Canvas/WorldBar/Stars").GetComponent<engine::ui::Image>()->color(), engine::Color(0, 0, 0, 1));
   EXPECT_FLOAT_EQ(ScrollPosition(), PositionOf(8)) << "scrolled to the first extra level";
 }
 
@@ -231,13 +233,19 @@ TEST_F(SelectionScreenTest, ADisabledScreenHearsNeitherTheToggleNorTheLeaving) {
   ChapterSelectScreen* screen = OpenSelection();
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(RunUntil([screen] { return screen->WorldBackgrounds().size() == 5; }));
-  engine::Ref<engine::Sprite> shown(screen->BackgroundImage()->sprite());
+  engine::Ref<engine::Sprite> shown(screen->WorldBackgrounds()[3]);
+  const int held = foundation::AssetLoader::HeldCount(shown.Get());
+  // The world lists follow the toggle too; only the screen's own listeners are in question here.
+  Object("Canvas/WorldBar/WorldPager").GetComponent<WorldListPager>()->SetEnabled(false);
+  Object("Canvas/WorldList").GetComponent<WorldListScreen>()->SetEnabled(false);
   screen->starsCounterText->SetText("x");
+  Game().SetResumePoint(0, 1);
   screen->SetEnabled(false);
   foundation::GameEventBus::TriggerEvent(foundation::GameEvent::VariantToggled);
   foundation::GameEventBus::TriggerEvent(foundation::GameEvent::SceneLeaving);
   EXPECT_EQ(screen->starsCounterText->text(), "x");
-  EXPECT_EQ(foundation::AssetLoader::HeldCount(shown.Get()), 1);
+  EXPECT_EQ(Game().ResumeLevel(), 1);
+  EXPECT_EQ(foundation::AssetLoader::HeldCount(shown.Get()), held);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screens/selection/level_panel_controller.h"
 #include "screens/selection/level_panel_header.h"
 #include "screens/selection/selection_names.h"
+#include "screens/selection/world_button.h"
 #include "screens/title/menu_screen_root.h"
 #include "selection_fixture.h"
 
@@ -66,10 +67,13 @@ TEST_F(SelectionSpritesTest, EveryHolderHoldsEachSpriteOnceAndHandsItBackOnce) {
   ASSERT_TRUE(RunUntil([] { return Object("Canvas/LevelPanel").activeSelf(); }));
   Seconds(1);  // the other pages' pictures are in too
 
-  // One load of each world's background, the first one's too, which the list took over.
+  // One load of each world's background, the first one's too, which the list took over; the world list's
+  // buttons show the same sprites, each holding a load of its own.
+  std::vector<int> buttonsShowing(5, 0);
+  for (const WorldButton* button : engine::FindObjectsOfType<WorldButton>()) ++buttonsShowing[button->World()];
   for (int w = 0; w < 5; ++w) {
     EXPECT_EQ(screen->WorldBackgrounds()[w]->name(), "world_" + Game().LevelCatalog().GetWorldKey(w));
-    EXPECT_EQ(AssetLoader::HeldCount(screen->WorldBackgrounds()[w].Get()), 1) << w;
+    EXPECT_EQ(AssetLoader::HeldCount(screen->WorldBackgrounds()[w].Get()), 1 + buttonsShowing[w]) << w;
   }
   // The star: one load for every level button of every grid, the hidden ones too.
   std::vector<LevelPanelController*> buttons;
@@ -117,10 +121,12 @@ TEST_F(SelectionSpritesTest, LeavingWhileTheBackgroundsLoadHandsBackWhatArrivesL
   ASSERT_TRUE(RunUntil([this] { return NewScreen() && !NewScreen()->initialising; }));
   ChapterSelectScreen* screen = Screen();
   ASSERT_LT(screen->WorldBackgrounds().size(), 5u) << "the list is still on its way";
+  // Left at once, as the menus leave once their click has played.
   foundation::GameEventBus::TriggerEvent(foundation::GameEvent::SceneLeaving);
+  foundation::SceneLoader::LoadLevel(GameManager::TitleSceneIndex());
+  ASSERT_TRUE(RunUntil([this] { return ActiveBuildIndex() == GameManager::TitleSceneIndex(); }));
   Seconds(1);
   for (int w = 0; w < 5; ++w) EXPECT_EQ(HeldByOthers(BackgroundKey(w)), 0) << w;
-  EXPECT_TRUE(screen->WorldBackgrounds().empty());
 }
 
 TEST_F(SelectionSpritesTest, PagesDroppedWhileTheirPicturesLoadHandThemBack) {

@@ -35,6 +35,7 @@
 #include "screens/selection/open_screen_button.h"
 #include "screens/selection/page_indicator_dots.h"
 #include "screens/selection/select_button.h"
+#include "screens/selection/selection_names.h"
 #include "screens/selection/variant_toggle_button.h"
 #include "screens/selection/world_button.h"
 #include "screens/selection/world_list_pager.h"
@@ -156,9 +157,9 @@ class WorldListsTest : public foundation::testing::BootTest {
     EXPECT_NE(game, nullptr);
     for (int w = 0; w < game->WorldCount(); ++w) {
       const std::string key = game->LevelCatalog().GetWorldKey(w);
-      content.Write("resources/selection/world_" + key + ".png", picture);
+      content.Write("resources/" + std::string(selection::kBackgroundPrefix) + key + ".png", picture);
       if (std::find(p.missingIcons.begin(), p.missingIcons.end(), w) == p.missingIcons.end())
-        content.Write("resources/selection/icon_" + key + ".png", picture);
+        content.Write("resources/" + std::string(selection::kPopupIconPrefix) + key + ".png", picture);
     }
     for (int w = 0; w < p.worlds; ++w)
       for (int l = 0; l < 3; ++l) game->ProgressQueries().UnlockLevel(w, l);

@@ -190,11 +190,97 @@ def level_panel():
 # ------------------------------------------------------------------ bars
 def counter(name, x, icon, tint="#ffffff"):
     # In the extra view the chip and its contents take their inverted colours.
-    return obj(name, rect([300, 104], [x, -300], [0.5, 1], [0.5, 1]),
+    return obj(name, rect([300, 104], [x, -296], [0.5, 1], [0.5, 1]),
                {"Image": img("screens/selection/chip", "#ffffff", sliced=True), "ThemeColorApplier": {}}, [
         obj("Icon", rect([74, 74], [-92, 2]), {"Image": img(icon, tint)}),
         text("Count", [170, 80], [40, 2], 52, BLUE),
     ])
+
+
+# ------------------------------------------------------------------ world lists
+def world_pager():
+    # The page maker comes before the pager on the object, so that its pages exist when the pager starts.
+    return obj("WorldPager", rect([560, 120], [0, -115], [0.5, 1], [0.5, 1]), {
+        "Image": img(None, [1, 1, 1, 0], ray=True),
+        "RectMask2D": {},
+        "ScrollRect": {"content": "Pages", "viewport": ".", "horizontal": True, "vertical": False, "movementType": 1},
+        "WorldListPager": {"entryPrefab": "prefab:screens/selection/world_page"},
+        "HorizontalPageSnap": {"swipeEnabled": True,
+                               "PageChanged": [{"target": ".", "method": "OnPageChanged"},
+                                               {"target": "/Canvas/WorldBar/Dots", "method": "OnPageChanged"}]}},
+        [obj("Pages", rect([0, 0], None, [0, 0], [1, 1], [0, 0.5]))])
+
+
+def world_page_prefab():
+    # A page of the world pager: the world's label on a chip; a tap opens the popup (the label is the first child).
+    return obj("WorldPage", rect([560, 120]), {
+        "Image": img("screens/selection/chip", "#ffffff", ray=True, sliced=True),
+        "Button": {"onClick": [{"target": ".", "method": "OnClick"}]},
+        "OpenScreenButton": {}}, [
+        text("Label", [-110, -24], [-22, 2], 46, BLUE, amin=[0, 0], amax=[1, 1]),
+        obj("Arrow", rect([44, 30], [-52, 0], [1, 0.5], [1, 0.5]), {"Image": img("pages/more", BLUE)})])
+
+
+def dot_prefab():
+    return obj("Dot", rect([30, 30]), {"Image": img("screens/selection/dot", "#ffffff"),
+                                       "LayoutElement": {"preferredWidth": 30, "preferredHeight": 30}})
+
+
+def world_button_prefab():
+    # A row of the world list: the world's map in a round badge, its label and its star progress.
+    return obj("WorldButton", rect([370, 116]), {
+        "Image": img("screens/selection/chip", "#ffffff", ray=True, sliced=True),
+        "Button": {"onClick": [{"target": ".", "method": "OnClick"}]},
+        "WorldButton": {"progressText": "Progress"},
+        "LayoutElement": {"preferredWidth": 370, "preferredHeight": 116}}, [
+        # the top of the world's map, drawn at the map's own shape, seen through a round mask
+        obj("Badge", rect([80, 80], [58, 0], [0, 0.5], [0, 0.5]), {
+            "Image": img("screens/selection/badge", "#ffffff"), "Mask": {"showMaskGraphic": False}}, [
+            obj("Icon", rect([80, 209], [0, -64], [0.5, 1], [0.5, 1]), {"Image": img(None, "#ffffff")})]),
+        obj("Rim", rect([88, 88], [58, 0], [0, 0.5], [0, 0.5]), {"Image": img("screens/selection/badge_rim")}),
+        text("Number", [228, 44], [224, 20], 30, BLUE, align=3, amin=[0, 0.5], amax=[0, 0.5]),
+        text("Progress", [228, 40], [224, -20], 28, INK, align=3, bold=False, amin=[0, 0.5], amax=[0, 0.5]),
+    ])
+
+
+def world_list():
+    # At the lower left, a column of the worlds the view offers; it shows once the screen has started.
+    return obj("WorldList", rect([370, 640], [209, 340], [0, 0], [0, 0]), {
+        "WorldListScreen": {"buttonPrefab": "prefab:screens/selection/world_button"}}, [
+        obj("Buttons", full(), {"VerticalLayoutGroup": {"spacing": 10, "childAlignment": 6,
+                                                        "childControlWidth": False, "childControlHeight": False,
+                                                        "childForceExpandWidth": False,
+                                                        "childForceExpandHeight": False}}, active=False)])
+
+
+def world_entry_prefab():
+    # A page of the popup: the world's picture (its own image) with its label on the picture's plate.
+    return obj("WorldEntry", rect([600, 520]), {
+        "Image": img(None, "#ffffff", ray=True, aspect=True),
+        "Button": {},
+        "SelectButton": {}}, [
+        text("Number", [500, 110], [0, -188], 40, BLUE)])
+
+
+def world_popup():
+    pager = obj("PopupPager", rect([620, 540], [0, 90]), {
+        "Image": img(None, [1, 1, 1, 0], ray=True),
+        "RectMask2D": {},
+        "ScrollRect": {"content": "Pages", "viewport": ".", "horizontal": True, "vertical": False, "movementType": 1},
+        "HorizontalPageSnap": {"swipeEnabled": True, "previousButton": "../PreviousWorld",
+                               "nextButton": "../NextWorld"}},
+        [obj("Pages", rect([0, 0], None, [0, 0], [1, 1], [0, 0.5]))])
+    return obj("WorldPopup", full(), {
+        "WorldListPopup": {"buttonPrefab": "prefab:screens/selection/world_entry", "content": "Card/PopupPager/Pages"}},
+        [obj("Dim", full(), {"Image": img(None, DIM, ray=True)}),
+         obj("Card", rect([860, 820]), {"Image": img("screens/common/panel", CREAM, ray=True, sliced=True)}, [
+             pager,
+             disc_button("PreviousWorld", 120, [-370, 90], BLUE, "screens/selection/arrow", [CLICK]) |
+             {"rotation": [0, 0, 180]},
+             disc_button("NextWorld", 120, [370, 90], BLUE, "screens/selection/arrow", [CLICK]),
+             disc_button("Close", 130, [0, -285], RED, "screens/hud/close",
+                         [CLICK, {"target": "/Canvas/WorldPopup", "method": "Close"}])])],
+        active=False)
 
 
 # The variant toggle and the paged-menu button stand at the lower right, the second 61 units right of and 224 below
@@ -227,23 +313,34 @@ def scene():
     screen = obj("Screen", full(), {
         "ChapterSelectScreen": {
             "levelPanelObject": "/Canvas/LevelPanel",
-            "starsCounterText": "/Canvas/TopBar/Stars/Count",
-            "levelsCounterText": "/Canvas/TopBar/Levels/Count",
+            "starsCounterText": "/Canvas/WorldBar/Stars/Count",
+            "levelsCounterText": "/Canvas/WorldBar/Levels/Count",
             "levelListPanel": "/Canvas/LevelPanel",
             "tutorialLockedObject": "/Canvas/PagedMenuButton",
             "tutorialDoneObject": "/Canvas/PagedMenuButton",
             "extraLevelsMarker": "/Canvas/VariantToggle",
             "tutorialPanelObject": "/Canvas/TutorialPanel",
-            "backBlockingObject": "/Canvas/TutorialPanel"},
+            "backBlockingObject": "/Canvas/TutorialPanel",
+            "worldListPopupObject": "/Canvas/WorldPopup",
+            "worldListPager": "/Canvas/WorldBar/WorldPager",
+            "worldListScreen": "/Canvas/WorldList",
+            "backButtonObject": "/Canvas/WorldPopup/Card/Close"},
         "ScrollRect": {"content": "Pages", "viewport": ".", "horizontal": False, "vertical": True,
                        "movementType": 1},
         "ScrollRectTweenMover": {},
         "RectViewportMapper": {"viewport": "."}}, [pages])
-    top = obj("TopBar", rect([0, 400], [0, 0], [0, 1], [1, 1], [0.5, 1]), None, [
+    top = obj("WorldBar", rect([0, 400], [0, 0], [0, 1], [1, 1], [0.5, 1]), None, [
         obj("Shade", rect([0, 0], None, [0, 0], [1, 1]), {"Image": img("screens/selection/shade", "#ffffff")}),
         obj("Back", rect([150, 155], [110, -115], [0, 1], [0, 1]), {
             "Image": img("screens/title/back", "#ffffff", ray=True),
             "Button": {"onClick": [{"target": "/Canvas/Screen", "method": "Back"}]}}),
+        world_pager(),
+        obj("Dots", rect([400, 30], [0, -198], [0.5, 1], [0.5, 1]), {
+            "PageIndicatorDots": {"pagerTransform": "/Canvas/WorldBar/WorldPager",
+                                  "dotPrefab": "prefab:screens/selection/dot",
+                                  "dotSprites": ["screens/selection/dot", "screens/selection/dot_lit"]},
+            "HorizontalLayoutGroup": {"spacing": 14, "childAlignment": 4, "childForceExpandWidth": False,
+                                      "childForceExpandHeight": False}}),
         counter("Stars", -165, "screens/common/star", HIGHLIGHT),
         counter("Levels", 165, "screens/selection/flag", "#ff8a5a"),
     ])
@@ -259,7 +356,7 @@ def scene():
         "Canvas": {},
         "CanvasScaler": {"uiScaleMode": 1, "referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5},
         "GraphicRaycaster": {}, "LocalizedTextRoot": {}},
-        "children": [screen, top, toggle, paged, tutorial_panel(), level_panel()]}
+        "children": [screen, top, world_list(), toggle, paged, tutorial_panel(), level_panel(), world_popup()]}
     return {"objects": [
         {"name": "Event Bus", "components": {"GameEventBus": {}}},
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
@@ -285,6 +382,10 @@ def main():
     write("scenes/level_select.json", scene())
     write("resources/screens/selection/level_page.json", level_page())
     write("resources/screens/selection/connector.json", connector_prefab())
+    write("resources/screens/selection/world_page.json", world_page_prefab())
+    write("resources/screens/selection/world_button.json", world_button_prefab())
+    write("resources/screens/selection/world_entry.json", world_entry_prefab())
+    write("resources/screens/selection/dot.json", dot_prefab())
     print("the selection scene and its prefabs under %s" % ROOT)
 
 

@@ -10,6 +10,8 @@
   screens/selection/flag, extra, main, arrow
                                   glyphs: the levels counter, the extra levels, back to the main levels, a page arrow
   screens/selection/chip, shade   the counters' nine-sliced chip, and the shade behind the top bar
+  screens/selection/dot, dot_lit  the world pager's dots; badge and badge_rim, a world button's round map
+  screens/selection/icon_<key>    the world-list popup's picture of each world, with a plate for its label
   screens/selection/levels/W-L    the picture of each level of the catalogue, drawn from its level file (walls,
                                   start, goal, collectible, blocks and devices, and an arrow for the first gravity); a
                                   level without a file yet gets a plain plate, and the check below fails until the
@@ -155,6 +157,38 @@ def make_pieces():
     A.picture("screens/selection/arrow", 120, 120, arrow, (0.5, 0.5), 100)
 
 
+# ----------------------------------------------------------------------------------------------- world lists
+def make_world_list_pieces():
+    A.picture("screens/selection/dot", 40, 40, A.circle(20, 20, 13, "none", ' stroke="#ffffff" stroke-width="6"'),
+              (0.5, 0.5), 100)
+    A.picture("screens/selection/dot_lit", 40, 40, A.circle(20, 20, 17, "#ffffff"), (0.5, 0.5), 100)
+    # a world button's round badge (the mask of its map) and the rim drawn over it
+    A.picture("screens/selection/badge", 120, 120, A.circle(60, 60, 58, "#ffffff"), (0.5, 0.5), 100)
+    A.picture("screens/selection/badge_rim", 120, 120, A.circle(60, 60, 54, "none", ' stroke="%s" stroke-width="8"'
+                                                                % BLUE), (0.5, 0.5), 100)
+    # the popup's picture of each world: its sky, hills and an island, over a plate that carries the label
+    for world, name in enumerate(A.WORLDS):
+        p = A.PAL[name]
+        rng = random.Random("world-icon-" + name)
+        night = name in ("caves", "starfall")
+        defs = A.lingrad("sky", [("0%", p["sky0"], 1), ("100%", p["sky1"], 1)])
+        scene = A.rect(0, 0, 600, 380, "url(#sky)")
+        for _ in range(24 if night else 3):
+            if night:
+                scene += A.circle(rng.uniform(20, 580), rng.uniform(20, 250), rng.uniform(2, 4), p["glow"], A.op(0.8))
+            else:
+                x, y = rng.uniform(80, 520), rng.uniform(50, 150)
+                scene += A.ellipse(x, y, 60, 20, "#ffffff", A.op(0.8)) + A.ellipse(x + 30, y - 12, 36, 22, "#ffffff",
+                                                                                    A.op(0.8))
+        scene += A.path("M0 300 C150 250 300 290 450 270 C520 262 570 250 600 250 L600 380 L0 380 Z", p["mid"])
+        scene += A.path("M0 340 C160 310 330 350 600 320 L600 380 L0 380 Z", p["mid2"])
+        scene += island(300, 230, 230, p, rng)
+        body = A.rect(8, 14, 584, 500, DEEP, 44, A.op(0.25)) + A.rect(8, 6, 584, 500, BLUE, 44)
+        body += A.group(scene, "translate(20 20) scale(0.9333 0.9)")
+        body += A.rect(20, 364, 560, 130, "#ffffff", 30) + A.rect(20, 364, 560, 40, "#ffffff")
+        A.picture("screens/selection/icon_" + name, 600, 520, body, (0.5, 0.5), 100, defs)
+
+
 # ----------------------------------------------------------------------------------------------- level pictures
 CELL = 40
 COLS, ROWS = 12, 17
@@ -289,6 +323,7 @@ def make_selection_art(art):
     A = art
     make_world_maps()
     make_pieces()
+    make_world_list_pieces()
     make_level_pictures()
 
 

@@ -20,6 +20,9 @@
 #include "screens/selection/level_list_panel.h"
 #include "screens/selection/rect_viewport_mapper.h"
 #include "screens/selection/selection_names.h"
+#include "screens/selection/world_list_pager.h"
+#include "screens/selection/world_list_popup.h"
+#include "screens/selection/world_list_screen.h"
 
 namespace screens {
 
@@ -132,9 +135,11 @@ engine::Task<> ChapterSelectScreen::StartAsync() {
     if (worldListPopupObject) worldListPopupObject->SetActive(false);
     game->returnedFromLevel = false;
   }
+  // The world pager turns to the world before the level is chosen: turning it shows the world again, which
+  // scrolls to the world's first button, and the screen opens scrolled to the chosen level.
+  worldListPager->SyncToScreen();
+  worldListScreen->ShowAll();
   SelectLevel(currentLevel);
-  if (worldListPager) worldListPager->SendMessage("SyncToScreen");
-  if (worldListScreen) worldListScreen->SendMessage("ShowAll");
   if ((game->secondMarkerPending || game->firstMarkerPending) && tutorialPanelObject)
     tutorialPanelObject->SetActive(true);
   if (levelListPanel) (void)levelListPanel->BuildAsync(currentLevel, variantView, true);
@@ -320,9 +325,10 @@ void ChapterSelectScreen::Back() {
 }
 
 void ChapterSelectScreen::OpenWorldList() {
-  if (worldListPopupObject) worldListPopupObject->SetActive(true);
-  if (worldListPopupObject) worldListPopupObject->SendMessage("Refresh");
-  if (clickPlayer) clickPlayer->PlayRandom();
+  worldListPopupObject->SetActive(true);
+  engine::Ref<WorldListPopup> popup = engine::FindObjectOfType<WorldListPopup>();
+  popup->Refresh();
+  clickPlayer->PlayRandom();
 }
 
 void ChapterSelectScreen::OpenPages() {

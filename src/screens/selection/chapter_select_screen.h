@@ -23,6 +23,8 @@ namespace screens {
 class LevelGridPanel;
 class LevelListPanel;
 class RectViewportMapper;
+class WorldListPager;
+class WorldListScreen;
 
 class ChapterSelectScreen final : public engine::Behaviour {
  public:
@@ -66,9 +68,8 @@ class ChapterSelectScreen final : public engine::Behaviour {
   engine::Ref<engine::GameObject> worldListPopupObject;
   engine::Ref<engine::GameObject> levelPanelObject;
   engine::Ref<engine::ui::Text> starsCounterText;
-  /// The world pager and the world list, told to follow the screen by message until their types land.
-  engine::Ref<engine::GameObject> worldListPager;
-  engine::Ref<engine::GameObject> worldListScreen;
+  engine::Ref<WorldListPager> worldListPager;
+  engine::Ref<WorldListScreen> worldListScreen;
   engine::Ref<LevelListPanel> levelListPanel;
   engine::Ref<engine::ui::Text> levelsCounterText;
   engine::Ref<engine::GameObject> tutorialLockedObject;

@@ -57,7 +57,7 @@ inline constexpr std::string_view kPageRewardKey = "screens/selection/reward_emp
 /// The level picture of world {0}, level {1}.
 inline constexpr std::string_view kPictureKeyFormat = "screens/selection/levels/{0}-{1}";
 /// The popup's icons, from the engine's resources.
-inline constexpr std::string_view kPopupIconPrefix = "selection/icon_";
+inline constexpr std::string_view kPopupIconPrefix = "screens/selection/icon_";
 
 // Texts.
 inline constexpr std::string_view kCounterSeparator = "/";
