@@ -66,6 +66,19 @@ void AnimationCurve::RemoveKey(int index) {
   keys_.erase(keys_.begin() + index);
 }
 
+int AnimationCurve::MoveKey(int index, Keyframe key) {
+  if (index < 0 || index >= length())
+    throw IndexOutOfRangeError(fmt::format("the curve has no key {} (it has {})", index, length()));
+  const float oldTime = keys_[static_cast<size_t>(index)].time;
+  keys_.erase(keys_.begin() + index);
+  const bool taken = std::any_of(keys_.begin(), keys_.end(), [&key](const Keyframe& k) { return k.time == key.time; });
+  if (taken) key.time = oldTime;
+  auto at = std::upper_bound(keys_.begin(), keys_.end(), key, SortedByTime);
+  const auto placed = at - keys_.begin();
+  keys_.insert(at, key);
+  return static_cast<int>(placed);
+}
+
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   if (keys_.size() == 1 || std::isnan(time)) return keys_.front().value;

@@ -46,6 +46,9 @@ class AnimationCurve {
   int AddKey(float time, float value) { return AddKey(Keyframe{time, value, 0, 0}); }
   /// Throws IndexOutOfRangeError for a bad index.
   void RemoveKey(int index);
+  /// Replaces key `index` by `key`, in time order, and returns its new index. When another key already sits at
+  /// `key`'s time, the moved key keeps the old key's time. Throws IndexOutOfRangeError for a bad index.
+  int MoveKey(int index, Keyframe key);
   int length() const { return static_cast<int>(keys_.size()); }
   bool empty() const { return keys_.empty(); }
   /// Time of the first and last key; zero without keys.

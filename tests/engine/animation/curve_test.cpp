@@ -89,6 +89,22 @@ TEST(AnimationCurve, KeysAreAddedInOrderAndRemovedByIndex) {
   EXPECT_THROW(curve.RemoveKey(5), IndexOutOfRangeError);
 }
 
+TEST(AnimationCurve, AMovedKeyTakesItsNewPlaceInTimeOrder) {
+  AnimationCurve curve({{0, 0, 1, 1}, {1, 10, 2, 2}, {2, 20, 3, 3}});
+  // The last key moved to the front keeps its value and tangents.
+  EXPECT_EQ(curve.MoveKey(2, Keyframe{-1, 20, 3, 3}), 0);
+  EXPECT_EQ(curve.keys()[0].time, -1);
+  EXPECT_EQ(curve.keys()[0].outTangent, 3);
+  EXPECT_EQ(curve.keys()[2].time, 1);
+  // Onto a time that another key holds, a key stays at its own time but takes the rest.
+  EXPECT_EQ(curve.MoveKey(2, Keyframe{0, 99, 0, 0}), 2);
+  EXPECT_EQ(curve.keys()[2].time, 1);
+  EXPECT_EQ(curve.keys()[2].value, 99);
+  EXPECT_EQ(curve.length(), 3);
+  EXPECT_THROW(curve.MoveKey(3, Keyframe{}), IndexOutOfRangeError);
+  EXPECT_THROW(curve.MoveKey(-1, Keyframe{}), IndexOutOfRangeError);
+}
+
 TEST(AnimationCurve, DataGivesKeysTheirTangents) {
   DataReader reader;
   AnimationCurve linear;
