@@ -1,5 +1,7 @@
 #include "ui_graphics/primitive_graphic_base.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/sprite.h"
@@ -206,6 +208,15 @@ std::vector<Vector2> PrimitiveGraphicBase::SubdividePoints(std::span<const Vecto
       break;
   }
   return out;
+}
+
+bool PrimitiveGraphicBase::FitsOneMesh(int64_t count) const {
+  if (count <= kMaxVertices) return true;
+  engine::Debug::LogError(
+      fmt::format("a shape of {} vertices is more than the {} one mesh can hold; it is not drawn: use fewer segments",
+                  count, kMaxVertices),
+      DebugPath());
+  return false;
 }
 
 Vector2 PrimitiveGraphicBase::LocalToSpritePoint(Vector2 local, Rect rect) const {

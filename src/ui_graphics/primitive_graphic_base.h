@@ -4,6 +4,8 @@
 // layout questions from that sprite's size, tests hits against its alpha, subdivides point lists for lines,
 // and turns four corners into a quad in the graphic's colour.
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,6 +21,9 @@ class Sprite;
 
 namespace ui_graphics {
 
+/// A line's points, shared with whoever handed them over: changes to them show at the next rebuild.
+using PointArray = std::shared_ptr<std::vector<engine::Vector2>>;
+
 /// How SubdividePoints adds points along a line.
 enum class SubdivisionMode {
   None = 0,        ///< No subdivision.
@@ -30,6 +35,9 @@ class PrimitiveGraphicBase : public engine::ui::MaskableGraphic,
                              public engine::ui::PreferredSizeLayoutElement,
                              public engine::ui::ICanvasRaycastFilter {
  public:
+  /// A mesh of more vertices than this is dropped with an error.
+  static constexpr int kMaxVertices = 64000;
+
   static void Describe(engine::TypeInfo<PrimitiveGraphicBase>& type);
 
   engine::Sprite* sprite() const;
@@ -82,6 +90,8 @@ class PrimitiveGraphicBase : public engine::ui::MaskableGraphic,
   /// The points with `resolutionMode`'s extra points added; every inner point comes out twice in a row (the end
   /// of one segment and the start of the next). Empty for an unknown mode.
   std::vector<engine::Vector2> SubdividePoints(std::span<const engine::Vector2> points);
+  /// False, after an error, when a shape of `count` vertices would be more than kMaxVertices.
+  bool FitsOneMesh(int64_t count) const;
   /// A point of `rect` (from its lower left) in the active sprite's pixels.
   engine::Vector2 LocalToSpritePoint(engine::Vector2 local, engine::Rect rect) const;
 

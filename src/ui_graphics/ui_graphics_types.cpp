@@ -4,12 +4,20 @@
 #include "ui_graphics/lines/grid_line_graphic.h"
 #include "ui_graphics/lines/line_anchor_linker.h"
 #include "ui_graphics/lines/polyline_graphic.h"
+#include "ui_graphics/lines/textured_polyline_graphic.h"
+#include "ui_graphics/shapes/circle_graphic.h"
+#include "ui_graphics/shapes/cut_corner_rect_graphic.h"
+#include "ui_graphics/shapes/diamond_graph_graphic.h"
+#include "ui_graphics/shapes/polygon_graphic.h"
+#include "ui_graphics/shapes/raycast_only_graphic.h"
 
 namespace ui_graphics {
 
 void RegisterUiGraphicsTypes() {
   // Lines and their helpers.
-  engine::RegisterTypes<PolylineGraphic, GridLineGraphic, LineAnchorLinker>();
+  engine::RegisterTypes<PolylineGraphic, GridLineGraphic, LineAnchorLinker, TexturedPolylineGraphic>();
+  // Shapes.
+  engine::RegisterTypes<CircleGraphic, CutCornerRectGraphic, PolygonGraphic, DiamondGraphGraphic, RaycastOnlyGraphic>();
 }
 
 }  // namespace ui_graphics

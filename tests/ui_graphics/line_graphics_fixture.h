@@ -1,7 +1,12 @@
 #pragma once
 // A canvas world with a line under it, and readers for the mesh its last rebuild handed the canvas.
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/assets/asset_fixture.h"
+#include "engine/assets/resources.h"
+#include "engine/engine_types.h"
 
 #include "engine/graphics/draw_state.h"
 #include "engine/graphics/sprite.h"
@@ -9,6 +14,7 @@
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/ui_fixture.h"
 #include "ui_graphics/lines/polyline_graphic.h"
+#include "ui_graphics/ui_graphics_types.h"
 
 namespace fallwise::testing {
 
@@ -28,6 +34,24 @@ class LineGraphicsTest : public UITest {
 
   static engine::Vector2 At(const engine::Vertex2D& v) { return {v.position.x, v.position.y}; }
 
+  /// An object read from data, `components` being its components' JSON object, placed under the canvas at `rect`
+  /// (pivot at its lower left); returns its component T.
+  template <class T>
+  T& Loaded(const std::string& components, engine::Rect rect = engine::Rect(0, 0, 100, 100)) {
+    engine::RegisterEngineTypes();
+    ui_graphics::RegisterUiGraphicsTypes();
+    const std::string name = "loaded_" + std::to_string(++loads_);
+    content_.Write("resources/" + name + ".json",
+                   R"({"name": ")" + name + R"(", "rect": {}, "components": )" + components + "}");
+    engine::Content::SetRoot(content_.root());
+    auto* prefab = engine::Resources::Load<engine::GameObject>(name);
+    EXPECT_NE(prefab, nullptr);
+    engine::GameObject& copy = engine::Instantiate(*prefab, &canvasObject->transform());
+    auto* rt = copy.GetComponent<engine::ui::RectTransform>();
+    rt->SetLayout({0, 0}, {0, 0}, rect.position(), rect.size(), {0, 0});
+    return *copy.GetComponent<T>();
+  }
+
   /// A 64 x 32 texture whose right half is a 32 x 32 picture with 8-pixel borders.
   void MakeSprite(bool readable = true) {
     engine::Image pixels(64, 32, engine::Color32(255, 255, 255, 255));
@@ -37,6 +61,10 @@ class LineGraphicsTest : public UITest {
 
   std::shared_ptr<engine::Texture2D> texture;
   std::unique_ptr<engine::Sprite> sprite;
+
+ private:
+  TempContent content_;
+  int loads_ = 0;
 };
 
 }  // namespace fallwise::testing

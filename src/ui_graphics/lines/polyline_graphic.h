@@ -22,14 +22,8 @@ enum class CurveStyle { None = 0, BezierAdaptive = 1, BezierUniform = 2, BezierU
 /// Which part of the sprite a piece shows; unknown values show the middle.
 enum class SegmentPart { Start = 0, Middle = 1, End = 2, Full = 3 };
 
-/// A line's points, shared with whoever handed them over: changes to them show at the next rebuild.
-using PointArray = std::shared_ptr<std::vector<engine::Vector2>>;
-
 class PolylineGraphic : public PrimitiveGraphicBase {
  public:
-  /// A mesh of more vertices than this is dropped with an error.
-  static constexpr int kMaxVertices = 64000;
-
   static void Describe(engine::TypeInfo<PolylineGraphic>& type);
 
   /// Null draws nothing.
