@@ -1,6 +1,10 @@
 #include "ui_graphics/ui_graphics_types.h"
 
 #include "engine/core/type_info.h"
+#include "ui_graphics/curved/curve_handle.h"
+#include "ui_graphics/curved/curved_graphic_effect.h"
+#include "ui_graphics/curved/curved_graphic_effect_variant.h"
+#include "ui_graphics/curved/curved_text_graphic_effect.h"
 #include "ui_graphics/lines/grid_line_graphic.h"
 #include "ui_graphics/lines/line_anchor_linker.h"
 #include "ui_graphics/lines/polyline_graphic.h"
@@ -18,6 +22,8 @@ void RegisterUiGraphicsTypes() {
   engine::RegisterTypes<PolylineGraphic, GridLineGraphic, LineAnchorLinker, TexturedPolylineGraphic>();
   // Shapes.
   engine::RegisterTypes<CircleGraphic, CutCornerRectGraphic, PolygonGraphic, DiamondGraphGraphic, RaycastOnlyGraphic>();
+  // Mesh effects: bends, text layout, gradients, outlines and flips.
+  engine::RegisterTypes<CurveHandle, CurvedGraphicEffect, CurvedGraphicEffectVariant, CurvedTextGraphicEffect>();
 }
 
 }  // namespace ui_graphics
