@@ -14,6 +14,10 @@
 #include "ui_graphics/shapes/diamond_graph_graphic.h"
 #include "ui_graphics/shapes/polygon_graphic.h"
 #include "ui_graphics/shapes/raycast_only_graphic.h"
+#include "ui_graphics/text_effects/curved_text_effect.h"
+#include "ui_graphics/text_effects/cylinder_text_effect.h"
+#include "ui_graphics/text_effects/letter_spacing_effect.h"
+#include "ui_graphics/text_effects/monospace_text_effect.h"
 
 namespace ui_graphics {
 
@@ -24,6 +28,7 @@ void RegisterUiGraphicsTypes() {
   engine::RegisterTypes<CircleGraphic, CutCornerRectGraphic, PolygonGraphic, DiamondGraphGraphic, RaycastOnlyGraphic>();
   // Mesh effects: bends, text layout, gradients, outlines and flips.
   engine::RegisterTypes<CurveHandle, CurvedGraphicEffect, CurvedGraphicEffectVariant, CurvedTextGraphicEffect>();
+  engine::RegisterTypes<LetterSpacingEffect, MonospaceTextEffect, CurvedTextEffect, CylinderTextEffect>();
 }
 
 }  // namespace ui_graphics
