@@ -5,6 +5,8 @@
 #include "ui_graphics/curved/curved_graphic_effect.h"
 #include "ui_graphics/curved/curved_graphic_effect_variant.h"
 #include "ui_graphics/curved/curved_text_graphic_effect.h"
+#include "ui_graphics/gradients/gradient_mesh_effect.h"
+#include "ui_graphics/gradients/two_color_gradient_effect.h"
 #include "ui_graphics/lines/grid_line_graphic.h"
 #include "ui_graphics/lines/line_anchor_linker.h"
 #include "ui_graphics/lines/polyline_graphic.h"
@@ -29,6 +31,7 @@ void RegisterUiGraphicsTypes() {
   // Mesh effects: bends, text layout, gradients, outlines and flips.
   engine::RegisterTypes<CurveHandle, CurvedGraphicEffect, CurvedGraphicEffectVariant, CurvedTextGraphicEffect>();
   engine::RegisterTypes<LetterSpacingEffect, MonospaceTextEffect, CurvedTextEffect, CylinderTextEffect>();
+  engine::RegisterTypes<TwoColorGradientEffect, GradientMeshEffect>();
 }
 
 }  // namespace ui_graphics
