@@ -11,6 +11,9 @@
 #include "ui_graphics/lines/line_anchor_linker.h"
 #include "ui_graphics/lines/polyline_graphic.h"
 #include "ui_graphics/lines/textured_polyline_graphic.h"
+#include "ui_graphics/outlines/font_scaled_outline.h"
+#include "ui_graphics/outlines/font_scaled_outline_effect.h"
+#include "ui_graphics/outlines/mesh_flip_effect.h"
 #include "ui_graphics/shapes/circle_graphic.h"
 #include "ui_graphics/shapes/cut_corner_rect_graphic.h"
 #include "ui_graphics/shapes/diamond_graph_graphic.h"
@@ -32,6 +35,7 @@ void RegisterUiGraphicsTypes() {
   engine::RegisterTypes<CurveHandle, CurvedGraphicEffect, CurvedGraphicEffectVariant, CurvedTextGraphicEffect>();
   engine::RegisterTypes<LetterSpacingEffect, MonospaceTextEffect, CurvedTextEffect, CylinderTextEffect>();
   engine::RegisterTypes<TwoColorGradientEffect, GradientMeshEffect>();
+  engine::RegisterTypes<FontScaledOutlineEffect, FontScaledOutline, MeshFlipEffect>();
 }
 
 }  // namespace ui_graphics
