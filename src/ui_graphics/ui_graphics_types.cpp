@@ -1,6 +1,7 @@
 #include "ui_graphics/ui_graphics_types.h"
 
 #include "engine/core/type_info.h"
+#include "ui_graphics/color_picker/hsv_color_picker.h"
 #include "ui_graphics/curved/curve_handle.h"
 #include "ui_graphics/curved/curved_graphic_effect.h"
 #include "ui_graphics/curved/curved_graphic_effect_variant.h"
@@ -36,6 +37,8 @@ void RegisterUiGraphicsTypes() {
   engine::RegisterTypes<LetterSpacingEffect, MonospaceTextEffect, CurvedTextEffect, CylinderTextEffect>();
   engine::RegisterTypes<TwoColorGradientEffect, GradientMeshEffect>();
   engine::RegisterTypes<FontScaledOutlineEffect, FontScaledOutline, MeshFlipEffect>();
+  // The colour picker.
+  engine::RegisterTypes<HsvColorPicker>();
 }
 
 }  // namespace ui_graphics
