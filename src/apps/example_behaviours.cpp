@@ -10,6 +10,7 @@
 #include "list_example_behaviours.h"
 #include "numbered_list.h"
 #include "pager_example_behaviours.h"
+#include "picker_example_behaviours.h"
 #include "snapping_example_behaviours.h"
 
 namespace apps {
@@ -112,6 +113,7 @@ void RegisterExampleTypes() {
   engine::RegisterTypes<RowPageReport, DrumReport, WheelLabels, WheelReport>();
   engine::RegisterTypes<SelectionReport, MiddleItemReport, AwakeCountReport, RowsReport, NumberedRowView,
                         NumberedList>();
+  engine::RegisterTypes<PickerReport>();
 }
 
 }  // namespace apps
