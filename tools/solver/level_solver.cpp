@@ -144,7 +144,10 @@ void LevelSolver::WaitForRest() {
     player_.Frame();
 }
 
+void LevelSolver::Settle() { player_.Run(Line(fmt::format("wait {}", kSettleSeconds))); }
+
 void LevelSolver::Replay(const Action& action) {
+  Settle();
   player_.Run(Line(action.ScriptLine(player_.frameSeconds())));
   WaitForRest();
 }
@@ -154,6 +157,7 @@ void LevelSolver::Try(Action& action) {
     Replay(action);
     return;
   }
+  Settle();
   LevelManager* manager = LevelManager::Instance();
   gameplay::PlayerController* character = manager->character.Get();
   const Vector2 start = character->Body()->position();

@@ -12,6 +12,10 @@
 
 namespace solver {
 
+/// Game time let pass at each rest before the next action: a touch that begins on the very frame the
+/// level comes to rest can be read as the wrong gesture at a low frame rate.
+constexpr double kSettleSeconds = 0.1;
+
 struct Action {
   enum class Kind { kSwipe, kWalk };
   Kind kind = Kind::kSwipe;
@@ -66,6 +70,8 @@ class LevelSolver {
   /// Plays a new action from the current position; a walk gets its length here.
   void Try(Action& action);
   void Replay(const Action& action);
+  /// Lets kSettleSeconds pass.
+  void Settle();
   void WaitForRest();
   Outcome Observe() const;
   std::vector<Action> Choices(int gravity, bool walks) const;

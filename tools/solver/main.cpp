@@ -25,9 +25,10 @@ std::string Script(const std::string& level, const solver::Solution& solution, d
   std::string out = fmt::format("# Level {}: {} moves, the fewest that take the collectible and reach the goal{}.\n",
                                 level, solution.moves, solution.complete ? "" : " that a search cut short could find");
   out += "# Found by tools/solver; played with playtest --level " + level + ".\n";
+  const std::string settle = fmt::format("wait {}\n", solver::kSettleSeconds);
   out += "until rest\n";
   for (size_t i = 0; i < solution.actions.size(); ++i) {
-    out += solution.actions[i].ScriptLine(frameSeconds) + "\n";
+    out += settle + solution.actions[i].ScriptLine(frameSeconds) + "\n";
     out += i + 1 < solution.actions.size() ? "until rest\n" : "until complete\n";
   }
   return out;
