@@ -16,6 +16,7 @@
 #include "ui_controls/scrolling/scroll_rect_tween_mover.h"
 #include "ui_controls/scrolling/selection_auto_scroller.h"
 #include "ui_controls/scrolling/selection_auto_scroller_xy.h"
+#include "ui_controls/sliders/two_axis_slider.h"
 #include "ui_controls/tweens/curve_scale_tween.h"
 
 namespace ui_controls {
@@ -32,6 +33,8 @@ void RegisterUiControlsTypes() {
   engine::RegisterTypes<RecyclingScrollList, ScrollViewportCuller>();
   // Tweens.
   engine::RegisterTypes<CurveScaleTween>();
+  // Selectable controls.
+  engine::RegisterTypes<TwoAxisSlider>();
 }
 
 }  // namespace ui_controls
