@@ -17,6 +17,8 @@
 #include "ui_controls/scrolling/selection_auto_scroller.h"
 #include "ui_controls/scrolling/selection_auto_scroller_xy.h"
 #include "ui_controls/sliders/two_axis_slider.h"
+#include "ui_controls/toggles/grouped_toggle.h"
+#include "ui_controls/toggles/grouped_toggle_set.h"
 #include "ui_controls/tweens/curve_scale_tween.h"
 
 namespace ui_controls {
@@ -34,7 +36,7 @@ void RegisterUiControlsTypes() {
   // Tweens.
   engine::RegisterTypes<CurveScaleTween>();
   // Selectable controls.
-  engine::RegisterTypes<TwoAxisSlider>();
+  engine::RegisterTypes<TwoAxisSlider, GroupedToggle, GroupedToggleSet>();
 }
 
 }  // namespace ui_controls
