@@ -16,6 +16,10 @@
 #include "ui_controls/scrolling/scroll_rect_tween_mover.h"
 #include "ui_controls/scrolling/selection_auto_scroller.h"
 #include "ui_controls/scrolling/selection_auto_scroller_xy.h"
+#include "ui_controls/segments/plus_minus_stepper.h"
+#include "ui_controls/segments/plus_minus_stepper_side.h"
+#include "ui_controls/segments/segment_button.h"
+#include "ui_controls/segments/segmented_button_bar.h"
 #include "ui_controls/sliders/two_axis_slider.h"
 #include "ui_controls/toggles/grouped_toggle.h"
 #include "ui_controls/toggles/grouped_toggle_set.h"
@@ -36,7 +40,8 @@ void RegisterUiControlsTypes() {
   // Tweens.
   engine::RegisterTypes<CurveScaleTween>();
   // Selectable controls.
-  engine::RegisterTypes<TwoAxisSlider, GroupedToggle, GroupedToggleSet>();
+  engine::RegisterTypes<TwoAxisSlider, GroupedToggle, GroupedToggleSet, SegmentedButtonBar, SegmentButton>();
+  engine::RegisterTypes<PlusMinusStepper, PlusMinusStepperSide>();
 }
 
 }  // namespace ui_controls
