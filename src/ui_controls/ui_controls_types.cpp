@@ -1,6 +1,8 @@
 #include "ui_controls/ui_controls_types.h"
 
 #include "engine/core/type_info.h"
+#include "ui_controls/dials/radial_dial_control.h"
+#include "ui_controls/dials/rotary_knob.h"
 #include "ui_controls/lists/recycling_scroll_list.h"
 #include "ui_controls/lists/scroll_viewport_culler.h"
 #include "ui_controls/pages/horizontal_page_snap.h"
@@ -41,7 +43,7 @@ void RegisterUiControlsTypes() {
   engine::RegisterTypes<CurveScaleTween>();
   // Selectable controls.
   engine::RegisterTypes<TwoAxisSlider, GroupedToggle, GroupedToggleSet, SegmentedButtonBar, SegmentButton>();
-  engine::RegisterTypes<PlusMinusStepper, PlusMinusStepperSide>();
+  engine::RegisterTypes<PlusMinusStepper, PlusMinusStepperSide, RotaryKnob, RadialDialControl>();
 }
 
 }  // namespace ui_controls
