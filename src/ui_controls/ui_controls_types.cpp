@@ -1,6 +1,13 @@
 #include "ui_controls/ui_controls_types.h"
 
 #include "engine/core/type_info.h"
+#include "ui_controls/buttons/color_highlight_graphic.h"
+#include "ui_controls/buttons/expanding_toggle.h"
+#include "ui_controls/buttons/pointer_button_events.h"
+#include "ui_controls/buttons/recharge_button.h"
+#include "ui_controls/buttons/single_pointer_scroll_rect.h"
+#include "ui_controls/buttons/state_tint.h"
+#include "ui_controls/buttons/submit_presses_button.h"
 #include "ui_controls/dials/radial_dial_control.h"
 #include "ui_controls/dials/rotary_knob.h"
 #include "ui_controls/lists/recycling_scroll_list.h"
@@ -44,6 +51,9 @@ void RegisterUiControlsTypes() {
   // Selectable controls.
   engine::RegisterTypes<TwoAxisSlider, GroupedToggle, GroupedToggleSet, SegmentedButtonBar, SegmentButton>();
   engine::RegisterTypes<PlusMinusStepper, PlusMinusStepperSide, RotaryKnob, RadialDialControl>();
+  // Buttons and highlight helpers.
+  engine::RegisterTypes<RechargeButton, PointerButtonEvents, SubmitPressesButton, ColorHighlightGraphic, StateTint>();
+  engine::RegisterTypes<ExpandingToggleSettings, ExpandingToggle, SinglePointerScrollRect>();
 }
 
 }  // namespace ui_controls
