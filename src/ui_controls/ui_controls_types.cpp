@@ -8,6 +8,9 @@
 #include "ui_controls/buttons/single_pointer_scroll_rect.h"
 #include "ui_controls/buttons/state_tint.h"
 #include "ui_controls/buttons/submit_presses_button.h"
+#include "ui_controls/combo_boxes/filtering_combo_box.h"
+#include "ui_controls/combo_boxes/selection_drop_down.h"
+#include "ui_controls/combo_boxes/text_combo_box.h"
 #include "ui_controls/dials/radial_dial_control.h"
 #include "ui_controls/dials/rotary_knob.h"
 #include "ui_controls/lists/recycling_scroll_list.h"
@@ -54,6 +57,8 @@ void RegisterUiControlsTypes() {
   // Buttons and highlight helpers.
   engine::RegisterTypes<RechargeButton, PointerButtonEvents, SubmitPressesButton, ColorHighlightGraphic, StateTint>();
   engine::RegisterTypes<ExpandingToggleSettings, ExpandingToggle, SinglePointerScrollRect>();
+  // Combo boxes.
+  engine::RegisterTypes<FilteringComboBox, TextComboBox, SelectionDropDown>();
 }
 
 }  // namespace ui_controls
