@@ -12,6 +12,7 @@
 #include "pager_example_behaviours.h"
 #include "picker_example_behaviours.h"
 #include "snapping_example_behaviours.h"
+#include "widget_example_behaviours.h"
 
 namespace apps {
 
@@ -114,6 +115,8 @@ void RegisterExampleTypes() {
   engine::RegisterTypes<SelectionReport, MiddleItemReport, AwakeCountReport, RowsReport, NumberedRowView,
                         NumberedList>();
   engine::RegisterTypes<PickerReport>();
+  engine::RegisterTypes<ValueLabel, PadLabel, ChoiceLabel, CooldownLabel, HoldLabel, ScrollLabel>();
+  engine::RegisterTypes<TintLabel, SectionsLabel>();
 }
 
 }  // namespace apps
