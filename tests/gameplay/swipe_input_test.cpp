@@ -1,6 +1,7 @@
 // Touches through the real input path into a playing level, and what the swipe input makes of them.
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/input/input_backend.h"
 #include "gameplay/input/swipe_input.h"
 #include "gameplay/states/playing_state.h"
@@ -116,8 +117,12 @@ TEST_F(SwipeInputTest, TouchesThatCannotDriveAnythingAreIgnored) {
     LevelManager* manager = Play();
     ASSERT_NE(manager, nullptr);
     manager->resumingFromPause = true;
+    // The player here floats with nothing under it: with time still, no fixed step sends it falling,
+    // which would use up the flag before the touch is read.
+    engine::Time::SetTimeScale(0);
     InputBackend::FingerDown(1, kMiddle);
     Frames(1);
+    engine::Time::SetTimeScale(1);
     ASSERT_TRUE(manager->resumingFromPause);
     EXPECT_TRUE(events.seen.empty());
     Quit();

@@ -146,6 +146,10 @@ void World::Step(double realSeconds) {
     }
     if (accumulator_ < 0) accumulator_ = 0;
     fixedAlpha_ = static_cast<float>(std::clamp(accumulator_ / step, 0.0, 1.0));
+  } else {
+    // While time stands still no part of a step is owed: when it moves again the steps start afresh, so what
+    // follows a pause plays the same however long the pause was and whatever came before it.
+    accumulator_ = 0;
   }
 
   RunHooks(FramePhase::UIEvents);

@@ -184,9 +184,14 @@ TEST_F(WorldTest, TimeRules) {
   EXPECT_FLOAT_EQ(p.deltas.back(), 0.0f);
   EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.05f);
   Time::SetTimeScale(1);
+  // The 0.01 carried before time stood still is not owed afterwards: steps start afresh.
+  Frames(1, 0.015);
+  EXPECT_EQ(p.fixedDeltas.size(), 2u);
+  Frames(1, 0.005);
+  EXPECT_EQ(p.fixedDeltas.size(), 3u);
   Frames(1, 10.0);  // a long stall is clamped
   EXPECT_LE(p.deltas.back(), Time::maximumDeltaTime() + 1e-6f);
-  EXPECT_LE(p.fixedDeltas.size(), 2u + 17u);
+  EXPECT_LE(p.fixedDeltas.size(), 3u + 17u);
 }
 
 TEST_F(WorldTest, OnlyOverriddenMessagesAreVisited) {
