@@ -11,7 +11,8 @@ void LogListenerError(const Object* target, const char* what) {
 }
 
 void PersistentCall::Invoke(const Argument& dynamic) const {
-  const Argument& passed = std::holds_alternative<std::monostate>(argument) ? dynamic : argument;
+  const Argument given = passesObject ? Argument(objectArgument.Get()) : argument;
+  const Argument& passed = std::holds_alternative<std::monostate>(given) ? dynamic : given;
   Object* object = target.Get();
   if (!object) return;
   // A call may name a game object: the first component with the method answers.

@@ -23,6 +23,9 @@ struct PersistentCall {
   Ref<Object> target;
   std::string method;
   Argument argument;
+  /// An object given as the argument ({"object": path} in data); held by handle, so a dead one passes null.
+  Ref<Object> objectArgument;
+  bool passesObject = false;
   /// Calls the method with the stored argument, or, when none was stored, with the event's own.
   void Invoke(const Argument& dynamic = {}) const;
 };
@@ -161,8 +164,19 @@ struct FieldCodec<Event<Args...>> {
         call.argument = arg.AsFloat();
       else if (arg.IsString())
         call.argument = arg.AsString();
-      std::string path = entry["target"].AsString(".");
       size_t index = calls.size() - 1;
+      if (arg.IsObject()) {
+        if (!arg["object"].IsString()) {
+          context.Error(arg, "an object argument is written {\"object\": path}");
+        } else {
+          call.passesObject = true;
+          context.ResolveLater(arg, arg["object"].AsString(), [&calls, index](Object* found) {
+            calls[index].objectArgument = found;
+            return found != nullptr;
+          });
+        }
+      }
+      std::string path = entry["target"].AsString(".");
       std::string method = call.method;
       context.ResolveLater(entry, path, [&calls, index](Object* found) {
         calls[index].target = found;
@@ -175,6 +189,7 @@ struct FieldCodec<Event<Args...>> {
     d.persistentCalls() = s.persistentCalls();
     for (auto& call : d.persistentCalls()) {
       if (Object* mapped = context.Find(call.target.Get())) call.target = mapped;
+      if (Object* mapped = context.Find(call.objectArgument.Get())) call.objectArgument = mapped;
     }
   }
 };

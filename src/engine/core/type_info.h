@@ -240,7 +240,10 @@ A ArgumentAs(const Argument& arg) {
     if (auto* s = std::get_if<std::string>(&arg)) return A(*s);
     return A();
   } else if constexpr (std::is_pointer_v<A>) {
-    if (auto* o = std::get_if<Object*>(&arg)) return dynamic_cast<A>(*o);
+    // A game object stands for its first component of the type asked for, and a component for its game object.
+    if (auto* o = std::get_if<Object*>(&arg))
+      return dynamic_cast<A>(ResolveAs(*o, typeid(std::remove_cv_t<std::remove_pointer_t<A>>),
+                                       [](Object* x) { return dynamic_cast<A>(x) != nullptr; }));
     return nullptr;
   } else {
     static_assert(std::is_pointer_v<A>, "methods called by name take bool, int, float, string or an object pointer");

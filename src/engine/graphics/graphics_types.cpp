@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/material_file.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_import.h"
@@ -73,6 +74,7 @@ void RegisterGraphicsTypes() {
     if (!texture) file.error = "not a readable picture";
     return texture;
   });
+  AssetLoaders::Register<Material>({".material"}, [](AssetFile& file) { return LoadMaterialFile(file); });
   RegisterTextTypes();
 }
 

@@ -2,6 +2,10 @@
 
 namespace engine {
 
+namespace {
+std::string ScaleOffsetName(std::string_view texture) { return std::string(texture) + "ScaleOffset"; }
+}  // namespace
+
 Material::Material(std::shared_ptr<Shader> drawWith)
     : shader(drawWith != nullptr ? std::move(drawWith) : Shader::Sprite()) {}
 
@@ -34,6 +38,36 @@ const std::shared_ptr<Texture2D>& Material::GetTexture(std::string_view name) co
   const auto& own = properties_.GetTexture(name);
   if (own != nullptr || Defaults() == nullptr) return own;
   return Defaults()->GetTexture(name);
+}
+
+bool Material::HasProperty(std::string_view name) const {
+  const PropertyBlock* d = Defaults();
+  return properties_.Has(name) || (d != nullptr && d->Has(name));
+}
+
+Vector4 Material::ScaleOffset(std::string_view name) const {
+  const std::string key = ScaleOffsetName(name);
+  return HasProperty(key) ? GetVector(key) : Vector4(1, 1, 0, 0);
+}
+
+void Material::SetTextureOffset(std::string_view name, Vector2 offset) {
+  const Vector4 v = ScaleOffset(name);
+  SetVector(ScaleOffsetName(name), {v.x, v.y, offset.x, offset.y});
+}
+
+void Material::SetTextureScale(std::string_view name, Vector2 scale) {
+  const Vector4 v = ScaleOffset(name);
+  SetVector(ScaleOffsetName(name), {scale.x, scale.y, v.z, v.w});
+}
+
+Vector2 Material::GetTextureOffset(std::string_view name) const {
+  const Vector4 v = ScaleOffset(name);
+  return {v.z, v.w};
+}
+
+Vector2 Material::GetTextureScale(std::string_view name) const {
+  const Vector4 v = ScaleOffset(name);
+  return {v.x, v.y};
 }
 
 }  // namespace engine

@@ -32,7 +32,18 @@ class Material : public Asset {
   Vector4 GetVector(std::string_view name) const;
   Color GetColor(std::string_view name) const;
   const std::shared_ptr<Texture2D>& GetTexture(std::string_view name) const;
-  bool HasProperty(std::string_view name) const { return properties_.Has(name); }
+  /// Whether the name is set on the material or given a default by its shader.
+  bool HasProperty(std::string_view name) const;
+
+  /// Integers go to the shader as whole numbers (int and bool uniforms); they are kept as floats.
+  void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+  int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+  /// A texture's placement: the vec4 uniform NAME + "ScaleOffset" holds (scale x, scale y, offset x, offset y), by
+  /// which a shader maps its coordinates onto the texture; (1, 1, 0, 0) when unset.
+  void SetTextureOffset(std::string_view name, Vector2 offset);
+  void SetTextureScale(std::string_view name, Vector2 scale);
+  Vector2 GetTextureOffset(std::string_view name) const;
+  Vector2 GetTextureScale(std::string_view name) const;
 
   /// The tint of the built-in shaders.
   Color color() const { return GetColor(shader_names::kTint); }
@@ -44,6 +55,7 @@ class Material : public Asset {
 
  private:
   const PropertyBlock* Defaults() const { return shader != nullptr ? &shader->defaults : nullptr; }
+  Vector4 ScaleOffset(std::string_view name) const;
 
   PropertyBlock properties_;
 };

@@ -1,5 +1,7 @@
 #include "engine/graphics/shader.h"
 
+#include <map>
+
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_device.h"
 
@@ -89,6 +91,26 @@ const std::shared_ptr<Shader>& Shader::Sprite() {
 const std::shared_ptr<Shader>& Shader::SolidColor() {
   static const std::shared_ptr<Shader> shader = MakeBuiltIn("Solid colour", kSolidVertex, kSolidFragment, false);
   return shader;
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Registry() {
+  static std::map<std::string, std::shared_ptr<Shader>, std::less<>> registry{
+      {Shader::Sprite()->name(), Shader::Sprite()}, {Shader::SolidColor()->name(), Shader::SolidColor()}};
+  return registry;
+}
+}  // namespace
+
+std::shared_ptr<Shader> Shader::Find(std::string_view name) {
+  auto& registry = Registry();
+  auto it = registry.find(name);
+  return it != registry.end() ? it->second : nullptr;
+}
+
+void Shader::Register(std::shared_ptr<Shader> shader) {
+  if (shader == nullptr) return;
+  const std::string name = shader->name();
+  Registry()[name] = std::move(shader);
 }
 
 bool Shader::Compile() const {

@@ -37,6 +37,11 @@ class Shader : public Asset {
   /// Vertex colour times `tint`, no texture.
   static const std::shared_ptr<Shader>& SolidColor();
 
+  /// The shader registered under `name` (the built-ins are "Sprite" and "Solid colour"); null when there is none.
+  static std::shared_ptr<Shader> Find(std::string_view name);
+  /// Makes the shader findable by its name; a later one of the same name takes its place.
+  static void Register(std::shared_ptr<Shader> shader);
+
   /// Compiles and links now; needs a graphics device. Logs the compiler's messages and returns false on failure;
   /// a shader that failed draws nothing.
   bool Compile() const;
