@@ -12,14 +12,24 @@
 #include "ui_graphics/lines/line_anchor_linker.h"
 #include "ui_graphics/lines/polyline_graphic.h"
 #include "ui_graphics/lines/textured_polyline_graphic.h"
+#include "ui_graphics/motion/pointer_tilt_effect.h"
+#include "ui_graphics/motion/press_scale_effect.h"
 #include "ui_graphics/outlines/font_scaled_outline.h"
 #include "ui_graphics/outlines/font_scaled_outline_effect.h"
 #include "ui_graphics/outlines/mesh_flip_effect.h"
+#include "ui_graphics/particles/canvas_particle_graphic.h"
+#include "ui_graphics/rich_text/icon_rich_text.h"
+#include "ui_graphics/shader_effects/crop_shader_effect.h"
+#include "ui_graphics/shader_effects/shader_effect.h"
+#include "ui_graphics/shader_effects/soft_edge_mask_effect.h"
+#include "ui_graphics/shader_effects/ui_effect_shaders.h"
 #include "ui_graphics/shapes/circle_graphic.h"
 #include "ui_graphics/shapes/cut_corner_rect_graphic.h"
 #include "ui_graphics/shapes/diamond_graph_graphic.h"
 #include "ui_graphics/shapes/polygon_graphic.h"
 #include "ui_graphics/shapes/raycast_only_graphic.h"
+#include "ui_graphics/shine/shine_band_controller.h"
+#include "ui_graphics/shine/shine_band_graphic.h"
 #include "ui_graphics/text_effects/curved_text_effect.h"
 #include "ui_graphics/text_effects/cylinder_text_effect.h"
 #include "ui_graphics/text_effects/letter_spacing_effect.h"
@@ -39,6 +49,12 @@ void RegisterUiGraphicsTypes() {
   engine::RegisterTypes<FontScaledOutlineEffect, FontScaledOutline, MeshFlipEffect>();
   // The colour picker.
   engine::RegisterTypes<HsvColorPicker>();
+  // Shader materials, particles, rich text, shine and motion.
+  effect_shaders::RegisterAll();
+  engine::RegisterTypes<ShaderEffectA, ShaderEffectB, ShaderEffectC, ShaderEffectD, ShaderEffectE>();
+  engine::RegisterTypes<CropShaderEffect, SoftEdgeMaskEffect, CanvasParticleGraphic>();
+  engine::RegisterTypes<ShineBandGraphic, ShineBandController, PressScaleEffect, PointerTiltEffect>();
+  engine::RegisterTypes<IconRichText>();
 }
 
 }  // namespace ui_graphics
