@@ -18,6 +18,14 @@
 #include "ui_graphics/outlines/font_scaled_outline_effect.h"
 #include "ui_graphics/outlines/mesh_flip_effect.h"
 #include "ui_graphics/particles/canvas_particle_graphic.h"
+#include "ui_graphics/picker_views/color_channel_slider.h"
+#include "ui_graphics/picker_views/color_channel_slider_image.h"
+#include "ui_graphics/picker_views/color_preset_list.h"
+#include "ui_graphics/picker_views/color_swatch_image.h"
+#include "ui_graphics/picker_views/color_value_label.h"
+#include "ui_graphics/picker_views/hex_colour_input.h"
+#include "ui_graphics/picker_views/renderer_color_follower.h"
+#include "ui_graphics/picker_views/saturation_value_box.h"
 #include "ui_graphics/rich_text/icon_rich_text.h"
 #include "ui_graphics/shader_effects/crop_shader_effect.h"
 #include "ui_graphics/shader_effects/shader_effect.h"
@@ -47,8 +55,10 @@ void RegisterUiGraphicsTypes() {
   engine::RegisterTypes<LetterSpacingEffect, MonospaceTextEffect, CurvedTextEffect, CylinderTextEffect>();
   engine::RegisterTypes<TwoColorGradientEffect, GradientMeshEffect>();
   engine::RegisterTypes<FontScaledOutlineEffect, FontScaledOutline, MeshFlipEffect>();
-  // The colour picker.
+  // The colour picker and its views.
   engine::RegisterTypes<HsvColorPicker>();
+  engine::RegisterTypes<ColorSwatchImage, ColorValueLabel, ColorPresetList, RendererColorFollower>();
+  engine::RegisterTypes<ColorChannelSlider, ColorChannelSliderImage, HexColourInput, SaturationValueBox>();
   // Shader materials, particles, rich text, shine and motion.
   effect_shaders::RegisterAll();
   engine::RegisterTypes<ShaderEffectA, ShaderEffectB, ShaderEffectC, ShaderEffectD, ShaderEffectE>();
