@@ -5,10 +5,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_group.h"
 #include "ui_controls/dragging/drag_reorder_event_data.h"
+#include "ui_controls/dragging/drag_reorder_list_content.h"
 
 namespace ui_controls {
-
-class DragReorderListContent;
 
 /// Owns the settings and events of one list. At start it equips its content (the layout group's object) with a
 /// tracker that gives every item an element to drag by. The events of a drop are raised on the list the item

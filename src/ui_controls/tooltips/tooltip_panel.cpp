@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
+#include "engine/ui/layout/layout_rebuilder.h"
 
 namespace ui_controls {
 
@@ -91,6 +92,9 @@ void TooltipPanel::ApplyLayout() {
   if (!inUse) return;
   inUse = false;
   if (!panelRect || !contentLayout) return;
+  // The content was hidden until now, so its sizes are measured here rather than at the end of the frame.
+  if (auto* contentRect = dynamic_cast<ui::RectTransform*>(&contentLayout->transform()))
+    ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*contentRect);
   panelRect->SetSizeDelta({contentLayout->preferredWidth() + static_cast<float>(textMarginX),
                            contentLayout->preferredHeight() + static_cast<float>(textMarginY)});
   const engine::Vector2 size = panelRect->sizeDelta(), pivot = panelRect->pivot();
