@@ -22,8 +22,9 @@ std::span<const uint8_t> BytesOf(const AssetFile& file) {
 }
 
 // A picture may have import settings beside it: panel.svg has panel.sprite.json, holding
-//   { "pixelsPerUnit": 100, "pivot": [0.5, 0], "border": [24, 24, 24, 24] }
-// (the border is left, bottom, right, top in design pixels, kept unstretched when sliced).
+//   { "pixelsPerUnit": 100, "pivot": [0.5, 0], "border": [24, 24, 24, 24], "readable": true }
+// (the border is left, bottom, right, top in design pixels, kept unstretched when sliced; a readable picture keeps
+// its pixels in memory, for code that reads them).
 SpriteImportSettings ImportSettingsFor(const AssetFile& file) {
   SpriteImportSettings settings;
   if (file.file.empty()) return settings;
@@ -51,8 +52,12 @@ SpriteImportSettings ImportSettingsFor(const AssetFile& file) {
       ok = v.IsArray() && v.Size() == 4;
       for (size_t i = 0; ok && i < 4; ++i) ok = v[i].IsNumber() && v[i].AsFloat() >= 0;
       if (ok) settings.border = {v[0].AsFloat(), v[1].AsFloat(), v[2].AsFloat(), v[3].AsFloat()};
+    } else if (key == "readable") {
+      ok = v.IsBool();
+      if (ok) settings.texture.keepPixels = v.AsBool();
     } else {
-      Debug::LogError(v.Where() + ": unknown sprite setting '" + key + "' (known: pixelsPerUnit, pivot, border)");
+      Debug::LogError(v.Where() + ": unknown sprite setting '" + key +
+                      "' (known: pixelsPerUnit, pivot, border, readable)");
       continue;
     }
     if (!ok) Debug::LogError(v.Where() + ": wrong value for '" + key + "'");

@@ -64,20 +64,23 @@ TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotAndBorder) 
   content.Write("resources/art/panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
 <rect width="100" height="50" fill="#ff0000"/></svg>)");
   content.Write("resources/art/panel.sprite.json",
-                R"({"pixelsPerUnit": 50, "pivot": [0, 0], "border": [10, 5, 10, 5]})");
+                R"({"pixelsPerUnit": 50, "pivot": [0, 0], "border": [10, 5, 10, 5], "readable": true})");
   content.Write("resources/art/bad.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
   content.Write("resources/art/bad.sprite.json", R"({"pivot": "middle", "colour": 1})");
   Content::SetRoot(content.root());
 
-  Sprite* panel = Resources::Load<Sprite>("art/panel");
-  ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->pivot() == Vector2(0, 0));
-  EXPECT_NEAR(panel->bounds().size().x, 2.0f, 1e-3f);  // 100 design pixels at 50 a unit
   {
     fallwise::testing::ExpectLog wrong("wrong value for 'pivot'");
     fallwise::testing::ExpectLog unknown("unknown sprite setting 'colour'");
     EXPECT_NE(Resources::Load<Sprite>("art/bad"), nullptr);
   }
+  Sprite* panel = Resources::Load<Sprite>("art/panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->pivot() == Vector2(0, 0));
+  EXPECT_NEAR(panel->bounds().size().x, 2.0f, 1e-3f);  // 100 design pixels at 50 a unit
+  ASSERT_TRUE(panel->texture()->readable());
+  EXPECT_EQ(panel->texture()->GetPixel(1, 1).r, 255);
+  EXPECT_FALSE(Resources::Load<Sprite>("art/bad")->texture()->readable());
 }
 
 }  // namespace
