@@ -160,20 +160,35 @@ void Player::AddBuiltins() {
            v[4]);
     return true;
   });
-  AddCommand("key", "key NAME", [](Player& p, const Args& a, std::string& error) {
+  AddCommand("key", "key NAME[+NAME...]", [](Player& p, const Args& a, std::string& error) {
     if (a.size() < 2) {
       error = "which key?";
       return false;
     }
-    auto key = engine::ParseKeyCode(a[1]);
-    if (!key) {
-      error = fmt::format("no key is called '{}'", a[1]);
-      return false;
+    // "LeftShift+Tab" holds the keys before the last one while the last one is pressed.
+    std::vector<engine::KeyCode> keys;
+    for (size_t start = 0; start <= a[1].size();) {
+      size_t plus = a[1].find('+', start);
+      if (plus == std::string::npos) plus = a[1].size();
+      const std::string name = a[1].substr(start, plus - start);
+      auto key = engine::ParseKeyCode(name);
+      if (!key) {
+        error = fmt::format("no key is called '{}'", name);
+        return false;
+      }
+      keys.push_back(*key);
+      start = plus + 1;
     }
-    engine::InputBackend::KeyDown(*key);
+    for (size_t i = 0; i + 1 < keys.size(); ++i) {
+      engine::InputBackend::KeyDown(keys[i]);
+      p.Frame();
+    }
+    engine::InputBackend::KeyDown(keys.back());
     p.Frame();
-    engine::InputBackend::KeyUp(*key);
-    p.Frame();
+    for (size_t i = keys.size(); i-- > 0;) {
+      engine::InputBackend::KeyUp(keys[i]);
+      p.Frame();
+    }
     return true;
   });
   AddCommand("type", "type TEXT", [](Player& p, const Args& a, std::string&) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/input_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_handlers.h"
@@ -23,6 +24,9 @@ using engine::GameObject;
 using engine::Vector2;
 
 namespace {
+
+/// Frames a hover lasts: the move, and the physics steps that see where it went.
+constexpr int kHoverFrames = 6;
 
 /// The centre of a UI object on the screen, or false when it is not a UI object.
 bool ScreenCentre(GameObject& object, Vector2& out) {
@@ -94,6 +98,15 @@ void AddUiCommands(Player& player) {
       return false;
     }
     p.Stroke({point});
+    return true;
+  });
+
+  player.AddCommand("hover", "hover X Y", [](Player& p, const Player::Args& a, std::string& error) {
+    double x, y;
+    if (!NumberArg(a, 1, x, error) || !NumberArg(a, 2, y, error)) return false;
+    // The mouse moves with no button held, and the world sees it before the next command.
+    engine::InputBackend::MouseMove(Vector2(static_cast<float>(x), static_cast<float>(y)));
+    for (int i = 0; i < kHoverFrames; ++i) p.Frame();
     return true;
   });
 
