@@ -8,10 +8,12 @@
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "list_example_behaviours.h"
+#include "menu_example_behaviours.h"
 #include "numbered_list.h"
 #include "pager_example_behaviours.h"
 #include "picker_example_behaviours.h"
 #include "snapping_example_behaviours.h"
+#include "toolkit_example_behaviours.h"
 #include "widget_example_behaviours.h"
 
 namespace apps {
@@ -117,6 +119,8 @@ void RegisterExampleTypes() {
   engine::RegisterTypes<PickerReport>();
   engine::RegisterTypes<ValueLabel, PadLabel, ChoiceLabel, CooldownLabel, HoldLabel, ScrollLabel>();
   engine::RegisterTypes<TintLabel, SectionsLabel>();
+  RegisterToolkitExampleTypes();
+  RegisterMenuExampleTypes();
 }
 
 }  // namespace apps

@@ -63,7 +63,7 @@ ui::PointerEventData& CentrePointerInputModule::GetCentrePointerEventData() {
 
 void CentrePointerInputModule::ProcessPress(ui::PointerEventData& data, bool pressed, bool released) {
   engine::GameObject* over = data.pointerCurrentRaycast.gameObject.Get();
-  lookedAtHandler_ = ExecuteEvents::GetEventHandler<ui::IPointerClickHandler>(over);
+  lookedAtHandler_ = ExecuteEvents::GetEventHandler<ui::IPointerEnterHandler>(over);
   if (pressed) {
     data.eligibleForClick = true;
     data.delta = {};

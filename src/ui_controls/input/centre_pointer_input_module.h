@@ -20,7 +20,8 @@ class CentrePointerInputModule : public engine::ui::PointerInputModule {
   std::string clickButton = "Submit";
   engine::Vector2 pointerOffset;  ///< Pixels from the screen's centre.
 
-  /// The nearest click handler of what the pointer is over, refreshed every frame, for scene scripts.
+  /// The nearest object that takes pointer enters at what the pointer is over (what it is aimed at), refreshed
+  /// every frame, for scene scripts.
   static engine::GameObject* lookedAtHandler() { return lookedAtHandler_.Get(); }
 
   void Process() override;
