@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
@@ -137,7 +139,9 @@ void LayoutControls::AddWord() {
   const std::string word = kWords[words_ % std::size(kWords)];
   ++words_;
   engine::GameObject& copy = engine::Instantiate(*wordTemplate, &flow->transform());
-  copy.SetName("Word " + word);
+  std::string name = word;
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  copy.SetName(name);
   copy.SetActive(true);
   if (auto* text = copy.GetComponentInChildren<ui::Text>()) text->SetText(word);
   if (auto* source = copy.GetComponent<TooltipSource>()) source->text = fmt::format("Word {}: \"{}\"", words_, word);

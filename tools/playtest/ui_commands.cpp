@@ -101,11 +101,21 @@ void AddUiCommands(Player& player) {
     return true;
   });
 
-  player.AddCommand("hover", "hover X Y", [](Player& p, const Player::Args& a, std::string& error) {
-    double x, y;
-    if (!NumberArg(a, 1, x, error) || !NumberArg(a, 2, y, error)) return false;
+  player.AddCommand("hover", "hover X Y | hover NAME", [](Player& p, const Player::Args& a, std::string& error) {
+    Vector2 point;
+    if (a.size() == 2) {
+      GameObject* target = GameObject::Find(a[1]);
+      if (!target || !ScreenCentre(*target, point)) {
+        error = fmt::format("no active UI object is called '{}'", a[1]);
+        return false;
+      }
+    } else {
+      double x, y;
+      if (!NumberArg(a, 1, x, error) || !NumberArg(a, 2, y, error)) return false;
+      point = Vector2(static_cast<float>(x), static_cast<float>(y));
+    }
     // The mouse moves with no button held, and the world sees it before the next command.
-    engine::InputBackend::MouseMove(Vector2(static_cast<float>(x), static_cast<float>(y)));
+    engine::InputBackend::MouseMove(point);
     for (int i = 0; i < kHoverFrames; ++i) p.Frame();
     return true;
   });
