@@ -211,9 +211,21 @@ void TileSelectionReport::ResetWindows() {
   if (report) report->Say("The window went home");
 }
 
+void PanelReport::Describe(engine::TypeInfo<PanelReport>& type) {
+  type.Field("panel", &PanelReport::panel).Field("window", &PanelReport::window).Field("label", &PanelReport::label);
+}
+
+void PanelReport::Update() {
+  if (!label || !panel || !window) return;
+  const engine::Vector2 p = panel->anchoredPosition(), w = window->anchoredPosition(), size = panel->sizeDelta();
+  label->SetText(
+      fmt::format("Panel at ({:.0f}, {:.0f}), scale {:.2f}, size {:.0f} x {:.0f}\nWindow at ({:.0f}, {:.0f})", p.x, p.y,
+                  panel->localScale().x, size.x, size.y, w.x, w.y));
+}
+
 void RegisterToolkitExampleTypes() {
   engine::RegisterTypes<ExampleReport, WorldTarget, StripMover, HoverGrow, ClickTarget, SubmitTarget, LookReport>();
-  engine::RegisterTypes<TooltipSource, LayoutControls, SelectableTile, TileSelectionReport>();
+  engine::RegisterTypes<TooltipSource, LayoutControls, SelectableTile, TileSelectionReport, PanelReport>();
 }
 
 }  // namespace apps

@@ -167,6 +167,17 @@ class TileSelectionReport final : public engine::Behaviour {
   engine::Ref<ExampleReport> report;
 };
 
+/// Shows where the floating panel and the window are, and the panel's scale and size, every frame.
+class PanelReport final : public engine::Behaviour {
+ public:
+  static void Describe(engine::TypeInfo<PanelReport>& type);
+  void Update() override;
+
+  engine::Ref<engine::ui::RectTransform> panel;
+  engine::Ref<engine::ui::RectTransform> window;
+  engine::Ref<engine::ui::Text> label;
+};
+
 void RegisterToolkitExampleTypes();
 
 }  // namespace apps
