@@ -1,6 +1,8 @@
 // The panel handles and the draggable window, dragged by a finger on an overlay canvas.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/ui_event_fixture.h"
 #include "support/log_guard.h"
 #include "ui_controls/dragging/draggable_window.h"
@@ -50,6 +52,15 @@ TEST_F(PanelHandleTest, TheScalerGrowsThePanelAsThePointerGoesDownAndKeepsTheHan
   scaler.minimumScale = scaler.maximumScale = {0, 0};  // the bounds scenes forget to set
   Stroke({250, 850}, {250, 750});
   EXPECT_EQ(PanelRect().localScale(), Vector3(0, 0, 1));
+  const Vector2 handleSize = static_cast<ui::RectTransform&>(handle->transform()).sizeDelta();
+  EXPECT_TRUE(std::isfinite(handleSize.x) && std::isfinite(handleSize.y));  // no division by the scale of 0
+}
+
+TEST_F(PanelHandleTest, AResizerOnAPanelOfNoWidthKeepsItsSizesFinite) {
+  Handle<PanelAspectResizer>(Rect(100, 800, 0, 100));
+  Frames(1);
+  Stroke({105, 850}, {155, 850});
+  EXPECT_TRUE(std::isfinite(PanelRect().sizeDelta().x) && std::isfinite(PanelRect().sizeDelta().y));
 }
 
 TEST_F(PanelHandleTest, TheResizerKeepsTheAspectWithinATenthAndTenTimes) {
