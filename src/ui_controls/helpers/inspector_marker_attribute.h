@@ -1,10 +1,10 @@
 #pragma once
-// A marker for scene fields that editing tools show specially; it carries no data and does nothing at run time.
+// A marker for scene fields that editing tools show specially.
 
 namespace ui_controls {
 
-/// Put beside a field's declaration as `[[maybe_unused]] static constexpr InspectorMarkerAttribute kFieldMarker{};`
-/// for tools that read the headers.
+/// Carries no data and drives nothing while the program runs: a class may declare one beside a field for tools that
+/// read its description.
 struct InspectorMarkerAttribute {};
 
 }  // namespace ui_controls
