@@ -76,10 +76,13 @@ def img(sprite, color="#ffffff", ray=False, sliced=False, aspect=False):
     return c
 
 
-def text(name, size, pos, font, color=INK, align=4, bold=True, amin=None, amax=None, shadow=None):
+def text(name, size, pos, font, color=INK, align=4, bold=True, amin=None, amax=None, shadow=None, one_line=False):
+    # A one-line label shrinks to fit its width instead of wrapping onto a line it has no room for.
     comps = {"Text": {"text": "", "fontSize": font, "fontStyle": 1 if bold else 0, "alignment": align,
                       "color": color, "raycastTarget": False, "resizeTextForBestFit": True,
                       "resizeTextMinSize": int(font * 0.55), "resizeTextMaxSize": font}}
+    if one_line:
+        comps["Text"]["horizontalOverflow"] = 1
     if shadow: comps["Shadow"] = {"effectColor": shadow, "effectDistance": [0, -4]}
     return obj(name, rect(size, pos, amin, amax), comps)
 
@@ -217,7 +220,7 @@ def world_page_prefab():
         "Image": img("screens/selection/chip", "#ffffff", ray=True, sliced=True),
         "Button": {"onClick": [{"target": ".", "method": "OnClick"}]},
         "OpenScreenButton": {}}, [
-        text("Label", [-110, -24], [-22, 2], 46, BLUE, amin=[0, 0], amax=[1, 1]),
+        text("Label", [-110, -24], [-22, 2], 46, BLUE, amin=[0, 0], amax=[1, 1], one_line=True),
         obj("Arrow", rect([44, 30], [-52, 0], [1, 0.5], [1, 0.5]), {"Image": img("pages/more", BLUE)})])
 
 
@@ -238,7 +241,7 @@ def world_button_prefab():
             "Image": img("screens/selection/badge", "#ffffff"), "Mask": {"showMaskGraphic": False}}, [
             obj("Icon", rect([80, 209], [0, -64], [0.5, 1], [0.5, 1]), {"Image": img(None, "#ffffff")})]),
         obj("Rim", rect([88, 88], [58, 0], [0, 0.5], [0, 0.5]), {"Image": img("screens/selection/badge_rim")}),
-        text("Number", [228, 44], [224, 20], 30, BLUE, align=3, amin=[0, 0.5], amax=[0, 0.5]),
+        text("Number", [228, 44], [224, 20], 30, BLUE, align=3, amin=[0, 0.5], amax=[0, 0.5], one_line=True),
         text("Progress", [228, 40], [224, -20], 28, INK, align=3, bold=False, amin=[0, 0.5], amax=[0, 0.5]),
     ])
 
