@@ -83,6 +83,36 @@ TEST_F(DeviceLevelTest, APortalSendsThePlayerToItsPartner) {
   EXPECT_TRUE(level->IsInState<gameplay::PlayingState>());
 }
 
+TEST_F(DeviceLevelTest, ATurnWhileThePlayerIsInAPortalWaitsForItToComeOut) {
+  // `b` hangs in the room's top row; gravity down would drop the player back to the floor beside `a`.
+  const std::string legend = R"({"a": {"device": "Portal", "link": "b"}, "b": {"device": "Portal", "link": "a"}})";
+  std::vector<std::string> rows = Room();
+  rows[7] = "..#....b.#..";
+  LevelManager* level = Play(LevelJson(rows, "down", legend));
+  ASSERT_NE(level, nullptr);
+  engine::GameObject& player = Player()->gameObject();
+  // Walk into `a` and let go once the player has gone.
+  const engine::Vector2 start(540, 860);
+  engine::InputBackend::FingerDown(1, start);
+  Frame();
+  for (int i = 1; i <= 180 && player.activeSelf(); ++i) {
+    engine::InputBackend::FingerMove(1, engine::Vector2::Lerp(start, start + kRight * 130, std::min(i / 15.0f, 1.0f)));
+    Frame();
+  }
+  engine::InputBackend::FingerUp(1, start + kRight * 130);
+  Frame();
+  ASSERT_FALSE(player.activeSelf());
+  Swipe(kUp);
+  ASSERT_FALSE(player.activeSelf()) << "the swipe came after the player left the portal";
+  EXPECT_EQ(level->gravity, 2);
+  // Out of b's cell (1, 3) the player turns and falls up to the ceiling, whose underside is at y 4.
+  ASSERT_TRUE(RunUntil([&] { return player.activeSelf() && level->IsInState<gameplay::PlayingState>(); }, 3));
+  EXPECT_NEAR(PlayerPosition().x, 1.5f, 0.05f);
+  EXPECT_NEAR(PlayerPosition().y, 3.59f, 0.02f);
+  EXPECT_NEAR(player.transform().eulerAngles().z, 180, 0.01f);
+  EXPECT_EQ(level->levelSession->moves, 1);
+}
+
 TEST_F(DeviceLevelTest, AContactSurfaceHoldsThePlayerThroughASwipe) {
   LevelManager* level = Play(LevelJson(Room(), "down", R"({"a": {"device": "ContactSurface"}})"));
   ASSERT_NE(level, nullptr);

@@ -90,6 +90,10 @@ void PlayerController::OnEnable() {
   GameEventBus::StartListening(GameEvent::PlayerEnteredZone, {this, &PlayerController::EnterSlowZone});
   GameEventBus::StartListening(GameEvent::PlayerLeftZone, {this, &PlayerController::LeaveSlowZone});
   GameEventBus::StartListening(GameEvent::GravitySwitchUsed, {this, &PlayerController::OnGravitySwitchUsed});
+  if (fallOwed) {
+    fallOwed = false;
+    BeginFall();
+  }
 }
 
 void PlayerController::OnDisable() {

@@ -170,6 +170,8 @@ class PlayerController final : public GravityBody {
   int conveyorDirection = 0;  ///< +1 or -1 along the player's right axis.
   float conveyorSpeed = 0;    ///< Units per second.
   engine::CoroutineHandle turnRoutine;
+  /// A fall began while the player was out of sight (inside a portal); it starts when the player is back.
+  bool fallOwed = false;
   engine::Vector2 escapeMax{6, 11};
   engine::Vector2 escapeMin{-6, -6};
   engine::Ref<engine::AudioSource> footstepSource;

@@ -54,6 +54,12 @@ void PlayerController::PlayTurnClip() {
 void PlayerController::BeginFall() {
   LevelManager* manager = LevelManager::Instance();
   if (!manager->IsInState<FallingState>()) return;
+  // A turn taken while the player travels through a portal: the jump and the rotation need the
+  // player in the scene, so the whole start waits until it comes out.
+  if (!enabled() || !gameObject().activeInHierarchy()) {
+    fallOwed = true;
+    return;
+  }
   HideLandingHints();
   velocity = {0, 0};
   if (turnRoutine) StopCoroutine(turnRoutine);
