@@ -1,6 +1,8 @@
 // Touches through the real input path into a playing level, and what the swipe input makes of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/input/input_backend.h"
 #include "gameplay/input/swipe_input.h"
@@ -170,6 +172,30 @@ TEST_F(SwipeInputTest, ASlowDragWalksAndReportsTheDrag) {
   EXPECT_GT(events.Count(E::WalkNegativeRequested), 0);
   EXPECT_EQ(events.Count(E::WalkPositiveRequested), 0);
   EXPECT_GT(events.Count(E::FirstDrag), 0);
+  EXPECT_EQ(Gravity(), std::vector<GameEvent>{});
+}
+
+TEST_F(SwipeInputTest, AQuickStrokeLongerThanTheDragDelayIsOnlyASwipe) {
+  // Over 0.2 s: past the drag delay and the drag threshold while the finger is still down.
+  for (const Vector2 move : {Vector2(-300, 0), Vector2(300, 0), Vector2(-15, 400)}) {
+    SCOPED_TRACE(move.ToString());
+    ASSERT_NE(Play(), nullptr);
+    Gesture(kMiddle, kMiddle + move, 13);
+    EXPECT_EQ(Gravity().size(), 1u);
+    EXPECT_EQ(events.Count(E::WalkNegativeRequested) + events.Count(E::WalkPositiveRequested), 0);
+    Quit();
+  }
+  // The same stroke held still past the swipe time is a drag, and walks.
+  ASSERT_NE(Play(), nullptr);
+  InputBackend::FingerDown(1, kMiddle);
+  Frames(1);
+  for (int i = 1; i <= 30; ++i) {
+    InputBackend::FingerMove(1, kMiddle + Vector2(-300, 0) * std::min(i / 12.0f, 1.0f));
+    Frames(1);
+  }
+  EXPECT_GT(events.Count(E::WalkNegativeRequested), 0);
+  InputBackend::FingerUp(1, kMiddle + Vector2(-300, 0));
+  Frames(1);
   EXPECT_EQ(Gravity(), std::vector<GameEvent>{});
 }
 

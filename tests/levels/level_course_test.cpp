@@ -2,6 +2,8 @@
 // level, pausing in mid-fall, restarting, and reaching the goal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gameplay/level/level_session.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/falling_state.h"
@@ -28,6 +30,12 @@ const std::vector<std::string> kOpenFloor = {
     "............", "............", "............", "............", "............", "............",
     "............", "............", "..#.........", "..#.........", "..#P..*G....", "..####......",
     "............", "............", "............", "............", "............"};
+
+/// A shelf one cell high with the start on it; its left edge drops to the floor.
+const std::vector<std::string> kShelf = {"............", "............", "............", "............", "..########..",
+                                         "..#......#..", "..#......#..", "..#......#..", "..#......#..", "..#...P.G#..",
+                                         "..#...####..", "..########..", "............", "............", "............",
+                                         "............", "............"};
 
 }  // namespace
 
@@ -116,4 +124,37 @@ TEST_F(LevelCourseTest, WalkingOffALedgeFallsAndLeavingTheLevelKills) {
   Press(GameEvent::ContinuePressed);
   ASSERT_TRUE(
       RunUntil([level] { return Manager() != level && Manager() && Manager()->IsInState<gameplay::PlayingState>(); }));
+}
+
+TEST_F(LevelCourseTest, AQuickSwipeAtALedgeTurnsWithoutSteppingOff) {
+  // The stroke lasts longer than the drag delay; read as a walk, it would drop the player off the
+  // shelf before its release, and the fall would drop the turn.
+  const struct {
+    const char* name;
+    engine::Vector2 move;
+    int gravity;
+  } swipes[] = {{"left", {-432, 0}, 3}, {"up with a little drift to the left", {-20, 576}, 2}};
+  for (const auto& swipe : swipes) {
+    SCOPED_TRACE(swipe.name);
+    LevelManager* level = Play(LevelJson(kShelf));
+    ASSERT_NE(level, nullptr);
+    // Walk left and let go once the player has stopped where the shelf ends.
+    const engine::Vector2 start(540, 860);
+    engine::InputBackend::FingerDown(1, start);
+    Frame();
+    for (int i = 1; i <= 120 && !Player()->stoppedAtLedge; ++i) {
+      engine::InputBackend::FingerMove(1, engine::Vector2::Lerp(start, start + kLeft * 130, std::min(i / 15.0f, 1.0f)));
+      Frame();
+    }
+    engine::InputBackend::FingerUp(1, start + kLeft * 130);
+    Frame();
+    ASSERT_TRUE(UntilRest());
+    ASSERT_NEAR(PlayerPosition().x, 0, 0.02f);
+    ASSERT_NEAR(PlayerPosition().y, 1.41f, 0.02f);
+    Stroke(start, start + swipe.move, 9, 0);
+    EXPECT_EQ(level->gravity, swipe.gravity);
+    EXPECT_EQ(level->CurrentLevelSession()->Moves(), 1);
+    ASSERT_TRUE(UntilRest());
+    EXPECT_GT(PlayerPosition().y, 1) << "the player stepped off the shelf";
+  }
 }

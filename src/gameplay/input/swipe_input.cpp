@@ -26,6 +26,9 @@ constexpr int kSwipeLesson = 1;   ///< World 0, level 0: the four swipes in turn
 constexpr int kMarkerLesson = 2;  ///< World 0, level 1: no walking by drag.
 constexpr int kWalkLesson = 3;    ///< World 0, level 2: walk, swipe right, walk along the wall.
 
+/// World 0, level 3 takes no swipes.
+bool NoSwipesIn(int world, int level) { return world == 0 && level == 3; }
+
 void Raise(GameEvent id) { GameEventBus::TriggerEvent(id); }
 
 /// Right or left by dx, for a swipe that is wider than tall.
@@ -83,6 +86,12 @@ bool SwipeInput::PassesSwipeThreshold(float dx, float dy) const {
   return std::abs(dx) > swipeWidthThreshold || std::abs(dy) > swipeHeightThreshold;
 }
 
+bool SwipeInput::MayEndAsSwipe(float dx, float dy) const {
+  const float duration = Duration();
+  return duration < kSwipeTimeLimit && (std::abs(dx) * kSwipeTimeLimit > swipeWidthThreshold * duration ||
+                                        std::abs(dy) * kSwipeTimeLimit > swipeHeightThreshold * duration);
+}
+
 void SwipeInput::WalkAlong(Axis axis, const engine::Touch& touch) {
   const float moved = axis.alongY ? touchEnd.y - touchStart.y : touchEnd.x - touchStart.x;
   // Signed on purpose: a movement towards minus is always below the bound.
@@ -130,6 +139,9 @@ void SwipeInput::Update() {
       return;
     }
     if (world == 0 && level == 1) return;
+    // A stroke that may still end as a swipe does not walk: at a ledge the walk would step off
+    // before the release, and the fall would drop the turn. Where swipes are off, it walks.
+    if (!NoSwipesIn(world, level) && MayEndAsSwipe(dx, dy)) return;
     WalkAlong(FloorAxis(), touch);
     return;
   }
@@ -143,7 +155,7 @@ void SwipeInput::Update() {
     TutorialGestureFilter(kind, touch);
     return;
   }
-  if (world == 0 && level == 3) return;
+  if (NoSwipesIn(world, level)) return;
   if (Duration() >= kSwipeTimeLimit) return;
   const float dx = touchEnd.x - touchStart.x, dy = touchEnd.y - touchStart.y;
   if (PassesSwipeThreshold(dx, dy)) {

@@ -61,6 +61,9 @@ class SwipeInput final : public engine::Behaviour {
   Axis FloorAxis() const;
   float Duration() const { return touchLastTime - touchStartTime; }
   bool PassesSwipeThreshold(float dx, float dy) const;
+  /// The touch is younger than the swipe time limit and, at its pace so far, passes a swipe
+  /// threshold within it.
+  bool MayEndAsSwipe(float dx, float dy) const;
   /// Walking during a drag: towards the side the finger moved to, while it moves slowly along the floor.
   void WalkAlong(Axis axis, const engine::Touch& touch);
   void StopListeningToTutorial();
