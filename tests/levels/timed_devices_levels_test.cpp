@@ -98,6 +98,8 @@ TEST_F(TimedDeviceLevelTest, AConveyorCarriesThePlayerThatLandsOnIt) {
     Wait(0.5);
     EXPECT_NEAR(PlayerPosition().x - x, belt * 1.0f, 0.25f);  // 2 units a second
     EXPECT_NEAR(Feet(), 0.31f, 0.03f);
+    // It has landed on the belt, not hung above it in its fall: the level awaits a move.
+    EXPECT_TRUE(level->IsInState<gameplay::PlayingState>());
   }
 }
 

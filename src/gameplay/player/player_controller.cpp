@@ -149,7 +149,9 @@ void PlayerController::PhysicsStep() {
   } else if (!inSlowZone) {
     if (isWalking) {
       velocityOverride = true;
-    } else if (onConveyor) {
+    } else if (onConveyor && isGrounded) {
+      // The belt carries only a player standing on it: one that has just met its trigger falls the rest of
+      // the way first, or it would hang just above the belt, never landing.
       velocityOverride = true;
       velocity = RightAxis() * static_cast<float>(conveyorDirection) * conveyorSpeed;
     } else {
