@@ -12,6 +12,7 @@
 #include "engine/graphics/camera.h"
 #include "foundation/flow/scene_loader.h"
 #include "foundation/progress/game_manager.h"
+#include "gameplay/devices/carrier_block.h"
 #include "gameplay/devices/gravity_block.h"
 #include "gameplay/level/level_goal.h"
 #include "gameplay/level/level_manager.h"
@@ -67,6 +68,44 @@ bool AllBlocksResting() {
   return true;
 }
 
+/// Where the player and the blocks were after the last frame, and the game time of the last frame that moved any
+/// of them. A body can stand on the ground and still be carried (by a belt, a carrier, a mover), so rest also
+/// asks that nothing has moved for a whole physics step.
+struct Motion {
+  std::vector<Vector2> positions;
+  double now = 0;
+  double lastMoved = 0;
+};
+Motion motion;
+
+std::vector<Vector2> BodyPositions() {
+  std::vector<Vector2> out;
+  LevelManager* manager = LevelManager::Instance();
+  if (!manager) return out;
+  if (gameplay::PlayerController* character = manager->character.Get())
+    if (engine::Rigidbody2D* body = character->Body()) out.push_back(body->position());
+  auto add = [&out](engine::Component* c) {
+    engine::Vector3 p = c->transform().position();
+    out.emplace_back(p.x, p.y);
+  };
+  for (gameplay::GravityBlock* block : engine::FindObjectsOfType<gameplay::GravityBlock>()) add(block);
+  for (gameplay::CarrierBlock* block : engine::FindObjectsOfType<gameplay::CarrierBlock>()) add(block);
+  return out;
+}
+
+void WatchMotion(Player& p) {
+  std::vector<Vector2> now = BodyPositions();
+  bool moved = now.size() != motion.positions.size();
+  for (size_t i = 0; !moved && i < now.size(); ++i) moved = (now[i] - motion.positions[i]).sqrMagnitude() > 1e-8f;
+  motion.now = p.elapsed();
+  if (moved) motion.lastMoved = motion.now;
+  motion.positions = std::move(now);
+}
+
+/// Whether at least one physics step has passed since anything last moved: at a high frame rate most frames
+/// step no physics, so one still frame says nothing.
+bool StillForAStep() { return motion.now - motion.lastMoved >= engine::Time::fixedDeltaTime() * 1.01; }
+
 /// Runs until the title is up; its game manager, or null with `error` set when it does not come.
 foundation::GameManager* WaitForTitle(Player& p, std::string& error) {
   for (double waited = 0; waited < Player::kUntilLimitSeconds; waited += p.frameSeconds()) {
@@ -111,6 +150,7 @@ void AddLevelCommands(Player& player) {
     return true;
   });
 
+  player.AddFrameWatch(WatchMotion);
   player.AddCondition("rest", "until rest", [](Player&, const Player::Args&) { return LevelAtRest(); });
   player.AddCondition("complete", "until complete", [](Player&, const Player::Args&) {
     // The celebration has played and the level-complete panel is up.
@@ -172,7 +212,7 @@ bool LevelAtRest() {
     return true;
   gameplay::PlayerController* character = manager->character.Get();
   return manager->IsInState<gameplay::PlayingState>() && character && character->isGrounded && !character->isTurning &&
-         AllBlocksResting();
+         AllBlocksResting() && StillForAStep();
 }
 
 bool ParseLevel(const std::string& text, int& world, int& level) {

@@ -9,7 +9,8 @@ void AddLevelCommands(Player& player);
 /// The points of `walk`: a finger at the field's centre that drags slowly along `direction`, then rests
 /// until `seconds` have passed, one point a frame.
 std::vector<engine::Vector2> WalkPoints(Player& player, engine::Vector2 direction, double seconds);
-/// What `until rest` waits for: the level awaits input with nothing falling, or has been won or lost.
+/// What `until rest` waits for: the level awaits input with nothing falling and nothing carried (the player and the
+/// blocks have kept still for a physics step), or has been won or lost.
 bool LevelAtRest();
 
 /// Waits for the title, then enters level W-L whatever the progress, past its intro text, and

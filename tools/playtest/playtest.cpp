@@ -91,10 +91,12 @@ void Player::AddCondition(const std::string& name, std::string usage, Condition 
   conditions_[name] = {std::move(usage), std::move(condition)};
 }
 void Player::AddState(StateSource source) { states_.push_back(std::move(source)); }
+void Player::AddFrameWatch(FrameWatch watch) { watches_.push_back(std::move(watch)); }
 
 void Player::Frame() {
   runtime_.Frame(frameSeconds());
   ++frames_;
+  for (auto& watch : watches_) watch(*this);
 }
 
 void Player::Wait(double seconds) {

@@ -36,12 +36,15 @@ class Player {
   /// True once the condition holds.
   using Condition = std::function<bool(Player&, const Args& args)>;
   using StateSource = std::function<void(Player&, StateWriter&)>;
+  /// Runs after every frame the script lets pass.
+  using FrameWatch = std::function<void(Player&)>;
 
   Player(engine::Runtime& runtime, int fps, uint32_t seed = 1);
 
   void AddCommand(const std::string& name, std::string usage, Command command);
   void AddCondition(const std::string& name, std::string usage, Condition condition);
   void AddState(StateSource source);
+  void AddFrameWatch(FrameWatch watch);
 
   /// Runs every line; returns false at the first that fails (reported on stderr). Lines between
   /// `repeat N` and its `end` run N times.
@@ -86,6 +89,7 @@ class Player {
   std::map<std::string, Entry> commands_;
   std::map<std::string, Until> conditions_;
   std::vector<StateSource> states_;
+  std::vector<FrameWatch> watches_;
 };
 
 /// Parses a number argument, setting `error` when it is not one.
