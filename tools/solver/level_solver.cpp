@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <queue>
 #include <tuple>
 
@@ -18,6 +19,10 @@
 #include "foundation/progress/game_manager.h"
 #include "gameplay/devices/carrier_block.h"
 #include "gameplay/devices/gravity_block.h"
+#include "gameplay/devices/moving_hazard.h"
+#include "gameplay/devices/projectile.h"
+#include "gameplay/devices/timed_toggle_element.h"
+#include "gameplay/devices/turret.h"
 #include "gameplay/level/level_goal.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/level_session.h"
@@ -74,6 +79,7 @@ std::vector<playtest::ScriptLine> Line(const std::string& text) { return playtes
 
 std::string Action::ScriptLine(double frameSeconds) const {
   if (kind == Kind::kSwipe) return "swipe " + direction;
+  if (kind == Kind::kWait) return fmt::format("wait {:.4f}", kWaitSeconds);
   return fmt::format("walk {} {:.4f}", direction, frames * frameSeconds);
 }
 
@@ -83,6 +89,7 @@ LevelSolver::LevelSolver(playtest::Player& player, int world, int level)
 bool LevelSolver::Start(std::string& error) {
   if (!playtest::EnterLevel(player_, world_, level_, error)) return false;
   WaitForRest();
+  FindCycle();
   return true;
 }
 
@@ -109,8 +116,8 @@ bool LevelSolver::Play(const std::vector<Action>& path, Action* action, Outcome&
       frames = tried.frames;
     }
     Outcome seen = Observe();
-    std::string line = fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\n", seen.complete ? 1 : 0, seen.collected ? 1 : 0,
-                                   seen.failed ? 1 : 0, seen.moves, seen.gravity, frames, seen.key);
+    std::string line = fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", seen.complete ? 1 : 0, seen.collected ? 1 : 0,
+                                   seen.failed ? 1 : 0, seen.moves, seen.gravity, frames, seen.cells, seen.key);
     size_t written = 0;
     while (written < line.size()) {
       ssize_t n = write(pipeEnds[1], line.data() + written, line.size() - written);
@@ -133,8 +140,12 @@ bool LevelSolver::Play(const std::vector<Action>& path, Action* action, Outcome&
   out.complete = complete != 0;
   out.collected = collected != 0;
   out.failed = failed != 0;
-  out.key = text.substr(static_cast<size_t>(consumed));
-  while (!out.key.empty() && out.key.back() == '\n') out.key.pop_back();
+  std::string rest = text.substr(static_cast<size_t>(consumed));
+  while (!rest.empty() && rest.back() == '\n') rest.pop_back();
+  size_t tab = rest.find('\t');
+  if (tab == std::string::npos) return false;
+  out.cells = rest.substr(0, tab);
+  out.key = rest.substr(tab + 1);
   if (action) action->frames = frames;
   return true;
 }
@@ -147,13 +158,13 @@ void LevelSolver::WaitForRest() {
 void LevelSolver::Settle() { player_.Run(Line(fmt::format("wait {}", kSettleSeconds))); }
 
 void LevelSolver::Replay(const Action& action) {
-  Settle();
+  if (action.Settles()) Settle();
   player_.Run(Line(action.ScriptLine(player_.frameSeconds())));
   WaitForRest();
 }
 
 void LevelSolver::Try(Action& action) {
-  if (action.kind == Action::Kind::kSwipe) {
+  if (action.kind != Action::Kind::kWalk) {
     Replay(action);
     return;
   }
@@ -212,10 +223,45 @@ LevelSolver::Outcome LevelSolver::Observe() const {
   if (gameplay::PlayerController* character = manager->character.Get())
     out.key += " p" + Cell(character->Body()->position());
   for (const std::string& b : blocks) out.key += " " + b;
+  out.cells = out.key;
+  out.key += Phases();
   return out;
 }
 
-std::vector<Action> LevelSolver::Choices(int gravity, bool walks) const {
+void LevelSolver::FindCycle() {
+  // In sixths of a second: the devices' durations are whole halves and a wait is a third.
+  long long cycle = 0;
+  auto join = [&cycle](double seconds) {
+    long long sixths = std::max(1LL, std::llround(seconds * 6));
+    cycle = cycle ? std::lcm(cycle, sixths) : sixths;
+  };
+  for (gameplay::TimedToggleElement* device : engine::FindObjectsOfType<gameplay::TimedToggleElement>())
+    if (!device->stopped) join(device->onTime + device->offTime);
+  for (gameplay::TimedSpawner* spawner : engine::FindObjectsOfType<gameplay::TimedSpawner>()) join(spawner->interval);
+  if (!engine::FindObjectsOfType<gameplay::MovingHazard>().empty())
+    join(360.0 / static_cast<double>(gameplay::MovingHazard::kTurnSpeed));
+  const long long sixthsPerWait = std::llround(kWaitSeconds * 6);
+  waitsPerCycle_ = cycle ? static_cast<int>(std::lcm(cycle, sixthsPerWait) / sixthsPerWait) : 0;
+}
+
+std::string LevelSolver::Phases() const {
+  auto grain = [](double value, double step) { return std::lround(value / step); };
+  auto turn = [&grain](double degrees) { return grain(degrees, kPhaseDegrees) % std::lround(360 / kPhaseDegrees); };
+  std::string out;
+  for (gameplay::TimedToggleElement* device : engine::FindObjectsOfType<gameplay::TimedToggleElement>())
+    if (!device->stopped) out += fmt::format(" t{}:{}", device->isOn ? 1 : 0, grain(device->timer, kPhaseSeconds));
+  for (gameplay::TimedSpawner* spawner : engine::FindObjectsOfType<gameplay::TimedSpawner>())
+    out += fmt::format(" s{}", grain(spawner->elapsed, kPhaseSeconds));
+  for (gameplay::FaceTarget* aim : engine::FindObjectsOfType<gameplay::FaceTarget>())
+    out += fmt::format(" a{}", turn(aim->transform().eulerAngles().z));
+  for (gameplay::HomingProjectile* shot : engine::FindObjectsOfType<gameplay::HomingProjectile>())
+    out += " b" + Cell(shot->transform().position());
+  for (gameplay::MovingHazard* hazard : engine::FindObjectsOfType<gameplay::MovingHazard>())
+    if (hazard->rotor) out += fmt::format(" h{}", turn(hazard->rotor->eulerAngles().z));
+  return out;
+}
+
+std::vector<Action> LevelSolver::Choices(int gravity, bool walks, bool wait) const {
   std::vector<Action> choices;
   for (int d = 0; d < 4; ++d)
     if (d != gravity) choices.push_back({Action::Kind::kSwipe, kDirections[d], 0});
@@ -224,30 +270,40 @@ std::vector<Action> LevelSolver::Choices(int gravity, bool walks) const {
     choices.push_back({Action::Kind::kWalk, across ? "down" : "left", 0});
     choices.push_back({Action::Kind::kWalk, across ? "up" : "right", 0});
   }
+  if (wait) choices.push_back({Action::Kind::kWait, "", 0});
   return choices;
 }
 
-Solution LevelSolver::Solve(const SolverLimits& limits) {
+Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool(const std::vector<Action>&)>& accept) {
   struct Node {
     int moves = 0;
     int walks = 0;
+    int free = 0;        ///< walks and waits: the second rank
+    int waitsInRow = 0;  ///< waits since the cells last changed
     std::vector<Action> path;
     bool terminal = false;
     std::string key;
+    std::string cells;
     int gravity = 0;
   };
-  // Fewest moves first, then fewest walks, then the order found: the search is deterministic.
+  // Fewest moves first, then fewest free actions, then the order found: the search is deterministic.
   using Rank = std::tuple<int, int, size_t>;
   std::priority_queue<Rank, std::vector<Rank>, std::greater<>> open;
   std::vector<Node> nodes;
   std::map<std::string, std::pair<int, int>> best;
   Solution solution;
   bool cut = false;
+  // Waiting a whole cycle of the devices brings back a moment already seen.
+  const int waitsInRow = std::min(std::max(waitsPerCycle_ - 1, 0), limits.maxWaits);
 
   Outcome start;
   if (!Play({}, nullptr, start)) return solution;
   best[start.key] = {0, 0};
-  nodes.push_back({0, 0, {}, false, start.key, start.gravity});
+  Node first;
+  first.key = start.key;
+  first.cells = start.cells;
+  first.gravity = start.gravity;
+  nodes.push_back(first);
   open.push({0, 0, 0});
 
   while (!open.empty()) {
@@ -255,19 +311,25 @@ Solution LevelSolver::Solve(const SolverLimits& limits) {
     open.pop();
     const Node node = nodes[index];
     if (node.terminal) {
+      if (accept && !accept(node.path)) {
+        ++solution.refused;
+        continue;
+      }
       solution.found = true;
       solution.moves = node.moves;
       solution.actions = node.path;
       solution.complete = !cut;
       return solution;
     }
-    if (best[node.key] < std::make_pair(node.moves, node.walks)) continue;  // reached more cheaply since
+    if (best[node.key] < std::make_pair(node.moves, node.free)) continue;  // reached more cheaply since
     if (solution.expanded >= limits.maxNodes) {
       cut = true;
       break;
     }
     ++solution.expanded;
-    for (Action choice : Choices(node.gravity, limits.walks && node.walks < limits.maxWalks)) {
+    const bool wait = node.waitsInRow < waitsInRow;
+    if (Timed() && !wait && waitsInRow < waitsPerCycle_ - 1) cut = true;  // the cycle is longer than the limit
+    for (Action choice : Choices(node.gravity, limits.walks && node.walks < limits.maxWalks, wait)) {
       Outcome after;
       if (!Play(node.path, &choice, after)) continue;
       ++solution.played;
@@ -279,10 +341,17 @@ Solution LevelSolver::Solve(const SolverLimits& limits) {
                      after.complete ? " complete" : "", after.failed ? " failed" : "", after.moves);
       }
       if (after.failed || (after.complete && !after.collected)) continue;
-      Node child{after.moves, node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0),
-                 node.path,   after.complete,
-                 after.key,   after.gravity};
+      Node child;
+      child.moves = after.moves;
+      child.walks = node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0);
+      child.free = node.free + (choice.Free() ? 1 : 0);
+      child.waitsInRow = choice.kind == Action::Kind::kWait && after.cells == node.cells ? node.waitsInRow + 1 : 0;
+      child.path = node.path;
       child.path.push_back(choice);
+      child.terminal = after.complete;
+      child.key = after.key;
+      child.cells = after.cells;
+      child.gravity = after.gravity;
       if (child.moves > limits.maxMoves) {
         cut = true;
         continue;
@@ -290,11 +359,11 @@ Solution LevelSolver::Solve(const SolverLimits& limits) {
       if (!after.complete) {
         if (after.key == node.key) continue;
         auto found = best.find(after.key);
-        if (found != best.end() && found->second <= std::make_pair(child.moves, child.walks)) continue;
-        best[after.key] = {child.moves, child.walks};
+        if (found != best.end() && found->second <= std::make_pair(child.moves, child.free)) continue;
+        best[after.key] = {child.moves, child.free};
       }
       nodes.push_back(child);
-      open.push({child.moves, child.walks, nodes.size() - 1});
+      open.push({child.moves, child.free, nodes.size() - 1});
     }
   }
   solution.complete = !cut;

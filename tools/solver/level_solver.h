@@ -1,10 +1,16 @@
 #pragma once
 // Finds the fewest moves that take a level's collectible and reach its goal, by playing the real
-// game: a search over swipes (each a move) and walks (free), run in order of swipes and then walks.
-// Every trial starts from the level's first rest, in a copy of the process, and replays the actions
+// game: a search over swipes (each a move) and walks and waits (free), run in order of swipes and then free
+// actions. Every trial starts from the level's first rest, in a copy of the process, and replays the actions
 // that led to its position: the search sees exactly what a fresh run of the script will. Positions that agree in the
 // player's cell, gravity, the blocks' cells and the collectible are searched once.
+//
+// In a level with timed devices (lasers, pistons, gravity switches, turrets, turning hazards) the same cells at
+// another moment are another position: the key then holds each device's phase, and a wait of kWaitSeconds lets
+// time pass without a touch. No level asks for finer timing than that, so waits through one whole cycle of the
+// devices reach every moment that matters, and phases are told apart to a finer grain than a wait.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,20 +21,32 @@ namespace solver {
 /// Game time let pass at each rest before the next action: a touch that begins on the very frame the
 /// level comes to rest can be read as the wrong gesture at a low frame rate.
 constexpr double kSettleSeconds = 0.1;
+/// The step of a wait: the finest timing a level may ask for.
+constexpr double kWaitSeconds = 1.0 / 3.0;
+
+/// The devices' phases in a position's key: seconds to the grain of this, degrees to the grain of kPhaseDegrees.
+constexpr double kPhaseSeconds = 0.05;
+constexpr double kPhaseDegrees = 2;
 
 struct Action {
-  enum class Kind { kSwipe, kWalk };
+  enum class Kind { kSwipe, kWalk, kWait };
   Kind kind = Kind::kSwipe;
   std::string direction;  ///< left, right, up or down, as seen on the screen
   int frames = 0;         ///< a walk's length in frames of the player's clock
 
   /// The line of a playtest script that plays it.
   std::string ScriptLine(double frameSeconds) const;
+  /// Whether it is played after kSettleSeconds at a rest (a touch is; a wait is not).
+  bool Settles() const { return kind != Kind::kWait; }
+  /// Whether it leaves the move count alone.
+  bool Free() const { return kind != Kind::kSwipe; }
 };
 
 struct SolverLimits {
   int maxMoves = 24;       ///< swipes beyond this are not tried
   int maxWalks = 12;       ///< walks beyond this are not tried
+  int maxWaits = 36;       ///< waits in a row beyond this are not tried (a cycle of the devices longer than
+                           ///< this many waits leaves the search incomplete)
   size_t maxNodes = 6000;  ///< positions expanded before the search gives up
   bool walks = true;       ///< try walks as well as swipes
   bool verbose = false;    ///< print every action tried and where it led
@@ -42,6 +60,7 @@ struct Solution {
   std::vector<Action> actions;
   size_t expanded = 0;  ///< positions expanded
   size_t played = 0;    ///< actions tried
+  size_t refused = 0;   ///< solutions found that did not replay
 };
 
 class LevelSolver {
@@ -50,13 +69,19 @@ class LevelSolver {
 
   /// Enters the level; false with `error` set when it cannot be played.
   bool Start(std::string& error);
-  Solution Solve(const SolverLimits& limits);
+  /// Searches; a solution that `accept` refuses (null accepts all) is passed over and the search goes on.
+  Solution Solve(const SolverLimits& limits, const std::function<bool(const std::vector<Action>&)>& accept = nullptr);
+  /// Whether the level has devices whose state changes with time alone.
+  bool Timed() const { return waitsPerCycle_ > 0; }
+  /// Waits in a row after which the devices are back where they were.
+  int WaitsPerCycle() const { return waitsPerCycle_; }
   /// Plays `actions` from a fresh start; true when the level ends complete with its collectible.
   bool Check(const std::vector<Action>& actions, int& moves);
 
  private:
   struct Outcome {
-    std::string key;  ///< the position
+    std::string key;    ///< the position
+    std::string cells;  ///< the key less the devices' phases
     bool complete = false;
     bool collected = false;
     bool failed = false;
@@ -74,9 +99,14 @@ class LevelSolver {
   void Settle();
   void WaitForRest();
   Outcome Observe() const;
-  std::vector<Action> Choices(int gravity, bool walks) const;
+  std::vector<Action> Choices(int gravity, bool walks, bool wait) const;
+  /// Finds the level's timed devices and the length of their common cycle.
+  void FindCycle();
+  /// The devices' phases, for the key.
+  std::string Phases() const;
 
   playtest::Player& player_;
+  int waitsPerCycle_ = 0;
   int world_;
   int level_;
 };

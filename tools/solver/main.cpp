@@ -28,10 +28,42 @@ std::string Script(const std::string& level, const solver::Solution& solution, d
   const std::string settle = fmt::format("wait {}\n", solver::kSettleSeconds);
   out += "until rest\n";
   for (size_t i = 0; i < solution.actions.size(); ++i) {
-    out += settle + solution.actions[i].ScriptLine(frameSeconds) + "\n";
+    if (solution.actions[i].Settles()) out += settle;
+    out += solution.actions[i].ScriptLine(frameSeconds) + "\n";
     out += i + 1 < solution.actions.size() ? "until rest\n" : "until complete\n";
   }
   return out;
+}
+
+/// The frame rates a solution is replayed at in CI.
+constexpr int kReplayRates[] = {30, 60, 144};
+
+/// Whether `script` plays level `level` (or `levelFile` in its place) to its end with the collectible, through the
+/// scripted player at every rate of kReplayRates, a fresh run each.
+bool Replays(const std::filesystem::path& folder, const std::string& script, const std::string& level,
+             const std::string& levelFile) {
+  std::error_code ec;
+  const std::filesystem::path playtest = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "playtest";
+  const std::filesystem::path file = folder / "solution.play";
+  std::ofstream(file) << script << "state\n";
+  for (int fps : kReplayRates) {
+    std::string command = fmt::format("'{}' --fps {} --level {}", playtest.string(), fps, level);
+    if (!levelFile.empty())
+      command += fmt::format(" --level-file '{}'", std::filesystem::absolute(levelFile, ec).string());
+    command += fmt::format(" '{}' 2>/dev/null", file.string());
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return false;
+    std::string output, last;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const bool ran = pclose(pipe) == 0;
+    while (!output.empty() && output.back() == '\n') output.pop_back();
+    last = output.substr(output.rfind('\n') + 1);
+    if (!ran || last.find("\"state\":\"LevelCompleteState\"") == std::string::npos ||
+        last.find("\"collected\":true") == std::string::npos)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -50,6 +82,7 @@ int main(int argc, char** argv) {
   cli.add_option("--level-file", levelFile, "Play this file in the level's place");
   cli.add_option("--max-moves", limits.maxMoves, "Try no more moves than this")->capture_default_str();
   cli.add_option("--max-walks", limits.maxWalks, "Try no more walks than this")->capture_default_str();
+  cli.add_option("--max-waits", limits.maxWaits, "Try no more waits in a row than this")->capture_default_str();
   cli.add_option("--max-nodes", limits.maxNodes, "Expand no more positions than this")->capture_default_str();
   cli.add_flag("--no-walks", noWalks, "Try swipes only");
   cli.add_flag("--verbose", limits.verbose, "Print every action tried and where it led");
@@ -103,15 +136,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "solver: %s\n", error.c_str());
     return 1;
   }
-  solver::Solution solution = search.Solve(limits);
+  // A solution counts only if it replays at every frame rate CI plays it at; the search passes over one that
+  // does not.
+  auto replays = [&](const std::vector<solver::Action>& actions) {
+    solver::Solution candidate;
+    candidate.actions = actions;
+    return Replays(pattern, Script(levelName, candidate, player.frameSeconds()), levelName, levelFile);
+  };
+  solver::Solution solution = search.Solve(limits, replays);
   int checkedMoves = -1;
   bool checked = solution.found && search.Check(solution.actions, checkedMoves) && checkedMoves == solution.moves;
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf(
       "{\"level\":\"%s\",\"found\":%s,\"moves\":%d,\"complete\":%s,\"checked\":%s,\"expanded\":%zu,"
-      "\"played\":%zu,\"seconds\":%.1f}\n",
+      "\"played\":%zu,\"timed\":%s,\"refused\":%zu,\"seconds\":%.1f}\n",
       levelName.c_str(), solution.found ? "true" : "false", solution.moves, solution.complete ? "true" : "false",
-      checked ? "true" : "false", solution.expanded, solution.played, seconds);
+      checked ? "true" : "false", solution.expanded, solution.played, search.Timed() ? "true" : "false",
+      solution.refused, seconds);
   if (solution.found) {
     std::string script = Script(levelName, solution, player.frameSeconds());
     if (out.empty()) {
