@@ -180,7 +180,7 @@ def main(argv):
         content, args = args[1], args[2:]
     table = {}
     table.update({n: ("examples", fn, 4, None) for n, fn in EXAMPLES.items()})
-    table.update({n: ("music", fn, 4, None) for n, fn in MENU_MUSIC.items()})
+    table.update({n: ("music", fn, 4, MUSIC_LOUDNESS) for n, fn in MENU_MUSIC.items()})
     table.update({n: ("sounds", fn, 4, None) for n, fn in MENU_SOUNDS.items()})
     table.update({n: ("sounds", fn, 4, EFFECT_LOUDNESS) for n, fn in effects.SOUNDS.items()})
     table.update({n: ("music", fn, 3, MUSIC_LOUDNESS) for n, fn in music.PIECES.items()})
