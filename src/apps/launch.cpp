@@ -91,6 +91,7 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
   ui_graphics::RegisterUiGraphicsTypes();
   screens::RegisterScreensTypes();
   RegisterExampleTypes();
+  if (options.registerMoreTypes) options.registerMoreTypes();
   engine::Content::SetRoot(settings.contentFolder);
   return engine::Runtime::Create(settings, error);
 }

@@ -18,6 +18,8 @@ struct LaunchOptions {
   bool headless = false;
   bool sound = true;
   uint32_t seed = 1;
+  /// Registers the component types of libraries that only some programs link (the samples), after the game's.
+  void (*registerMoreTypes)() = nullptr;
 };
 
 /// The folder that holds content/ and examples/: beside the program for an install, else the source tree.

@@ -17,6 +17,7 @@
 #include "level_commands.h"
 #include "lifetime_commands.h"
 #include "playtest.h"
+#include "samples/samples_types.h"
 #include "state_sources.h"
 #include "ui_commands.h"
 
@@ -42,6 +43,7 @@ bool ReadScript(const std::string& path, std::string& text) {
 int main(int argc, char** argv) {
   apps::LaunchOptions options;
   options.headless = true;
+  options.registerMoreTypes = samples::RegisterSamplesTypes;
   std::string script;
   std::string example;
   int fps = 60;

@@ -1,0 +1,7 @@
+#pragma once
+// The samples' components, made known by name to scene loading.
+namespace samples {
+
+void RegisterSamplesTypes();
+
+}  // namespace samples
