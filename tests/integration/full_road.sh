@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
 # The whole game by touch: a first start from an empty data folder plays the road of tests/road/first_run.play,
 # and a second start on the folder it left finds what the first one kept (tests/road/second_run.play). The
-# analytics file holds an event for every level ended, the death and the retry among them.
-#   full_road.sh BIN_DIR SOURCE_DIR
+# analytics file holds an event for every level ended, the death and the retry among them. With --window the
+# same road is played in a real window under Xvfb, every touch made with the X server's mouse.
+#   full_road.sh BIN_DIR SOURCE_DIR [--window]
 set -euo pipefail
 bin=$1
 source=$2
+mode=()
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup() {
+  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [[ ${3:-} == --window ]]; then
+  display=:$((50 + RANDOM % 400))
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
+  unset SDL_VIDEODRIVER
+  mode=(--window)
+fi
 fail() {
   echo "full_road: $*" >&2
   exit 1
@@ -15,7 +30,7 @@ fail() {
 data=$work/data
 mkdir -p "$data"
 
-"$bin/playtest" --data-dir "$data" "$source/tests/road/first_run.play" || fail "the first start did not finish its road"
+"$bin/playtest" "${mode[@]}" --data-dir "$data" "$source/tests/road/first_run.play" || fail "the first start did not finish its road"
 events=$data/analytics.jsonl
 [[ -s $events ]] || fail "the first start wrote no analytics"
 python3 - "$events" <<'PY' || fail "the analytics do not hold the road's events: $(cat "$events")"
@@ -30,4 +45,4 @@ assert last["deaths"] == 1, last  # the fall, then the retry that won
 assert all(e["params"]["deaths"] == 0 for e in ended[:-1]), ended
 PY
 
-"$bin/playtest" --data-dir "$data" "$source/tests/road/second_run.play" || fail "the second start lost what the first kept"
+"$bin/playtest" "${mode[@]}" --data-dir "$data" "$source/tests/road/second_run.play" || fail "the second start lost what the first kept"

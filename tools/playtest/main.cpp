@@ -1,6 +1,8 @@
 // The scripted player: playtest [options] SCRIPT. See the usage text below.
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +68,10 @@ int main(int argc, char** argv) {
   cli.add_option("--screen", options.screen, "The game's screen, WIDTHxHEIGHT")->capture_default_str();
   cli.add_option("--platform", options.platform, "ios or android")->capture_default_str();
   cli.add_option("--language", options.language, "en, ja or ko (default en)");
+  bool window = false;
+  cli.add_flag("--window", window,
+               "Play in a real window on the X display, each touch made with the system's mouse (needs xdotool); "
+               "the window shows the screen at half its size");
   CLI11_PARSE(cli, argc, argv);
   if (options.language.empty()) options.language = "en";
 
@@ -75,7 +81,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   // No display and no sound device: the same pixels are drawn offscreen, and sound runs silent.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (window) {
+    // Half the screen's size, so that the window's letterbox and its point scale are in play.
+    engine::Vector2Int screen;
+    if (!apps::ParseSize(options.screen, screen)) {
+      std::fprintf(stderr, "playtest: --screen takes WIDTHxHEIGHT, not '%s'\n", options.screen.c_str());
+      return 2;
+    }
+    options.headless = false;
+    options.window = fmt::format("{}x{}", std::max(1, screen.x / 2), std::max(1, screen.y / 2));
+  } else {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::filesystem::path temp;
   if (options.dataDir.empty()) {
@@ -103,8 +120,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "playtest: %s\n", error.c_str());
     return 2;
   }
-  engine::World::Get().SetDrawing(false);
+  // Headless, frames are drawn only for a screenshot; a real window shows every one.
+  engine::World::Get().SetDrawing(window);
   playtest::Player player(*runtime, fps, options.seed);
+  if (window) {
+    auto mouse = playtest::Pointer::SystemMouse(runtime->window(), error);
+    if (!mouse) {
+      std::fprintf(stderr, "playtest: %s\n", error.c_str());
+      return 2;
+    }
+    player.SetPointer(std::move(mouse));
+  }
   playtest::AddEngineState(player);
   playtest::AddUiCommands(player);
   playtest::AddCheckCommands(player);

@@ -113,17 +113,16 @@ void Player::Stroke(const std::vector<Vector2>& points) { StrokeUntil(points, nu
 
 size_t Player::StrokeUntil(const std::vector<Vector2>& points, const std::function<bool()>& lift) {
   if (points.empty()) return 0;
-  constexpr int64_t kFinger = 1;
-  engine::InputBackend::FingerDown(kFinger, points.front());
+  pointer_->Down(points.front());
   Frame();
   size_t last = 0;
   while (last + 1 < points.size()) {
     ++last;
-    engine::InputBackend::FingerMove(kFinger, points[last]);
+    pointer_->Move(points[last]);
     Frame();
     if (lift && lift()) break;
   }
-  engine::InputBackend::FingerUp(kFinger, points[last]);
+  pointer_->Up(points[last]);
   Frame();
   return last;
 }
@@ -205,10 +204,11 @@ void Player::AddBuiltins() {
       error = "shot needs a file name";
       return false;
     }
+    const bool drawing = engine::World::Get().drawing();
     engine::World::Get().SetDrawing(true);
     p.Frame();
     bool saved = p.runtime().SaveScreenshot(a[1]);
-    engine::World::Get().SetDrawing(false);
+    engine::World::Get().SetDrawing(drawing);
     if (!saved) error = "the screenshot could not be saved";
     return saved;
   });

@@ -9,6 +9,7 @@
 
 #include "engine/core/vector.h"
 #include "engine/platform/runtime.h"
+#include "pointer.h"
 #include "script.h"
 
 namespace playtest {
@@ -60,6 +61,9 @@ class Player {
   uint32_t seed() const { return seed_; }
   engine::Runtime& runtime() { return runtime_; }
   engine::Vector2 screenSize() const;
+  /// Where touches go: the engine's input unless SetPointer chose the system's mouse.
+  Pointer& pointer() { return *pointer_; }
+  void SetPointer(std::unique_ptr<Pointer> pointer) { pointer_ = std::move(pointer); }
   /// A finger that goes down, follows the path and lifts, one point a frame.
   void Stroke(const std::vector<engine::Vector2>& points);
   /// The same, lifting early once `lift` holds after a move; returns the moves made (points used less one).
@@ -86,6 +90,7 @@ class Player {
   int fps_;
   uint32_t seed_;
   int64_t frames_ = 0;
+  std::unique_ptr<Pointer> pointer_ = Pointer::Injected();
   std::map<std::string, Entry> commands_;
   std::map<std::string, Until> conditions_;
   std::vector<StateSource> states_;

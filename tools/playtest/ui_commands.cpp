@@ -6,7 +6,6 @@
 
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
-#include "engine/input/input_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_handlers.h"
@@ -115,7 +114,7 @@ void AddUiCommands(Player& player) {
       point = Vector2(static_cast<float>(x), static_cast<float>(y));
     }
     // The mouse moves with no button held, and the world sees it before the next command.
-    engine::InputBackend::MouseMove(point);
+    p.pointer().Hover(point);
     for (int i = 0; i < kHoverFrames; ++i) p.Frame();
     return true;
   });

@@ -241,6 +241,16 @@ void Window::PollEvents(std::vector<PlatformEvent>& out) {
   while (SDL_PollEvent(&event) != 0) Translate(&event, out);
 }
 
+bool Window::WaitForInput(double seconds) {
+  const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(0.0, seconds) * 1000.0);
+  for (;;) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_MULTIGESTURE) > 0) return true;
+    if (SDL_TICKS_PASSED(SDL_GetTicks(), deadline)) return false;
+    SDL_Delay(1);
+  }
+}
+
 void Window::Translate(const void* sdlEvent, std::vector<PlatformEvent>& out) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
   PlatformEvent ev;

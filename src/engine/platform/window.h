@@ -38,6 +38,10 @@ class Window {
 
   /// Pumps the window system and appends what happened since the last call.
   void PollEvents(std::vector<PlatformEvent>& out);
+  /// Waits up to `seconds` until the window system has pointer, touch or key input queued for the next
+  /// PollEvents, taking none of it; true once some is there. Lets a driver of the real window (a test that
+  /// moves the system's pointer) know that what it sent has arrived.
+  bool WaitForInput(double seconds);
   /// Shows the frame drawn since the last call.
   void Present();
 

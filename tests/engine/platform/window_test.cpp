@@ -136,6 +136,29 @@ TEST_F(WindowEvents, MouseAndTouchArriveInDesignPixels) {
   EXPECT_TRUE(out[0].delta == Vector2(10, 20));  // right and up, in design pixels
 }
 
+TEST_F(WindowEvents, WaitingForInputSeesQueuedInputAndLeavesIt) {
+  // Nothing queued: the wait runs out.
+  EXPECT_FALSE(window->WaitForInput(0.01));
+  // A window event is not input.
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = id;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  SDL_PushEvent(&e);
+  EXPECT_FALSE(window->WaitForInput(0.01));
+  // A press is, and it is still there for the next poll.
+  e = {};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button = {SDL_MOUSEBUTTONDOWN, SDL_GetTicks(), id, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 135, 240};
+  SDL_PushEvent(&e);
+  EXPECT_TRUE(window->WaitForInput(0.5));
+  std::vector<PlatformEvent> out;
+  window->PollEvents(out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].type, PlatformEventType::MouseDown);
+  EXPECT_FALSE(window->WaitForInput(0));
+}
+
 TEST_F(WindowEvents, KeysTextAndWindowStates) {
   SDL_Event e{};
   e.type = SDL_KEYDOWN;
