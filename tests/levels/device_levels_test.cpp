@@ -1,5 +1,5 @@
-// The hazards, the turret, portals, contact surfaces and slow zones placed by level files and met
-// through touches in the real game.
+// The hazards, the turret, portals, carriers, contact surfaces and slow zones placed by level files
+// and met through touches in the real game.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -111,6 +111,26 @@ TEST_F(DeviceLevelTest, ATurnWhileThePlayerIsInAPortalWaitsForItToComeOut) {
   EXPECT_NEAR(PlayerPosition().y, 3.59f, 0.02f);
   EXPECT_NEAR(player.transform().eulerAngles().z, 180, 0.01f);
   EXPECT_EQ(level->levelSession->moves, 1);
+}
+
+TEST_F(DeviceLevelTest, ACarrierThatGivesWayAsThePlayerStepsOnLetsItFallIntoTheGap) {
+  // A carrier in the floor at cell (-1, -1), over a pocket below the room. The walk to the left wall
+  // cracks it; the walk back breaks it as the player steps on, and the player walks on over the
+  // ledge it leaves until its ground rays lose the floor, its box still on the corner.
+  std::vector<std::string> rows = Room("..#.....P.#.");
+  rows[11] = "..###a####..";
+  rows[12] = "..#.....G#..";
+  rows[13] = "..########..";
+  LevelManager* level = Play(LevelJson(rows, "down", R"({"a": {"device": "CarrierBlock"}})"));
+  ASSERT_NE(level, nullptr);
+  Walk(kLeft, 2.5);
+  ASSERT_TRUE(UntilRest());
+  ASSERT_LT(PlayerPosition().x, -2.5f);
+  Walk(kRight, 1.6);
+  ASSERT_TRUE(UntilRest()) << "held at " << PlayerPosition().ToString() << " on the ledge's corner";
+  EXPECT_GT(PlayerPosition().x, -1.0f);
+  EXPECT_LT(PlayerPosition().x, 0.0f);
+  EXPECT_NEAR(PlayerPosition().y, -1.59f, 0.02f);
 }
 
 TEST_F(DeviceLevelTest, AContactSurfaceHoldsThePlayerThroughASwipe) {

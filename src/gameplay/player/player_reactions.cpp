@@ -85,6 +85,10 @@ void PlayerController::BeginFall() {
   } else {
     plainFall = true;
     groundBelowOnTurn = longFallAfterTurn = false;
+    // The ground went without a turn, say a carrier gave way under a walk that went on past its
+    // ledge: the box may still rest on the ledge's corner by less than the ground rays' inset, where
+    // no ray sees it and the fall cannot start. Clear it into the cell it falls through.
+    body->SetPosition(PlayerMoveHelper::CellClamp(body->position(), halfWidth, 0.01f, manager->gravity));
   }
   SetAnimatorBool(Anim::kLongFall, third && longFallAfterTurn);
   SetAnimatorBool(Anim::kGroundBelowOnTurn, groundBelowOnTurn);
