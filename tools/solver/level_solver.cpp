@@ -214,14 +214,17 @@ LevelSolver::Outcome LevelSolver::Observe() const {
   std::vector<std::string> blocks;
   for (gameplay::GravityBlock* block : engine::FindObjectsOfType<gameplay::GravityBlock>())
     blocks.push_back(Cell(block->transform().position()));
+  // A cracked carrier gives way on the next entry, so it is another position than an intact one.
   for (gameplay::CarrierBlock* block : engine::FindObjectsOfType<gameplay::CarrierBlock>())
-    blocks.push_back("c" + Cell(block->transform().position()));
+    blocks.push_back(fmt::format("c{}:{}", block->contactCount, Cell(block->transform().position())));
   std::sort(blocks.begin(), blocks.end());
   out.moves = Moves();
   out.gravity = manager->gravity;
   out.key = fmt::format("g{} c{}", manager->gravity, out.collected ? 1 : 0);
-  if (gameplay::PlayerController* character = manager->character.Get())
+  if (gameplay::PlayerController* character = manager->character.Get()) {
     out.key += " p" + Cell(character->Body()->position());
+    if (character->SurfaceMode()) out.key += "s";  // held by a contact surface, whatever the gravity
+  }
   for (const std::string& b : blocks) out.key += " " + b;
   out.cells = out.key;
   out.key += Phases();
