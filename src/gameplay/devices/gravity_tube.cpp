@@ -52,12 +52,24 @@ void GravityTube::Drive(GravityBlock& block) {
 
 void GravityTube::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!pad || LevelManager::Instance()->gravity != pad->downDirection) return;
-  if (GravityBlock* block = BlockOf(other)) Drive(*block);
+  if (GravityBlock* block = BlockOf(other); block && Carries(other)) Drive(*block);
 }
 
 void GravityTube::OnTriggerStay2D(engine::Collider2D& other) {
   if (!pad || LevelManager::Instance()->gravity != pad->downDirection) return;
-  if (GravityBlock* block = BlockOf(other); block && !block->isDriven && block->IsGrounded()) Drive(*block);
+  if (GravityBlock* block = BlockOf(other); block && !block->isDriven && block->IsGrounded() && Carries(other))
+    Drive(*block);
+}
+
+bool GravityTube::Carries(engine::Collider2D& other) const {
+  // A block that has just ridden off the end still overlaps the belt while the grid pulls it onto
+  // the cell past it; only one whose middle is over the belt is driven again.
+  const auto* trigger = GetComponent<engine::BoxCollider2D>();
+  if (!trigger) return true;
+  const engine::Bounds belt = trigger->bounds();
+  const engine::Vector3 middle = other.bounds().center;
+  if (GravityDirection::IsVertical(pad->downDirection)) return middle.x >= belt.min().x && middle.x <= belt.max().x;
+  return middle.y >= belt.min().y && middle.y <= belt.max().y;
 }
 
 void GravityTube::OnTriggerExit2D(engine::Collider2D& other) {

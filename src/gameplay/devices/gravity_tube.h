@@ -33,6 +33,8 @@ class GravityTube final : public engine::Behaviour {
  private:
   /// The block that owns `other`, when its object's name marks it as a gravity block.
   static GravityBlock* BlockOf(engine::Collider2D& other);
+  /// Whether `other`'s middle lies over the belt, along it.
+  bool Carries(engine::Collider2D& other) const;
   void Drive(GravityBlock& block);
 };
 
