@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 
 namespace ui_controls {
@@ -41,14 +40,7 @@ void FilteringComboBox::Start() {
 }
 
 bool FilteringComboBox::Initialize() {
-  const bool found = FindParts(
-      [this] {
-        engine::GameObject* field = FindPart(kTextFieldPath);
-        fieldRect = field ? field->GetComponent<ui::RectTransform>() : nullptr;
-        textField = field ? field->GetComponent<ui::InputField>() : nullptr;
-        return (fieldRect && textField) || MissingPart("the text field at 'Input'", kPartsError, DebugPath());
-      },
-      kPartsError);
+  const bool found = FindTextFieldAndParts(kPartsError);
   RebuildPanel();
   return found;
 }
@@ -62,14 +54,7 @@ void FilteringComboBox::RebuildPanel() {
     visibleOptions.push_back(option);
     engine::GameObject* row = CloneRow(static_cast<int>(i));
     if (!row) continue;
-    row->SetName(kRowPrefix + std::to_string(i) + kRowSeparator + option);
-    if (engine::Transform* label = row->transform().Find(kRowLabelPath))
-      if (auto* text = label->gameObject().GetComponent<ui::Text>()) text->SetText(option);
-    if (auto* button = row->GetComponent<ui::Button>()) {
-      button->onClick.RemoveAllListeners();
-      button->onClick.AddListener(engine::Action<>(
-          this, [this, option] { SelectItem(option); }, reinterpret_cast<uintptr_t>(row)));
-    }
+    BindOptionRow(*row, static_cast<int>(i), option);
     rows[option] = row;
   }
   UpdateInputColor();
@@ -103,12 +88,7 @@ void FilteringComboBox::OnInputChanged(std::string text) {
   SelectedText = std::move(text);
   Filter(SelectedText);
   LayOutPanel();
-  if (visibleOptions.empty()) {
-    panelOpen = true;
-    ToggleListPanel(false);  // closes it
-  } else if (!panelOpen) {
-    ToggleListPanel(false);
-  }
+  OpenOrCloseFor(static_cast<int>(visibleOptions.size()));
   const bool wasValid = selectionValid;
   // Exact: only text typed as the rows show it (lower case) is one of the options.
   selectionValid = std::find(visibleOptions.begin(), visibleOptions.end(), SelectedText) != visibleOptions.end();
@@ -116,12 +96,6 @@ void FilteringComboBox::OnInputChanged(std::string text) {
   TextChanged.Invoke(SelectedText);
   if (wasValid != selectionValid) ValidityChanged.Invoke(selectionValid);
   UpdateInputColor();
-}
-
-void FilteringComboBox::SelectItem(std::string option) {
-  SelectedText = option;
-  if (textField) textField->SetText(option);
-  ToggleListPanel(false);
 }
 
 void FilteringComboBox::SetColorFeedback(bool on) {

@@ -7,18 +7,16 @@
 
 #include "engine/core/color.h"
 #include "engine/core/event.h"
-#include "engine/ui/controls/input_field.h"
-#include "ui_controls/combo_boxes/combo_list_base.h"
+#include "ui_controls/combo_boxes/text_field_combo_base.h"
 
 namespace ui_controls {
 
-class FilteringComboBox : public ComboListBase {
+class FilteringComboBox : public TextFieldComboBase {
  public:
   using TextEvent = engine::Event<std::string>;
   using ValidityEvent = engine::Event<bool>;
   using TextAndValidityEvent = engine::Event<std::string, bool>;
 
-  static constexpr const char* kTextFieldPath = "Input";
   static constexpr const char* kPartsError =
       "the filtering combo box is missing a part (named in the exception above); it needs Input, Overlay/ScrollPanel "
       "with Scrollbar/SlidingArea and Items, and an ItemTemplate with a Label";
@@ -33,8 +31,6 @@ class FilteringComboBox : public ComboListBase {
   void RebuildPanel();
   /// The field's text changed: filter, open or close the list, and report the text and its validity.
   void OnInputChanged(std::string text);
-  /// Puts `option` in the field and closes the list.
-  void SelectItem(std::string option);
   bool ColorFeedback() const { return colorFeedback_; }
   void SetColorFeedback(bool on);
   /// Colours the typed text by the match, with ColorFeedback on.
@@ -44,7 +40,6 @@ class FilteringComboBox : public ComboListBase {
   const std::vector<std::string>& HiddenOptions() const { return hiddenOptions; }
 
   std::vector<std::string> Options;
-  std::string SelectedText;
   bool SelectFirstOnStart = false;
   engine::Color MatchColor = engine::Color::green();
   engine::Color PartialColor = engine::Color::black();
@@ -58,15 +53,12 @@ class FilteringComboBox : public ComboListBase {
 
  protected:
   int RowCount() const override { return static_cast<int>(visibleOptions.size()); }
-  engine::ui::RectTransform* SizedPart() const override { return fieldRect.Get(); }
 
  private:
   /// Hides the options that do not contain `text` and shows those that do again.
   void Filter(const std::string& text);
   void ShowRow(const std::string& option, bool shown);
 
-  engine::Ref<engine::ui::RectTransform> fieldRect;
-  engine::Ref<engine::ui::InputField> textField;
   std::vector<std::string> visibleOptions;  ///< Lower-cased, shown as rows.
   std::vector<std::string> hiddenOptions;   ///< Lower-cased, filtered out.
   std::map<std::string, engine::Ref<engine::GameObject>> rows;

@@ -3,12 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/controls/button.h"
-#include "engine/ui/text.h"
 
 namespace ui_controls {
-
-namespace ui = engine::ui;
 
 void TextComboBox::Describe(engine::TypeInfo<TextComboBox>& type) {
   using T = TextComboBox;
@@ -26,14 +22,7 @@ void TextComboBox::Describe(engine::TypeInfo<TextComboBox>& type) {
 void TextComboBox::Awake() { Initialize(); }
 
 bool TextComboBox::Initialize() {
-  const bool found = FindParts(
-      [this] {
-        engine::GameObject* field = FindPart(kTextFieldPath);
-        fieldRect = field ? field->GetComponent<ui::RectTransform>() : nullptr;
-        textField = field ? field->GetComponent<ui::InputField>() : nullptr;
-        return (fieldRect && textField) || MissingPart("the text field at 'Input'", kPartsError, DebugPath());
-      },
-      kPartsError);
+  const bool found = FindTextFieldAndParts(kPartsError);
   RebuildPanel();
   return found;
 }
@@ -48,14 +37,7 @@ void TextComboBox::RebuildPanel() {
     if (auto it = rows.find(option); it != rows.end()) row = it->second.Get();
     if (!row) row = CloneRow(static_cast<int>(i));
     if (!row) continue;
-    row->SetName(kRowPrefix + std::to_string(i) + kRowSeparator + option);
-    if (engine::Transform* label = row->transform().Find(kRowLabelPath))
-      if (auto* text = label->gameObject().GetComponent<ui::Text>()) text->SetText(option);
-    if (auto* button = row->GetComponent<ui::Button>()) {
-      button->onClick.RemoveAllListeners();
-      button->onClick.AddListener(engine::Action<>(
-          this, [this, option] { SelectItem(option); }, reinterpret_cast<uintptr_t>(row)));
-    }
+    BindOptionRow(*row, static_cast<int>(i), option);
     rows[option] = row;
   }
 }
@@ -63,19 +45,8 @@ void TextComboBox::RebuildPanel() {
 void TextComboBox::OnInputChanged(std::string text) {
   SelectedText = std::move(text);
   LayOutPanel();
-  if (sortedOptions.empty()) {
-    panelOpen = true;
-    ToggleListPanel(false);  // closes it
-  } else if (!panelOpen) {
-    ToggleListPanel(false);
-  }
+  OpenOrCloseFor(static_cast<int>(sortedOptions.size()));
   TextChanged.Invoke(SelectedText);
-}
-
-void TextComboBox::SelectItem(std::string option) {
-  SelectedText = option;
-  if (textField) textField->SetText(option);
-  ToggleListPanel(false);
 }
 
 }  // namespace ui_controls

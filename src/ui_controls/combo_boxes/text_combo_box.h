@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/ui/controls/input_field.h"
-#include "ui_controls/combo_boxes/combo_list_base.h"
+#include "ui_controls/combo_boxes/text_field_combo_base.h"
 
 namespace ui_controls {
 
-class TextComboBox : public ComboListBase {
+class TextComboBox : public TextFieldComboBase {
  public:
   using SelectionChangedEvent = engine::Event<std::string>;
 
-  static constexpr const char* kTextFieldPath = "Input";
   static constexpr const char* kPartsError =
       "the text combo box is missing a part (named in the exception above); it needs Input, Overlay/ScrollPanel "
       "with Scrollbar/SlidingArea and Items, and an ItemTemplate with a Label";
@@ -27,20 +25,15 @@ class TextComboBox : public ComboListBase {
   /// One row for each option, in sorted order; rows already made are used again.
   void RebuildPanel();
   void OnInputChanged(std::string text);
-  void SelectItem(std::string option);
   const std::vector<std::string>& SortedOptions() const { return sortedOptions; }
 
   std::vector<std::string> Options;
-  std::string SelectedText;
   SelectionChangedEvent TextChanged;
 
  protected:
   int RowCount() const override { return static_cast<int>(sortedOptions.size()); }
-  engine::ui::RectTransform* SizedPart() const override { return fieldRect.Get(); }
 
  private:
-  engine::Ref<engine::ui::RectTransform> fieldRect;
-  engine::Ref<engine::ui::InputField> textField;
   std::vector<std::string> sortedOptions;  ///< Lower-cased.
   std::map<std::string, engine::Ref<engine::GameObject>> rows;
 };
