@@ -13,30 +13,12 @@ void RecyclingScrollList::Describe(engine::TypeInfo<RecyclingScrollList>& type) 
       .Method("Initialise", &RecyclingScrollList::Initialise);
 }
 
-void RecyclingScrollList::Awake() {
-  if (!initialiseManually) Initialise();
-}
-
 void RecyclingScrollList::Initialise() {
-  auto* scroll = GetComponent<ui::ScrollRect>();
-  ui::RectTransform* content = scroll ? scroll->content() : nullptr;
-  if (!content) {
-    engine::Debug::LogError(kNoScrollRectError, DebugPath());
-    return;
-  }
-  scrollRect = scroll;
-  scroll->onValueChanged.RemoveListener({this, &RecyclingScrollList::OnScrolled});
-  scroll->onValueChanged.AddListener({this, &RecyclingScrollList::OnScrolled});
-  scroll->movementType = ui::ScrollRect::MovementType::Unrestricted;
-  items.clear();
-  for (int i = 0; i < content->childCount(); ++i)
-    items.emplace_back(content->GetChild(i).gameObject().GetComponent<ui::RectTransform>());
-  contentSizeFitter = content->GetComponent<ui::ContentSizeFitter>();
-  verticalLayoutGroup = content->GetComponent<ui::VerticalLayoutGroup>();
-  horizontalLayoutGroup = content->GetComponent<ui::HorizontalLayoutGroup>();
-  gridLayoutGroup = content->GetComponent<ui::GridLayoutGroup>();
-  isVertical = scroll->vertical;
-  isHorizontal = scroll->horizontal;
+  ui::RectTransform* content = ListenToScrollRect(kNoScrollRectError, {this, &RecyclingScrollList::OnScrolled});
+  if (!content) return;
+  scrollRect->movementType = ui::ScrollRect::MovementType::Unrestricted;
+  TakeItemsAndLayouts(*content);
+  TakeAxes();
   if (isVertical && isHorizontal) engine::Debug::LogError(kBothAxesError, DebugPath());
   itemCount = content->childCount();
 }
@@ -55,11 +37,7 @@ void RecyclingScrollList::ReleaseLayouts() {
       wrapMarginX = itemStepX * static_cast<float>(itemCount) * 0.5f;
     }
   }
-  if (auto* c = contentSizeFitter.Get()) c->SetEnabled(false);
-  if (auto* v = verticalLayoutGroup.Get()) v->SetEnabled(false);
-  if (auto* h = horizontalLayoutGroup.Get()) h->SetEnabled(false);
-  if (auto* g = gridLayoutGroup.Get()) g->SetEnabled(false);
-  layoutsReleased = true;
+  ReleaseLayoutComponents();
 }
 
 void RecyclingScrollList::Move(ui::RectTransform& item, Vector2 by) {

@@ -21,29 +21,11 @@ void ScrollViewportCuller::Describe(engine::TypeInfo<ScrollViewportCuller>& type
       .Method("StopCulling", &ScrollViewportCuller::StopCulling);
 }
 
-void ScrollViewportCuller::Awake() {
-  if (!initialiseManually) Initialise();
-}
-
 void ScrollViewportCuller::Initialise() {
-  auto* scroll = GetComponent<ui::ScrollRect>();
-  ui::RectTransform* content = scroll ? scroll->content() : nullptr;
-  if (!content) {
-    engine::Debug::LogError(kNoScrollRectError, DebugPath());
-    return;
-  }
-  scrollRect = scroll;
-  scroll->onValueChanged.RemoveListener({this, &ScrollViewportCuller::OnScrolled});
-  scroll->onValueChanged.AddListener({this, &ScrollViewportCuller::OnScrolled});
-  isVertical = scroll->vertical;
-  isHorizontal = scroll->horizontal;
-  items.clear();
-  for (int i = 0; i < content->childCount(); ++i)
-    items.emplace_back(content->GetChild(i).gameObject().GetComponent<ui::RectTransform>());
-  contentSizeFitter = content->GetComponent<ui::ContentSizeFitter>();
-  verticalLayoutGroup = content->GetComponent<ui::VerticalLayoutGroup>();
-  horizontalLayoutGroup = content->GetComponent<ui::HorizontalLayoutGroup>();
-  gridLayoutGroup = content->GetComponent<ui::GridLayoutGroup>();
+  ui::RectTransform* content = ListenToScrollRect(kNoScrollRectError, {this, &ScrollViewportCuller::OnScrolled});
+  if (!content) return;
+  TakeAxes();
+  TakeItemsAndLayouts(*content);
   engine::Debug::Log(kItemsFoundLog + std::to_string(items.Count()), DebugPath());
 }
 
@@ -60,11 +42,7 @@ void ScrollViewportCuller::ReleaseLayouts() {
   const engine::Vector2 itemSize = first ? first->sizeDelta() : engine::Vector2::zero();
   if (isVertical) cullMarginY = view.height * 0.5f + itemSize.y;
   if (isHorizontal) cullMarginX = view.width * 0.5f + itemSize.x;
-  if (auto* c = contentSizeFitter.Get()) c->SetEnabled(false);
-  if (auto* v = verticalLayoutGroup.Get()) v->SetEnabled(false);
-  if (auto* h = horizontalLayoutGroup.Get()) h->SetEnabled(false);
-  if (auto* g = gridLayoutGroup.Get()) g->SetEnabled(false);
-  layoutsReleased = true;
+  ReleaseLayoutComponents();
 }
 
 void ScrollViewportCuller::OnScrolled(engine::Vector2) {
