@@ -12,6 +12,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
+#include "support/log_guard.h"
 #include "ui_controls/sliders/two_axis_slider.h"
 #include "ui_graphics/color_picker/hsv_color_picker.h"
 #include "ui_graphics/color_picker/hsv_math.h"
@@ -26,6 +27,7 @@
 
 using namespace engine;
 using namespace ui_graphics;
+using fallwise::testing::ExpectLog;
 using fallwise::testing::UITest;
 
 namespace {
@@ -188,6 +190,13 @@ TEST_F(PickerViewsTest, StripsShowTheChannelAcrossItsRangeWithTheOthersAsTheyAre
   picker->SetPickedColor(Color(0.2f, 1, 0, 1));
   EXPECT_EQ(Texel(redImage, 10), Color32(10, 255, 0, 255));
   EXPECT_EQ(hueImage.texture().get(), hueTexture);
+
+  // Without a raw image the strip warns once at wake and then draws nothing, whatever the picker does.
+  {
+    ExpectLog warning("needs a raw image");
+    Woken(Make<ColorChannelSliderImage>("Bare"));
+  }
+  picker->SetPickedColor(Color(0.5f, 0.5f, 0.5f, 1));
 
   // A view takes back only the texture it made.
   auto user = std::make_shared<Texture2D>(engine::Image(2, 2));

@@ -87,6 +87,7 @@ void ColorChannelSliderImage::OnPickerHsv(float, float, float) {
 }
 
 void ColorChannelSliderImage::RebuildStripTexture() {
+  if (!image_) return;  // warned at wake: without a raw image the strip draws nothing
   Color32 base(0, 0, 0, 255);
   double h = 0, s = 0, v = 0;
   if (!picker) {
