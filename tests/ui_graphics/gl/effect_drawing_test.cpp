@@ -3,10 +3,9 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/core/game_object.h"
-#include "engine/graphics/headless_screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_screen_fixture.h"
+#include "ui_graphics/gl/graphics_drawing_fixture.h"
 #include "ui_graphics/particles/canvas_particle_graphic.h"
 #include "ui_graphics/shader_effects/crop_shader_effect.h"
 #include "ui_graphics/shader_effects/shader_effect.h"
@@ -15,17 +14,11 @@
 
 using namespace engine;
 using namespace ui_graphics;
-using fallwise::testing::Near;
-using fallwise::testing::UIScreenTest;
+using namespace fallwise::testing;
 
 namespace {
 
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kOrange{200, 100, 50, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kGreen{0, 255, 0, 255};
-
-class EffectDrawingTest : public UIScreenTest {
+class EffectDrawingTest : public GraphicsDrawingTest {
  protected:
   /// A picture of one colour, or of `left` on its left quarter and `rest` elsewhere, drawn texel by texel.
   static std::shared_ptr<Texture2D> Picture(Color32 left, Color32 rest) {
@@ -133,6 +126,6 @@ TEST_F(EffectDrawingTest, UIParticlesAndTheShineBandDraw) {
   EXPECT_TRUE(Near(frame.GetPixel(200, 200), kRed, 4));  // brightened where it is opaque
   EXPECT_TRUE(Near(frame.GetPixel(230, 200), kBlack));
   // The band's solid core crosses the middle of the button; its edges fade out before the button's.
-  EXPECT_TRUE(Near(frame.GetPixel(550, 150), {255, 255, 255, 255}, 4));
-  EXPECT_TRUE(Near(frame.GetPixel(550, 105), {0, 0, 255, 255}, 4));
+  EXPECT_TRUE(Near(frame.GetPixel(550, 150), kWhite, 4));
+  EXPECT_TRUE(Near(frame.GetPixel(550, 105), kBlue, 4));
 }

@@ -1,27 +1,20 @@
 // Lines drawn on a real GL frame and probed pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "engine/graphics/headless_screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/rect_mask_2d.h"
-#include "engine/ui/ui_screen_fixture.h"
+#include "ui_graphics/gl/graphics_drawing_fixture.h"
 #include "ui_graphics/lines/grid_line_graphic.h"
 #include "ui_graphics/lines/polyline_graphic.h"
 
 using namespace engine;
 using namespace ui_graphics;
-using fallwise::testing::Near;
-using fallwise::testing::UIScreenTest;
+using namespace fallwise::testing;
 
 namespace {
 
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kGreen{0, 255, 0, 255};
-constexpr Color32 kBlue{0, 0, 255, 255};
-
-class LineDrawingTest : public UIScreenTest {
+class LineDrawingTest : public GraphicsDrawingTest {
  protected:
   PolylineGraphic& Corner(GameObject* parent = nullptr) {
     auto& line = Box("Corner", Rect(0, 0, 1080, 1920), parent).gameObject().AddComponent<PolylineGraphic>();

@@ -1,10 +1,9 @@
 // Shapes and mesh effects drawn on a real GL frame and probed pixel by pixel.
 #include <gtest/gtest.h>
 
-#include "engine/graphics/headless_screen.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_screen_fixture.h"
 #include "ui_graphics/curved/curved_graphic_effect.h"
+#include "ui_graphics/gl/graphics_drawing_fixture.h"
 #include "ui_graphics/gradients/gradient_mesh_effect.h"
 #include "ui_graphics/gradients/two_color_gradient_effect.h"
 #include "ui_graphics/outlines/font_scaled_outline_effect.h"
@@ -13,26 +12,11 @@
 
 using namespace engine;
 using namespace ui_graphics;
-using fallwise::testing::Near;
-using fallwise::testing::UIScreenTest;
+using namespace fallwise::testing;
 
 namespace {
 
-constexpr Color32 kBlack{0, 0, 0, 255};
-constexpr Color32 kRed{255, 0, 0, 255};
-constexpr Color32 kGreen{0, 255, 0, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
-
-class ShapeDrawingTest : public UIScreenTest {
- protected:
-  /// A component of type T on a rect at `rect` (pivot at its centre) from the screen's lower left.
-  template <class T>
-  T& Placed(Rect rect) {
-    ui::RectTransform& rt = Box("Shape", rect);
-    rt.SetLayout({0, 0}, {0, 0}, rect.center(), rect.size(), {0.5f, 0.5f});
-    return rt.gameObject().AddComponent<T>();
-  }
-};
+class ShapeDrawingTest : public GraphicsDrawingTest {};
 
 TEST_F(ShapeDrawingTest, ARingLeavesItsMiddleEmptyAndAPieItsMissingPart) {
   auto& ring = Placed<CircleGraphic>(Rect(100, 100, 400, 400));
