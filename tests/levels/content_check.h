@@ -18,9 +18,26 @@ inline constexpr int kExtraLevels[kWorldCount] = {0, 2, 2, 2, 2};
 /// and its picture, and its name and intro line may still be the English placeholder in the other languages.
 /// Every other catalogued level must have all of them, and a level whose file has come must leave this list.
 inline const std::set<std::string> kLevelsBeingMade = {
-    "2-7", "2-8", "2-9",                                     //
-    "3-2", "3-3", "3-4", "3-5", "3-6", "3-7", "3-8", "3-9",  //
-    "4-4", "4-5", "4-6", "4-7", "4-8", "4-9",                //
+    // World 2
+    "2-7",
+    "2-8",
+    "2-9",
+    // World 3
+    "3-2",
+    "3-3",
+    "3-4",
+    "3-5",
+    "3-6",
+    "3-7",
+    "3-8",
+    "3-9",
+    // World 4
+    "4-4",
+    "4-5",
+    "4-6",
+    "4-7",
+    "4-8",
+    "4-9",
 };
 
 /// "W-L", from any whole numbers.
