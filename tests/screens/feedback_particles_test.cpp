@@ -108,7 +108,6 @@ TEST_F(ParticlesTest, DustPuffsOnTheGravitySideOnlyAfterAQuietSpell) {
   EXPECT_FALSE(dust.dustSystem->isPlaying());
   EXPECT_EQ(dust.cooldownTimer, 0);
 
-  const Vector3 at = dust.player->transform().position();
   struct Case {
     int gravity;
     Vector3 offset;
@@ -120,6 +119,8 @@ TEST_F(ParticlesTest, DustPuffsOnTheGravitySideOnlyAfterAQuietSpell) {
     dust.dustSystem->Stop();
     RaiseForASecond(GameEvent::GravityTurnFinished);
     manager->gravity = c.gravity;
+    // The puff starts where the player stands as it lands, on the side gravity points to.
+    const Vector3 at = dust.player->transform().position();
     GameEventBus::TriggerEvent(GameEvent::PlayerLanded);
     EXPECT_TRUE(dust.dustSystem->isPlaying());
     EXPECT_EQ(dust.dustObject->transform().position(), (Vector3{at.x + c.offset.x, at.y + c.offset.y, -5}));

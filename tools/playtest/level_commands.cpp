@@ -68,15 +68,18 @@ bool AllBlocksResting() {
   return true;
 }
 
-/// Where the player and the blocks were after the last frame, and the game time of the last frame that moved any
-/// of them. A body can stand on the ground and still be carried (by a belt, a carrier, a mover), so rest also
-/// asks that nothing has moved for a whole physics step.
+/// Whether the player and the blocks have kept still, measured over at least a physics step: a body can stand on
+/// the ground and still be carried (by a belt, a carrier, a mover), and at a high frame rate most frames step no
+/// physics, so one still frame says nothing. A body that moves slower than kStillSpeed counts as still: a block
+/// that rests on a turning hazard shivers by a hundredth of a unit as the hazard turns under it, while a belt
+/// carries at two units a second.
 struct Motion {
-  std::vector<Vector2> positions;
-  double now = 0;
-  double lastMoved = 0;
+  std::vector<Vector2> positions;  ///< at the last sample
+  double sampledAt = 0;
+  bool still = false;
 };
 Motion motion;
+constexpr double kStillSpeed = 1.0;  ///< units a second
 
 std::vector<Vector2> BodyPositions() {
   std::vector<Vector2> out;
@@ -95,16 +98,22 @@ std::vector<Vector2> BodyPositions() {
 
 void WatchMotion(Player& p) {
   std::vector<Vector2> now = BodyPositions();
-  bool moved = now.size() != motion.positions.size();
-  for (size_t i = 0; !moved && i < now.size(); ++i) moved = (now[i] - motion.positions[i]).sqrMagnitude() > 1e-8f;
-  motion.now = p.elapsed();
-  if (moved) motion.lastMoved = motion.now;
+  const double time = p.elapsed();
+  if (now.size() != motion.positions.size()) {
+    motion = {std::move(now), time, false};
+    return;
+  }
+  const double span = time - motion.sampledAt;
+  if (span < engine::Time::fixedDeltaTime() * 0.999) return;
+  const double reach = kStillSpeed * span;
+  motion.still = true;
+  for (size_t i = 0; i < now.size(); ++i)
+    if ((now[i] - motion.positions[i]).sqrMagnitude() > reach * reach) motion.still = false;
   motion.positions = std::move(now);
+  motion.sampledAt = time;
 }
 
-/// Whether at least one physics step has passed since anything last moved: at a high frame rate most frames
-/// step no physics, so one still frame says nothing.
-bool StillForAStep() { return motion.now - motion.lastMoved >= engine::Time::fixedDeltaTime() * 1.01; }
+bool StillForAStep() { return motion.still; }
 
 /// Runs until the title is up; its game manager, or null with `error` set when it does not come.
 foundation::GameManager* WaitForTitle(Player& p, std::string& error) {
