@@ -214,6 +214,8 @@ TEST_F(SelectionScreenTest, PlayStartsTheLevelOnlyOnceTheClickHasPlayed) {
   ASSERT_TRUE(RunUntil([] { return Object("Canvas/LevelPanel").activeSelf(); }));
   EXPECT_EQ(Game().currentLevel, 2);
   EXPECT_EQ(Game().ResumeLevel(), 2);
+  // A level left behind by another world's extra view, which this world does not have: the page plays its own.
+  Game().currentLevel = 8;
   Object("Canvas/LevelPanel/Snap/Pages/Page0-2").GetComponent<LevelPanelHeader>()->Play();
   engine::Ref<engine::AudioClip> clip = screen->ClickPlayer()->LastClip();
   ASSERT_TRUE(clip);

@@ -86,6 +86,9 @@ engine::Task<> LevelPanelHeader::LoadAsync() {
 }
 
 void LevelPanelHeader::Play() {
+  // The page's own level is played, whatever the current level was left at: a change of world or view can leave
+  // it at a level this world does not have.
+  GameManager::Instance()->currentLevel = level;
   engine::Ref<foundation::RandomClipPlayer> clicks = screen->ClickPlayer();
   clicks->PlayRandom();
   StartCoroutine(
