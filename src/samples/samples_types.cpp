@@ -2,12 +2,23 @@
 
 #include "engine/core/type_info.h"
 #include "samples/actions/timed_destroy.h"
+#include "samples/input/axis_controls.h"
+#include "samples/input/control_rig.h"
+#include "samples/input/on_screen_joystick.h"
+#include "samples/input/tilt_axis_input.h"
+#include "samples/input/touch_pad_input.h"
+#include "samples/showcase/steered_dot.h"
 
 namespace samples {
 
 void RegisterSamplesTypes() {
   // Timed and triggered actions.
   engine::RegisterTypes<TimedDestroy>();
+  // On-screen controls that write the virtual input.
+  engine::RegisterTypes<TouchAxisButton, VirtualButtonHandler, ScrollbarAxis, OnScreenJoystick, TouchPadInput,
+                        TiltAxisInput, TouchControlsSwitch, EventSystemGuard, ResetOnButton>();
+  // Pieces of the example scenes.
+  engine::RegisterTypes<SteeredDot>();
 }
 
 }  // namespace samples

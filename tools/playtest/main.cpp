@@ -15,6 +15,7 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "finger_commands.h"
 #include "launch.h"
 #include "level_commands.h"
 #include "lifetime_commands.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
   playtest::AddEngineState(player);
   playtest::AddUiCommands(player);
   playtest::AddCheckCommands(player);
+  playtest::AddFingerCommands(player);
   playtest::AddLevelCommands(player);
   playtest::AddLifetimeCommands(player);
   if (!example.empty()) {

@@ -28,6 +28,7 @@ struct SceneRecord {
   std::shared_ptr<DataDocument> doc;
   std::vector<uint64_t> uses;
   std::vector<Ref<GameObject>> roots;
+  fs::path file;  ///< Where it was read from, so that it can be loaded again by name.
 };
 
 enum class Stage { Queued, Read, Built };
@@ -99,6 +100,15 @@ bool FindByName(std::string_view name, Request& r) {
     r.buildIndex = -1;
     return true;
   }
+  // A loaded scene that came from elsewhere (an example scene) loads again by its name.
+  PruneRecords();
+  for (const SceneRecord& loaded : State().records) {
+    if (loaded.scene->name() != name || loaded.file.empty()) continue;
+    r.file = loaded.file;
+    r.name = loaded.scene->name();
+    r.buildIndex = loaded.scene->buildIndex();
+    return true;
+  }
   Debug::LogError(
       fmt::format("scene '{}' is not in the build list, and there is no file {} under the content root", name, name));
   return false;
@@ -158,7 +168,7 @@ void Activate(Request& r) {
   Scene& scene = w.CreateScene(r.name, r.buildIndex, true);
   scene.SetPath(Content::DisplayPath(r.file));
   if (r.mode == LoadSceneMode::Single || &w.activeScene() == &w.persistentScene()) w.SetActiveScene(scene);
-  State().records.push_back({&scene, r.doc, r.uses, r.roots});
+  State().records.push_back({&scene, r.doc, r.uses, r.roots, r.file});
   // Every root is in place, held inactive, before the first of them wakes.
   std::vector<Ref<GameObject>> wake;
   for (const auto& ref : r.roots) {

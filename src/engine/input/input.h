@@ -61,7 +61,8 @@ class Input {
   /// Sets every axis to 0, and makes keys, mouse buttons and named buttons read as up until the next frame.
   static void ResetInputAxes();
 
-  /// The device's acceleration in g. Nothing measures it here: a simulation sets it.
+  /// The device's acceleration in g. Nothing measures it here: a simulation sets it, or the keys [ and ] roll a
+  /// simulated upright device (it rights itself once they are let go).
   static Vector3 acceleration();
   static void SetAcceleration(Vector3 acceleration);
 };

@@ -1,6 +1,7 @@
 #include "engine/input/input_backend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ namespace {
 // A second press within this many seconds of a tap, and this many pixels of it, counts as a further tap.
 constexpr double kMultiTapSeconds = 0.5;
 constexpr float kMultiTapPixels = 60;
+// The simulated device: held upright, [ and ] roll it about the screen's normal, and it rights itself when they
+// are let go. Degrees a second, and the furthest roll in degrees.
+constexpr float kRollSpeed = 90;
+constexpr float kMaxRoll = 80;
 
 enum class EventKind {
   FingerDown,
@@ -67,6 +72,7 @@ struct Backend {
   double lastTapTime = -std::numeric_limits<double>::infinity();
   Vector2 lastTapPosition;
   int lastTapCount = 0;
+  float roll = 0;  // Degrees of the simulated device's roll, positive to the right.
 };
 
 Backend& State() {
@@ -310,6 +316,15 @@ void Publish(float deltaTime) {
   out.text = s.text;
   out.suppressed = false;
   out.axes.Update(out.held, out.mouseDelta, out.scrollDelta, deltaTime);
+
+  const int rolling = (s.keys[Bit(KeyCode::RightBracket)] ? 1 : 0) - (s.keys[Bit(KeyCode::LeftBracket)] ? 1 : 0);
+  if (rolling != 0 || s.roll != 0) {
+    const float step = kRollSpeed * deltaTime;
+    s.roll = rolling != 0 ? std::clamp(s.roll + static_cast<float>(rolling) * step, -kMaxRoll, kMaxRoll)
+                          : (std::fabs(s.roll) <= step ? 0 : s.roll - std::copysign(step, s.roll));
+    const float radians = s.roll * 3.14159265f / 180;
+    out.acceleration = {std::sin(radians), -std::cos(radians), 0};
+  }
 }
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/ui/effects/position_as_uv1.h"
 #include "engine/ui/effects/shadow.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/standalone_input_module.h"
 #include "engine/ui/image.h"
@@ -39,7 +40,7 @@ void RegisterUiTypes() {
   RegisterTypes<Shadow, Outline, PositionAsUV1>();
   RegisterTypes<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
                 AspectRatioFitter>();
-  RegisterTypes<EventSystem, StandaloneInputModule, GraphicRaycaster>();
+  RegisterTypes<EventSystem, StandaloneInputModule, GraphicRaycaster, EventTrigger>();
   RegisterTypes<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, InputField, InputFieldCaret>();
 }
 

@@ -135,6 +135,22 @@ TEST_F(SceneManagerTest, AsyncLoadCompletesOnALaterFrameAndResumesItsAwaiter) {
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "first");
 }
 
+TEST_F(SceneManagerTest, ASceneFromOutsideTheContentLoadsAgainByItsName) {
+  TempContent elsewhere;
+  elsewhere.Write("yard.json", R"({"objects": [{"name": "Gate"}]})");
+  SceneManager::LoadScene((elsewhere.root() / "yard.json").string());
+  Frames(1);
+  ASSERT_EQ(SceneManager::GetActiveScene().name(), "yard");
+  GameObject* gate = GameObject::Find("Gate");
+  ASSERT_NE(gate, nullptr);
+  gate->SetName("Opened");
+  SceneManager::LoadScene(SceneManager::GetSceneAt(0).name());
+  Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "yard");
+  EXPECT_NE(GameObject::Find("Gate"), nullptr);  // read again from its file
+  EXPECT_EQ(GameObject::Find("Opened"), nullptr);
+}
+
 TEST_F(SceneManagerTest, UnknownScenesAreReportedAndChangeNothing) {
   SceneManager::LoadScene("first");
   Frames(1);

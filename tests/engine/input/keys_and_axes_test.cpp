@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/input/input_backend.h"
@@ -178,6 +180,28 @@ TEST_F(InputTest, AccelerationIsWhatTheSimulationSets) {
   Input::SetAcceleration({0, -1, 0});
   Frame();
   EXPECT_TRUE(Input::acceleration().Equals({0, -1, 0}));
+}
+
+TEST_F(InputTest, TheBracketKeysRollASimulatedUprightDeviceThatRightsItselfWhenLetGo) {
+  InputBackend::KeyDown(KeyCode::RightBracket);
+  Frame();  // 9 degrees a tenth of a second
+  const float nine = 9 * 3.14159265f / 180;
+  EXPECT_NEAR(Input::acceleration().x, std::sin(nine), 1e-5f);
+  EXPECT_NEAR(Input::acceleration().y, -std::cos(nine), 1e-5f);
+  for (int i = 0; i < 20; ++i) Frame();  // held on: it stops at 80 degrees
+  EXPECT_NEAR(std::atan2(Input::acceleration().x, -Input::acceleration().y) * 180 / 3.14159265f, 80, 1e-3f);
+  InputBackend::KeyUp(KeyCode::RightBracket);
+  InputBackend::KeyDown(KeyCode::LeftBracket);
+  Frame();
+  EXPECT_NEAR(std::atan2(Input::acceleration().x, -Input::acceleration().y) * 180 / 3.14159265f, 71, 1e-3f);
+  InputBackend::KeyUp(KeyCode::LeftBracket);
+  for (int i = 0; i < 8; ++i) Frame();
+  EXPECT_NEAR(Input::acceleration().x, 0, 1e-5f);
+  EXPECT_NEAR(Input::acceleration().y, -1, 1e-5f);
+  // Upright again, it leaves what a simulation sets alone.
+  Input::SetAcceleration({0.5f, -0.5f, 0});
+  Frame();
+  EXPECT_TRUE(Input::acceleration().Equals({0.5f, -0.5f, 0}));
 }
 
 TEST(KeyCodes, NamesRoundTripAndFollowTheEnumeration) {

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/execute_events.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_event_fixture.h"
@@ -122,6 +123,21 @@ TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOnTheSameObjectAndUpGoesToTheP
   // The pointer dragged across: A took the drag and gets the up and the end; B only sees the pointer pass and the drop.
   EXPECT_EQ(Journal(), (std::vector<std::string>{"A enter", "A down", "A potential drag", "A exit", "B enter",
                                                  "A begin drag", "A drag", "A up", "B drop", "A end drag", "B exit"}));
+}
+
+TEST_F(EventSystemTest, AnEventTriggerRaisesThePressAndTheReleaseApartWhereverTheFingerLifts) {
+  RawImage& a = Target("A", Rect(0, 0, 100, 100));
+  auto& trigger = a.gameObject().AddComponent<EventTrigger>();
+  static std::vector<std::string> heard;
+  heard.clear();
+  trigger.onPointerDown.AddListener(+[] { heard.push_back("down"); });
+  trigger.onPointerUp.AddListener(+[] { heard.push_back("up"); });
+  Frames(1);
+  Down({50, 50});
+  EXPECT_EQ(heard, (std::vector<std::string>{"down"}));
+  Move({400, 400});
+  Up({400, 400});
+  EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
 }
 
 TEST_F(EventSystemTest, ADragTakenByAParentCancelsTheClickAndEndDragFollowsAReparentedObject) {
