@@ -1,7 +1,11 @@
 #include "samples/samples_types.h"
 
 #include "engine/core/type_info.h"
+#include "samples/actions/particle_auto_destroy.h"
+#include "samples/actions/pose_restorer.h"
+#include "samples/actions/timed_activator.h"
 #include "samples/actions/timed_destroy.h"
+#include "samples/actions/trigger_action.h"
 #include "samples/input/axis_controls.h"
 #include "samples/input/control_rig.h"
 #include "samples/input/on_screen_joystick.h"
@@ -13,7 +17,7 @@ namespace samples {
 
 void RegisterSamplesTypes() {
   // Timed and triggered actions.
-  engine::RegisterTypes<TimedDestroy>();
+  engine::RegisterTypes<TriggerAction, TimedActivator, TimedDestroy, ParticleAutoDestroy, PoseRestorer>();
   // On-screen controls that write the virtual input.
   engine::RegisterTypes<TouchAxisButton, VirtualButtonHandler, ScrollbarAxis, OnScreenJoystick, TouchPadInput,
                         TiltAxisInput, TouchControlsSwitch, EventSystemGuard, ResetOnButton>();

@@ -77,8 +77,8 @@ bool Component::CompareTag(std::string_view tag) const { return gameObject_->Com
 std::string Component::DebugPath() const {
   return (gameObject_ ? gameObject_->DebugPath() : std::string("?")) + " (" + (type_ ? type_->name() : "?") + ")";
 }
-void Component::SendMessage(std::string_view name, const Argument& argument) const {
-  gameObject_->SendMessage(name, argument);
+void Component::SendMessage(std::string_view name, const Argument& argument, SendMessageOptions options) const {
+  gameObject_->SendMessage(name, argument, options);
 }
 
 Scene::~Scene() = default;

@@ -8,6 +8,9 @@
 namespace engine {
 
 class GameObject;
+
+/// Whether a message sent by name must find a method to call.
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 class Transform;
 
 /// Something attached to a GameObject. Components are created by GameObject::AddComponent,
@@ -49,7 +52,8 @@ class Component : public Object {
     return out != nullptr;
   }
   /// Calls the described method `name` on every component of this object that has it.
-  void SendMessage(std::string_view name, const Argument& argument = {}) const;
+  void SendMessage(std::string_view name, const Argument& argument = {},
+                   SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
 
  private:
   friend class GameObject;

@@ -81,17 +81,40 @@ Component& GameObject::AddComponent(const TypeDescriptor& type) {
   return added;
 }
 
-void GameObject::SendMessage(std::string_view name, const Argument& argument) const {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (const MethodInfo* m = c->Type().FindMethod(name)) World::Guard(*c, [&] { m->invoke(*c, argument); });
+namespace {
+
+/// Calls `name` on the components of `object` (and, when `deep`, of its active descendants); the number called.
+int Deliver(const GameObject& object, std::string_view name, const Argument& argument, bool deep) {
+  int received = 0;
+  const auto& components = object.components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    if (const MethodInfo* m = c->Type().FindMethod(name)) {
+      ++received;
+      World::Guard(*c, [&] { m->invoke(*c, argument); });
+    }
   }
+  if (deep)
+    for (size_t i = 0; i < object.children().size(); ++i)
+      if (object.children()[i]->activeInHierarchy()) received += Deliver(*object.children()[i], name, argument, true);
+  return received;
 }
 
-void GameObject::BroadcastMessage(std::string_view name, const Argument& argument) const {
-  SendMessage(name, argument);
-  for (size_t i = 0; i < children_.size(); ++i)
-    if (children_[i]->activeInHierarchy_) children_[i]->BroadcastMessage(name, argument);
+void ReportNoReceiver(const GameObject& object, std::string_view name) {
+  Debug::LogError(fmt::format("the message '{}' has no receiver: no component of {} describes a method of that name",
+                              name, object.DebugPath()));
+}
+
+}  // namespace
+
+void GameObject::SendMessage(std::string_view name, const Argument& argument, SendMessageOptions options) const {
+  if (Deliver(*this, name, argument, false) == 0 && options == SendMessageOptions::RequireReceiver)
+    ReportNoReceiver(*this, name);
+}
+
+void GameObject::BroadcastMessage(std::string_view name, const Argument& argument, SendMessageOptions options) const {
+  if (Deliver(*this, name, argument, true) == 0 && options == SendMessageOptions::RequireReceiver)
+    ReportNoReceiver(*this, name);
 }
 
 GameObject* GameObject::Find(std::string_view name) {

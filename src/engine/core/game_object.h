@@ -86,8 +86,13 @@ class GameObject final : public Object {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  void SendMessage(std::string_view name, const Argument& argument = {}) const;
-  void BroadcastMessage(std::string_view name, const Argument& argument = {}) const;
+  /// Calls the described method `name` on every component that has it. With RequireReceiver, finding none
+  /// logs an error naming the object.
+  void SendMessage(std::string_view name, const Argument& argument = {},
+                   SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
+  /// The same on this object and its active descendants; RequireReceiver asks for one receiver among them all.
+  void BroadcastMessage(std::string_view name, const Argument& argument = {},
+                        SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;
 
   /// The first active object with this name (or "A/B" path from a root) in the loaded scenes.
   static GameObject* Find(std::string_view name);

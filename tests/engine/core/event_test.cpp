@@ -1,4 +1,5 @@
 #include "engine/core/event.h"
+#include "engine/core/transform.h"
 #include "engine/core/world_fixture.h"
 #include "support/log_guard.h"
 
@@ -84,6 +85,26 @@ TEST_F(WorldTest, AnObjectDestroyedInsideItsOwnEventAndFailingListeners) {
   }
   EXPECT_EQ(b.count, 2);
   raised.RemoveAllListeners();
+}
+
+TEST_F(WorldTest, AMessageThatNeedsAReceiverReportsWhenItFindsNone) {
+  GameObject& parent = GameObject::Create("Parent");
+  GameObject& child = GameObject::Create("Child");
+  child.transform().SetParent(&parent.transform());
+  auto& listener = child.AddComponent<Listener>();
+  parent.BroadcastMessage("Add", 2, SendMessageOptions::RequireReceiver);  // the child's is enough
+  EXPECT_EQ(listener.count, 2);
+  parent.SendMessage("Add", 2);  // not required: nothing said
+  {
+    fallwise::testing::ExpectLog expect("the message 'Add' has no receiver");
+    parent.SendMessage("Add", 2, SendMessageOptions::RequireReceiver);
+  }
+  child.SetActive(false);
+  {
+    fallwise::testing::ExpectLog expect("the message 'Add' has no receiver");
+    parent.BroadcastMessage("Add", 2, SendMessageOptions::RequireReceiver);
+  }
+  EXPECT_EQ(listener.count, 2);
 }
 
 TEST_F(WorldTest, CallsByName) {
