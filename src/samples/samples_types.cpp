@@ -6,6 +6,7 @@
 #include "samples/actions/timed_activator.h"
 #include "samples/actions/timed_destroy.h"
 #include "samples/actions/trigger_action.h"
+#include "samples/benchmark/streaming_benchmark_panel.h"
 #include "samples/input/axis_controls.h"
 #include "samples/input/control_rig.h"
 #include "samples/input/on_screen_joystick.h"
@@ -18,6 +19,8 @@ namespace samples {
 void RegisterSamplesTypes() {
   // Timed and triggered actions.
   engine::RegisterTypes<TriggerAction, TimedActivator, TimedDestroy, ParticleAutoDestroy, PoseRestorer>();
+  // The benchmark of streaming-file access.
+  engine::RegisterTypes<StreamingBenchmarkPanel, StreamingBenchmarkPanel::Marker>();
   // On-screen controls that write the virtual input.
   engine::RegisterTypes<TouchAxisButton, VirtualButtonHandler, ScrollbarAxis, OnScreenJoystick, TouchPadInput,
                         TiltAxisInput, TouchControlsSwitch, EventSystemGuard, ResetOnButton>();

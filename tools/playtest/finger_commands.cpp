@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/input_backend.h"
+#include "engine/services/application.h"
 
 namespace playtest {
 
@@ -87,6 +92,31 @@ void AddFingerCommands(Player& player) {
     p.Frame();
     return true;
   });
+  player.AddCommand(
+      "expect-data-file", "expect-data-file PREFIX LINES", [](Player&, const Player::Args& a, std::string& error) {
+        double lines;
+        if (a.size() < 3 || !NumberArg(a, 2, lines, error)) {
+          error =
+              "expect-data-file PREFIX LINES: one file in the player's data folder has a name that starts with "
+              "PREFIX, and it holds LINES lines";
+          return false;
+        }
+        namespace fs = std::filesystem;
+        std::vector<fs::path> found;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(engine::Application::PersistentDataPath(), ec))
+          if (entry.is_regular_file() && entry.path().filename().string().starts_with(a[1])) found.push_back(entry);
+        if (found.size() != 1) {
+          error = fmt::format("{} files in the data folder start with '{}'", found.size(), a[1]);
+          return false;
+        }
+        std::ifstream in(found.front(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto count = std::count(text.begin(), text.end(), '\n');
+        if (count == static_cast<long>(lines)) return true;
+        error = fmt::format("{} holds {} lines", found.front().filename().string(), count);
+        return false;
+      });
   player.AddCommand(
       "expect-at", "expect-at NAME X Y [TOLERANCE]", [](Player&, const Player::Args& a, std::string& error) {
         engine::Vector2 wanted;

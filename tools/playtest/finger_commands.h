@@ -4,7 +4,8 @@
 namespace playtest {
 
 /// `press`, `move` and `release`: a finger held down across other lines, so that a script can check what a
-/// control does while it is held; `tilt` sets the device's acceleration; `expect-at` checks where an object stands.
+/// control does while it is held; `tilt` sets the device's acceleration; `expect-at` checks where an object stands, and
+/// `expect-data-file` what a file in the player's data folder holds.
 void AddFingerCommands(Player& player);
 
 }  // namespace playtest

@@ -175,10 +175,12 @@ void World::SendGuiEvents() {
     guiEvent_ = event;
     RunList(kOnGUI, [this](Behaviour* b) {
       ++guiCall_;
+      guiBehaviour_ = b;
       b->OnGUI();
     });
   }
   guiEvent_.reset();
+  guiBehaviour_ = nullptr;
 }
 
 template <class Message>

@@ -71,6 +71,8 @@ class World {
   std::optional<GuiEventType> guiEvent() const { return guiEvent_; }
   /// A number that changes with every single OnGUI call, so the GUI can tell one behaviour's call from the next.
   uint64_t guiCall() const { return guiCall_; }
+  /// The behaviour whose OnGUI runs, or null: the immediate-mode GUI tells one behaviour's controls from another's.
+  const Behaviour* guiBehaviour() const { return guiBehaviour_; }
 
   /// Destroys every scene and object and resets the clock (tests, shutdown).
   void Reset();
@@ -157,6 +159,7 @@ class World {
   bool drawing_ = true;
   std::optional<GuiEventType> guiEvent_;
   uint64_t guiCall_ = 0;
+  const Behaviour* guiBehaviour_ = nullptr;
 };
 
 // The engine's object functions.

@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/world.h"
 #include "engine/graphics/texture.h"
+#include "engine/ui/gui_style.h"
 
 namespace engine::ui {
 
@@ -25,8 +26,25 @@ class Gui {
   static int depth();
   static void SetDepth(int depth);
 
+  /// Whether controls answer input; disabled ones are drawn faded. Each OnGUI call starts enabled.
+  static bool enabled();
+  static void SetEnabled(bool enabled);
+
+  /// The styles of the controls, shared by all calls; changes last.
+  static GuiSkin& skin();
+
   /// Draws `texture` stretched over `position`, tinted by `color()`. A null texture draws nothing.
   static void DrawTexture(Rect position, Ref<Texture2D> texture);
+  /// Draws `text` in `position` as `style` says.
+  static void Label(Rect position, std::string_view text, const GuiStyle& style);
 };
+
+namespace detail {
+/// For the layout controls: a filled rectangle and a text, tinted by the call's colour, cut to `clip` when given.
+void GuiFill(Rect rect, Color color, const Rect* clip);
+void GuiText(Rect rect, std::string_view text, const GuiStyle& style, Color tint, const Rect* clip);
+/// The text's unwrapped width in pixels, padding included.
+float GuiTextWidth(std::string_view text, const GuiStyle& style);
+}  // namespace detail
 
 }  // namespace engine::ui
