@@ -12,7 +12,9 @@
 #include "samples/input/on_screen_joystick.h"
 #include "samples/input/tilt_axis_input.h"
 #include "samples/input/touch_pad_input.h"
+#include "samples/showcase/notice_label.h"
 #include "samples/showcase/steered_dot.h"
+#include "samples/utilities/small_utilities.h"
 
 namespace samples {
 
@@ -24,8 +26,10 @@ void RegisterSamplesTypes() {
   // On-screen controls that write the virtual input.
   engine::RegisterTypes<TouchAxisButton, VirtualButtonHandler, ScrollbarAxis, OnScreenJoystick, TouchPadInput,
                         TiltAxisInput, TouchControlsSwitch, EventSystemGuard, ResetOnButton>();
+  // Small utilities.
+  engine::RegisterTypes<FrameRateLabel, AutoMoveRotate, PlatformContentSwitch, AlphaClickMask, ActivatorMenu>();
   // Pieces of the example scenes.
-  engine::RegisterTypes<SteeredDot>();
+  engine::RegisterTypes<SteeredDot, NoticeLabel>();
 }
 
 }  // namespace samples

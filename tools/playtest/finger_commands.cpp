@@ -92,6 +92,15 @@ void AddFingerCommands(Player& player) {
     p.Frame();
     return true;
   });
+  player.AddCommand("expect-absent", "expect-absent NAME", [](Player&, const Player::Args& a, std::string& error) {
+    if (a.size() < 2) {
+      error = "expect-absent NAME: no active object has that name or path";
+      return false;
+    }
+    if (!engine::GameObject::Find(a[1])) return true;
+    error = fmt::format("'{}' is there", a[1]);
+    return false;
+  });
   player.AddCommand(
       "expect-data-file", "expect-data-file PREFIX LINES", [](Player&, const Player::Args& a, std::string& error) {
         double lines;

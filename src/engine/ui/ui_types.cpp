@@ -19,6 +19,7 @@
 #include "engine/ui/events/event_trigger.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/standalone_input_module.h"
+#include "engine/ui/gui_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/aspect_ratio_fitter.h"
 #include "engine/ui/layout/content_size_fitter.h"
@@ -41,6 +42,7 @@ void RegisterUiTypes() {
   RegisterTypes<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup, ContentSizeFitter,
                 AspectRatioFitter>();
   RegisterTypes<EventSystem, StandaloneInputModule, GraphicRaycaster, EventTrigger>();
+  RegisterTypes<GuiText>();
   RegisterTypes<Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect, InputField, InputFieldCaret>();
 }
 
