@@ -14,6 +14,7 @@
 #include "samples/input/touch_pad_input.h"
 #include "samples/showcase/notice_label.h"
 #include "samples/showcase/steered_dot.h"
+#include "samples/utilities/platform_shader_swap.h"
 #include "samples/utilities/small_utilities.h"
 
 namespace samples {
@@ -27,7 +28,8 @@ void RegisterSamplesTypes() {
   engine::RegisterTypes<TouchAxisButton, VirtualButtonHandler, ScrollbarAxis, OnScreenJoystick, TouchPadInput,
                         TiltAxisInput, TouchControlsSwitch, EventSystemGuard, ResetOnButton>();
   // Small utilities.
-  engine::RegisterTypes<FrameRateLabel, AutoMoveRotate, PlatformContentSwitch, AlphaClickMask, ActivatorMenu>();
+  engine::RegisterTypes<FrameRateLabel, AutoMoveRotate, PlatformContentSwitch, AlphaClickMask, ActivatorMenu,
+                        PlatformShaderSwap>();
   // Pieces of the example scenes.
   engine::RegisterTypes<SteeredDot, NoticeLabel>();
 }

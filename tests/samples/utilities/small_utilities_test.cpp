@@ -8,12 +8,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/shader.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/gui_text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
+#include "samples/utilities/platform_shader_swap.h"
 #include "samples/utilities/small_utilities.h"
 #include "support/log_guard.h"
 
@@ -127,6 +131,30 @@ TEST_F(SmallUtilitiesTest, TheMenuShowsOneObjectAtATimeAndWrapsAround) {
   EXPECT_FALSE(c.activeSelf());
   menu.objects.clear();
   EXPECT_THROW(menu.ShowNext(), engine::IndexOutOfRangeError);
+}
+
+TEST_F(SmallUtilitiesTest, TheShaderSwapClonesEachMatchingMaterialOnceForAllItsRenderers) {
+  auto plain = engine::Shader::Create("Plain for the swap", "void main() {}", "void main() {}");
+  auto mobile = engine::Shader::Create("Mobile for the swap", "void main() {}", "void main() {}");
+  engine::Shader::Register(plain);
+  engine::Shader::Register(mobile);
+  auto shared = std::make_shared<engine::Material>(plain);
+  auto other = std::make_shared<engine::Material>();  // the sprite shader: not listed
+  std::vector<engine::SpriteRenderer*> renderers;
+  for (const auto& material : {shared, shared, other}) {
+    auto& renderer = GameObject::Create("Piece").AddComponent<engine::SpriteRenderer>();
+    renderer.material = material.get();
+    renderers.push_back(&renderer);
+  }
+  auto& swap = GameObject::Create("Swap").AddComponent<PlatformShaderSwap>();
+  swap.replacementList.items = {{"Plain for the swap", "Mobile for the swap"}, {"Nowhere", "Mobile for the swap"}};
+  Frames(1);
+  ASSERT_EQ(swap.clones.size(), 1u);
+  EXPECT_EQ(renderers[0]->material.Get(), swap.clones[0].get());
+  EXPECT_EQ(renderers[1]->material.Get(), swap.clones[0].get());
+  EXPECT_EQ(renderers[2]->material.Get(), other.get());
+  EXPECT_EQ(swap.clones[0]->shader, mobile);
+  EXPECT_EQ(shared->shader, plain);  // the original is left as it was
 }
 
 }  // namespace
