@@ -47,6 +47,8 @@ struct DrawState {
   const Texture2D* texture = nullptr;  ///< Goes to the material's main texture; null keeps the material's own.
   BlendMode blend = BlendMode::Alpha;
   StencilState stencil;
+  /// Drawn with the depth test and depth writes, as lit 3D meshes are; 2D drawing has neither.
+  bool depthTest = false;
   constexpr bool operator==(const DrawState&) const = default;
 };
 

@@ -131,7 +131,7 @@ void GraphicsDevice::Clear(Color color) {
   glClearStencil(0);
   glClearDepthf(1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDepthMask(GL_FALSE);
+  glDepthMask(depthTest_ ? GL_TRUE : GL_FALSE);
 }
 
 void GraphicsDevice::ClearDepthAndStencil() {
@@ -140,7 +140,19 @@ void GraphicsDevice::ClearDepthAndStencil() {
   glClearStencil(0);
   glClearDepthf(1.0f);
   glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDepthMask(GL_FALSE);
+  glDepthMask(depthTest_ ? GL_TRUE : GL_FALSE);
+}
+
+void GraphicsDevice::ApplyDepth(bool test) {
+  if (test == depthTest_) return;
+  if (test) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDepthMask(test ? GL_TRUE : GL_FALSE);
+  depthTest_ = test;
 }
 
 void GraphicsDevice::BindTexture(int unit, unsigned name) {
@@ -299,6 +311,7 @@ void GraphicsDevice::Draw(std::span<const Vertex2D> vertices, std::span<const ui
   ApplyAlphaClip(shader, material, state.stencil);
   ApplyBlend(state.blend);
   ApplyStencil(state.stencil);
+  ApplyDepth(state.depthTest);
 
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -1,6 +1,7 @@
 #pragma once
 // The few calls everything draws through: targets, viewport, clear, a view-projection, and batches of 2D vertices
-// with a material, blend mode and stencil state. 2D drawing has no face culling, no depth test and no depth writes.
+// with a material, blend mode and stencil state. 2D drawing has no face culling, no depth test and no depth writes;
+// a draw that asks for the depth test (lit 3D meshes) gets it, with depth writes, and still no face culling.
 // One device exists at a time, on the window's GL context; textures, shaders and render textures upload to it at
 // first use.
 #include <cstdint>
@@ -99,6 +100,7 @@ class GraphicsDevice {
   void ApplyBlend(BlendMode blend);
   void ApplyStencil(const StencilState& stencil);
   void SetColorWrite(bool on);
+  void ApplyDepth(bool test);
 
   Window& window_;
   RenderTexture* target_ = nullptr;
@@ -121,6 +123,7 @@ class GraphicsDevice {
   BlendMode blend_ = BlendMode::Opaque;
   StencilState stencil_;
   bool colorWrite_ = true;
+  bool depthTest_ = false;
   // The uniforms last set on `program_`, as (material version, defaults version); the view-projection is set on
   // every draw.
   unsigned uniformsProgram_ = 0;

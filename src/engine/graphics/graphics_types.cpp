@@ -1,5 +1,6 @@
 #include "engine/graphics/graphics_types.h"
 
+#include "engine/animation/asset_file_context.h"
 #include "engine/assets/asset_loaders.h"
 #include "engine/assets/content.h"
 #include "engine/core/data_node.h"
@@ -80,6 +81,20 @@ void RegisterGraphicsTypes() {
     return texture;
   });
   AssetLoaders::Register<Material>({".material"}, [](AssetFile& file) { return LoadMaterialFile(file); });
+  // { "primitive": "cube" }: one of the built-in shapes.
+  AssetLoaders::Register<Mesh>({".mesh"}, [](AssetFile& file) -> std::unique_ptr<Mesh> {
+    DataNode root = detail::ParseObjectFile(file, "mesh");
+    if (root.IsMissing()) return nullptr;
+    PrimitiveType type;
+    if (!root["primitive"].IsString() || !Mesh::PrimitiveNamed(root["primitive"].AsString(), type)) {
+      file.error = "a mesh names its \"primitive\": cube, sphere or plane";
+      return nullptr;
+    }
+    for (const std::string& key : root.Keys())
+      if (key != "primitive")
+        Debug::LogError(root[key].Where() + ": unknown mesh setting '" + key + "' (known: primitive)");
+    return Mesh::Primitive(type);
+  });
   RegisterTextTypes();
 }
 

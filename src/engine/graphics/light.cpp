@@ -39,11 +39,36 @@ void Light::Describe(TypeInfo<Light>& type) {
   type.Base<Renderer>()
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
-      .Field("range", &Light::range);
+      .Field("range", &Light::range)
+      .Field("type", &Light::type)
+      .Field("shadows", &Light::shadows)
+      .Field("shadowStrength", &Light::shadowStrength)
+      .Field("shadowBias", &Light::shadowBias);
 }
 
+namespace {
+std::vector<Light*>& Enabled() {
+  static std::vector<Light*> lights;
+  return lights;
+}
+}  // namespace
+
+const std::vector<Light*>& Light::directionalLights() {
+  // Kept for every type, since a light's type may change while it is enabled; only directional ones are given.
+  static std::vector<Light*> directional;
+  directional.clear();
+  for (Light* light : Enabled())
+    if (light->type == LightType::Directional) directional.push_back(light);
+  return directional;
+}
+
+void Light::OnEnable() { Enabled().push_back(this); }
+
+void Light::OnDisable() { std::erase(Enabled(), this); }
+
+Light::~Light() { std::erase(Enabled(), this); }
+
 Light::Light() = default;
-Light::~Light() = default;
 
 float Light::Falloff(float distance, float range) {
   if (!(range > 0)) return 0;
@@ -52,6 +77,7 @@ float Light::Falloff(float distance, float range) {
 }
 
 std::optional<Bounds> Light::DrawBounds(const Matrix4x4& localToWorld) const {
+  if (type != LightType::Point) return std::nullopt;
   if (!(range > 0) || !(intensity > 0) || !Mathf::IsFinite(range)) return std::nullopt;
   return TransformBounds(localToWorld, {-range, -range, 0}, {range, range, 0});
 }

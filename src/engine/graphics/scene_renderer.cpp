@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/gizmos.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/renderer.h"
@@ -86,6 +87,7 @@ void SceneRenderer::Render() {
   if (cameras.empty()) return;
 
   Collect();
+  Gizmos::Collect();
   const RenderStats before = device_.stats();
   RenderTexture* target = device_.renderTarget();
   const PixelRect viewport = device_.viewport();
@@ -177,6 +179,12 @@ void SceneRenderer::DrawCamera(Camera& camera) {
   }
   stats_.renderers += static_cast<int>(keys_.size());
   batch_.Flush(device_);
+  if (!Gizmos::lines().empty()) {
+    const Rect pixels = camera.pixelRect();
+    device_.SetViewProjection(Matrix4x4::Ortho(pixels.xMin(), pixels.xMax(), pixels.yMin(), pixels.yMax(), -1, 1));
+    Gizmos::AddLines(camera, batch_);
+    batch_.Flush(device_);
+  }
 }
 
 bool SceneRenderer::Capture(std::string path) {
