@@ -1,17 +1,23 @@
 #include "samples/samples_types.h"
 
 #include "engine/core/type_info.h"
+#include "engine/physics3d/physics3d_types.h"
 #include "samples/actions/particle_auto_destroy.h"
 #include "samples/actions/pose_restorer.h"
 #include "samples/actions/timed_activator.h"
 #include "samples/actions/timed_destroy.h"
 #include "samples/actions/trigger_action.h"
 #include "samples/benchmark/streaming_benchmark_panel.h"
+#include "samples/camera/camera_rigs.h"
 #include "samples/input/axis_controls.h"
 #include "samples/input/control_rig.h"
 #include "samples/input/on_screen_joystick.h"
 #include "samples/input/tilt_axis_input.h"
 #include "samples/input/touch_pad_input.h"
+#include "samples/platformer/platformer_cameras.h"
+#include "samples/platformer/platformer_character.h"
+#include "samples/routes/waypoint_follower.h"
+#include "samples/routes/waypoint_route.h"
 #include "samples/showcase/notice_label.h"
 #include "samples/showcase/steered_dot.h"
 #include "samples/utilities/platform_shader_swap.h"
@@ -20,6 +26,8 @@
 namespace samples {
 
 void RegisterSamplesTypes() {
+  // The 3D physics that the camera rigs and the dragging use.
+  engine::RegisterPhysics3DTypes();
   // Timed and triggered actions.
   engine::RegisterTypes<TriggerAction, TimedActivator, TimedDestroy, ParticleAutoDestroy, PoseRestorer>();
   // The benchmark of streaming-file access.
@@ -30,6 +38,11 @@ void RegisterSamplesTypes() {
   // Small utilities.
   engine::RegisterTypes<FrameRateLabel, AutoMoveRotate, PlatformContentSwitch, AlphaClickMask, ActivatorMenu,
                         PlatformShaderSwap>();
+  // Camera rigs, routes and the 2D platformer.
+  engine::RegisterTypes<AdaptiveShadowDistance, FollowOffset, MouseRotator, SmoothFollowCamera>();
+  engine::RegisterTypes<WaypointRoute, WaypointFollower>();
+  engine::RegisterTypes<PlatformerMover2D, PlatformerInput2D, LookAheadFollow2D, MarginFollow2D,
+                        RestartOnPlayerTrigger>();
   // Pieces of the example scenes.
   engine::RegisterTypes<SteeredDot, NoticeLabel>();
 }
