@@ -19,6 +19,7 @@
 #include "samples/routes/waypoint_follower.h"
 #include "samples/routes/waypoint_route.h"
 #include "samples/showcase/notice_label.h"
+#include "samples/showcase/platformer_readout.h"
 #include "samples/showcase/steered_dot.h"
 #include "samples/utilities/platform_shader_swap.h"
 #include "samples/utilities/small_utilities.h"
@@ -44,7 +45,7 @@ void RegisterSamplesTypes() {
   engine::RegisterTypes<PlatformerMover2D, PlatformerInput2D, LookAheadFollow2D, MarginFollow2D,
                         RestartOnPlayerTrigger>();
   // Pieces of the example scenes.
-  engine::RegisterTypes<SteeredDot, NoticeLabel>();
+  engine::RegisterTypes<SteeredDot, NoticeLabel, PlatformerReadout>();
 }
 
 }  // namespace samples

@@ -192,6 +192,23 @@ void Player::AddBuiltins() {
     }
     return true;
   });
+  // A key held down across the commands that follow, until it is let go: "keydown LeftControl", a drag, "keyup".
+  for (const bool down : {true, false}) {
+    AddCommand(down ? "keydown" : "keyup", down ? "keydown NAME" : "keyup NAME",
+               [down](Player& p, const Args& a, std::string& error) {
+                 auto key = a.size() < 2 ? std::nullopt : engine::ParseKeyCode(a[1]);
+                 if (!key) {
+                   error = a.size() < 2 ? "which key?" : fmt::format("no key is called '{}'", a[1]);
+                   return false;
+                 }
+                 if (down)
+                   engine::InputBackend::KeyDown(*key);
+                 else
+                   engine::InputBackend::KeyUp(*key);
+                 p.Frame();
+                 return true;
+               });
+  }
   AddCommand("type", "type TEXT", [](Player& p, const Args& a, std::string&) {
     std::string text;
     for (size_t i = 1; i < a.size(); ++i) text += (i > 1 ? " " : "") + a[i];
