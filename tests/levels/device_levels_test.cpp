@@ -151,6 +151,38 @@ TEST_F(DeviceLevelTest, AContactSurfaceHoldsThePlayerThroughASwipe) {
   EXPECT_NEAR(PlayerPosition().y, 3.59f, 0.02f);
 }
 
+TEST_F(DeviceLevelTest, APlayerThatFallsOntoAContactSurfaceIsHeldOnItsFace) {
+  // Dropping from three cells above a surface at cell (0, 0), and rising into a surface under the
+  // ceiling, whose underside is at y 4: either way the player ends on the face, not above it.
+  struct Fall {
+    const char* upperRow;
+    const char* floorRow;
+    engine::Vector2 swipe;
+    float y;
+  };
+  for (const Fall& fall :
+       {Fall{"..#...P..#..", "..#...a..G#.", kUp, 0.41f}, Fall{"..#...a..#..", "..#...P..G#.", kDown, 3.59f}}) {
+    SCOPED_TRACE(fall.upperRow);
+    std::vector<std::string> rows = Room(fall.floorRow);
+    rows[7] = fall.upperRow;
+    const char* legend = fall.y > 1 ? R"({"a": {"device": "ContactSurface", "facing": "down"}})"
+                                    : R"({"a": {"device": "ContactSurface"}})";
+    LevelManager* level = Play(LevelJson(rows, "down", legend));
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(UntilRest());
+    if (fall.y > 1) {
+      Swipe(kUp);
+      ASSERT_TRUE(UntilRest());
+    }
+    ASSERT_TRUE(Player()->SurfaceMode());
+    EXPECT_NEAR(PlayerPosition().y, fall.y, 0.02f);
+    Swipe(fall.swipe);
+    Wait(1);
+    EXPECT_TRUE(Player()->SurfaceMode());
+    EXPECT_NEAR(PlayerPosition().y, fall.y, 0.02f);
+  }
+}
+
 TEST_F(DeviceLevelTest, ASlowZoneHalvesTheWalk) {
   LevelManager* level = Play(LevelJson(Room(), "down", R"({"a": {"device": "SlowZone"}})"));
   ASSERT_NE(level, nullptr);
