@@ -31,7 +31,6 @@ inline const std::set<std::string> kLevelsBeingMade = {
     "3-8",
     "3-9",
     // World 4
-    "4-5",
     "4-6",
     "4-7",
     "4-8",
