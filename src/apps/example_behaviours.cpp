@@ -11,7 +11,6 @@
 #include "menu_example_behaviours.h"
 #include "numbered_list.h"
 #include "pager_example_behaviours.h"
-#include "picker_example_behaviours.h"
 #include "snapping_example_behaviours.h"
 #include "toolkit_example_behaviours.h"
 #include "widget_example_behaviours.h"
@@ -116,7 +115,6 @@ void RegisterExampleTypes() {
   engine::RegisterTypes<RowPageReport, DrumReport, WheelLabels, WheelReport>();
   engine::RegisterTypes<SelectionReport, MiddleItemReport, AwakeCountReport, RowsReport, NumberedRowView,
                         NumberedList>();
-  engine::RegisterTypes<PickerReport>();
   engine::RegisterTypes<ValueLabel, PadLabel, ChoiceLabel, CooldownLabel, HoldLabel, ScrollLabel>();
   engine::RegisterTypes<TintLabel, SectionsLabel>();
   RegisterToolkitExampleTypes();
