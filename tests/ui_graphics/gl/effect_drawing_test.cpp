@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mask.h"
 #include "ui_graphics/gl/graphics_drawing_fixture.h"
 #include "ui_graphics/particles/canvas_particle_graphic.h"
 #include "ui_graphics/shader_effects/crop_shader_effect.h"
@@ -106,17 +107,24 @@ TEST_F(EffectDrawingTest, TheSoftMaskShowsThePictureOnlyWhereItsTextureIsOpaque)
   EXPECT_TRUE(Near(frame.GetPixel(380, 600), kBlack));
 }
 
-TEST_F(EffectDrawingTest, UIParticlesAndTheShineBandDraw) {
-  GameObject& sparks = Box("Sparks", Rect(0, 0, 10, 10)).gameObject();
-  auto& system = sparks.AddComponent<ParticleSystem>();
-  system.main.startSpeed = 0;
-  system.emission.enabled = false;
-  sparks.AddComponent<CanvasParticleGraphic>();
-  EmitParams params;
-  params.position = Vector3(200, 200, 0);
-  params.startSize = 40;
-  params.startColor = Color32(200, 0, 0, 255);
-  system.Emit(params, 1);
+TEST_F(EffectDrawingTest, UIParticlesAndTheShineBandDrawOnlyInsideTheirMasks) {
+  // One spark in the open, and a big one that overhangs a masked 100 x 100 window on every side.
+  const auto spark = [](GameObject& holder, Vector3 at, float size) {
+    auto& system = holder.AddComponent<ParticleSystem>();
+    system.main.startSpeed = 0;
+    system.emission.enabled = false;
+    holder.AddComponent<CanvasParticleGraphic>();
+    EmitParams params;
+    params.position = at;
+    params.startSize = size;
+    params.startColor = Color32(200, 0, 0, 255);
+    system.Emit(params, 1);
+  };
+  spark(Box("Sparks", Rect(0, 0, 10, 10)).gameObject(), Vector3(200, 200, 0), 40);
+  ui::RectTransform& window = Box("Window", Rect(600, 400, 100, 100));
+  window.gameObject().AddComponent<ui::Image>();
+  window.gameObject().AddComponent<ui::Mask>().SetShowMaskGraphic(false);
+  spark(Box("Masked", Rect(0, 0, 10, 10), &window.gameObject()).gameObject(), Vector3(50, 50, 0), 160);
 
   ui::RectTransform& button = Box("Button", Rect(400, 100, 300, 100));
   button.gameObject().AddComponent<ui::Image>().SetColor(Color(0, 0, 1, 1));
@@ -125,7 +133,13 @@ TEST_F(EffectDrawingTest, UIParticlesAndTheShineBandDraw) {
   const engine::Image frame = DrawFrame();
   EXPECT_TRUE(Near(frame.GetPixel(200, 200), kRed, 4));  // brightened where it is opaque
   EXPECT_TRUE(Near(frame.GetPixel(230, 200), kBlack));
-  // The band's solid core crosses the middle of the button; its edges fade out before the button's.
+  EXPECT_TRUE(Near(frame.GetPixel(650, 450), kRed, 4));
+  EXPECT_TRUE(Near(frame.GetPixel(590, 450), kBlack));  // the spark goes on past the window, unseen
+  EXPECT_TRUE(Near(frame.GetPixel(650, 515), kBlack));
+  // The band's solid core crosses the middle of the button; its edges fade out before the button's, and the 50
+  // units it reaches past the button on either side are cut away.
   EXPECT_TRUE(Near(frame.GetPixel(550, 150), kWhite, 4));
   EXPECT_TRUE(Near(frame.GetPixel(550, 105), kBlue, 4));
+  EXPECT_TRUE(Near(frame.GetPixel(385, 150), kBlack));
+  EXPECT_TRUE(Near(frame.GetPixel(715, 150), kBlack));
 }
