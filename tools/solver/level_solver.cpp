@@ -116,8 +116,9 @@ bool LevelSolver::Play(const std::vector<Action>& path, Action* action, Outcome&
       frames = tried.frames;
     }
     Outcome seen = Observe();
-    std::string line = fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", seen.complete ? 1 : 0, seen.collected ? 1 : 0,
-                                   seen.failed ? 1 : 0, seen.moves, seen.gravity, frames, seen.cells, seen.key);
+    std::string line =
+        fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", seen.complete ? 1 : 0, seen.collected ? 1 : 0,
+                    seen.failed ? 1 : 0, seen.moves, seen.gravity, seen.floor, frames, seen.cells, seen.key);
     size_t written = 0;
     while (written < line.size()) {
       ssize_t n = write(pipeEnds[1], line.data() + written, line.size() - written);
@@ -134,8 +135,8 @@ bool LevelSolver::Play(const std::vector<Action>& path, Action* action, Outcome&
   int status = 0;
   waitpid(child, &status, 0);
   int complete = 0, collected = 0, failed = 0, frames = 0, consumed = 0;
-  if (std::sscanf(text.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%n", &complete, &collected, &failed, &out.moves, &out.gravity,
-                  &frames, &consumed) < 6)
+  if (std::sscanf(text.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%n", &complete, &collected, &failed, &out.moves,
+                  &out.gravity, &out.floor, &frames, &consumed) < 7)
     return false;
   out.complete = complete != 0;
   out.collected = collected != 0;
@@ -219,11 +220,12 @@ LevelSolver::Outcome LevelSolver::Observe() const {
     blocks.push_back(fmt::format("c{}:{}", block->contactCount, Cell(block->transform().position())));
   std::sort(blocks.begin(), blocks.end());
   out.moves = Moves();
-  out.gravity = manager->gravity;
+  out.gravity = out.floor = manager->gravity;
   out.key = fmt::format("g{} c{}", manager->gravity, out.collected ? 1 : 0);
   if (gameplay::PlayerController* character = manager->character.Get()) {
     out.key += " p" + Cell(character->Body()->position());
     if (character->SurfaceMode()) out.key += "s";  // held by a contact surface, whatever the gravity
+    out.floor = character->EffectiveGravity();
   }
   for (const std::string& b : blocks) out.key += " " + b;
   out.cells = out.key;
@@ -264,12 +266,12 @@ std::string LevelSolver::Phases() const {
   return out;
 }
 
-std::vector<Action> LevelSolver::Choices(int gravity, bool walks, bool wait) const {
+std::vector<Action> LevelSolver::Choices(int gravity, int floor, bool walks, bool wait) const {
   std::vector<Action> choices;
   for (int d = 0; d < 4; ++d)
     if (d != gravity) choices.push_back({Action::Kind::kSwipe, kDirections[d], 0});
   if (walks) {
-    bool across = gravity == 1 || gravity == 3;
+    bool across = floor == 1 || floor == 3;
     choices.push_back({Action::Kind::kWalk, across ? "down" : "left", 0});
     choices.push_back({Action::Kind::kWalk, across ? "up" : "right", 0});
   }
@@ -288,6 +290,7 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
     std::string key;
     std::string cells;
     int gravity = 0;
+    int floor = 0;
   };
   // Fewest moves first, then fewest free actions, then the order found: the search is deterministic.
   using Rank = std::tuple<int, int, size_t>;
@@ -306,6 +309,7 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
   first.key = start.key;
   first.cells = start.cells;
   first.gravity = start.gravity;
+  first.floor = start.floor;
   nodes.push_back(first);
   open.push({0, 0, 0});
 
@@ -332,7 +336,7 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
     ++solution.expanded;
     const bool wait = node.waitsInRow < waitsInRow;
     if (Timed() && !wait && waitsInRow < waitsPerCycle_ - 1) cut = true;  // the cycle is longer than the limit
-    for (Action choice : Choices(node.gravity, limits.walks && node.walks < limits.maxWalks, wait)) {
+    for (Action choice : Choices(node.gravity, node.floor, limits.walks && node.walks < limits.maxWalks, wait)) {
       Outcome after;
       if (!Play(node.path, &choice, after)) continue;
       ++solution.played;
@@ -355,6 +359,7 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
       child.key = after.key;
       child.cells = after.cells;
       child.gravity = after.gravity;
+      child.floor = after.floor;
       if (child.moves > limits.maxMoves) {
         cut = true;
         continue;

@@ -87,6 +87,7 @@ class LevelSolver {
     bool failed = false;
     int moves = 0;
     int gravity = 0;
+    int floor = 0;  ///< the gravity the player stands under: a contact surface's own while it holds the player
   };
 
   /// Plays `path` and then `action` (if any) from the level's first rest, and reports where that led; a
@@ -99,7 +100,8 @@ class LevelSolver {
   void Settle();
   void WaitForRest();
   Outcome Observe() const;
-  std::vector<Action> Choices(int gravity, bool walks, bool wait) const;
+  /// Swipes to every gravity but `gravity`, walks both ways along the floor of `floor`, and a wait when `wait`.
+  std::vector<Action> Choices(int gravity, int floor, bool walks, bool wait) const;
   /// Finds the level's timed devices and the length of their common cycle.
   void FindCycle();
   /// The devices' phases, for the key.
