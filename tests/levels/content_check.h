@@ -19,7 +19,6 @@ inline constexpr int kExtraLevels[kWorldCount] = {0, 2, 2, 2, 2};
 /// Every other catalogued level must have all of them, and a level whose file has come must leave this list.
 inline const std::set<std::string> kLevelsBeingMade = {
     // World 2
-    "2-8",
     "2-9",
     // World 3
     "3-2",
