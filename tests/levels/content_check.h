@@ -22,7 +22,6 @@ inline const std::set<std::string> kLevelsBeingMade = {
     "2-9",
     // World 3
     "3-2",
-    "3-4",
     "3-5",
     "3-6",
     "3-7",
