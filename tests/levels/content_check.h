@@ -28,7 +28,6 @@ inline const std::set<std::string> kLevelsBeingMade = {
     "3-8",
     "3-9",
     // World 4
-    "4-6",
     "4-7",
     "4-8",
     "4-9",
