@@ -15,11 +15,18 @@
 #include "content_check.h"
 #include "engine/assets/content.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/scene_manager.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
+#include "engine/core/world.h"
 #include "engine/graphics/sprite.h"
 #include "foundation/assets/content_keys.h"
 #include "foundation/audio/music_table.h"
+#include "foundation/flow/loading_overlay.h"
+#include "foundation/flow/scene_loader.h"
+#include "gameplay/content_names.h"
 #include "level_fixture.h"
 #include "screens/pages/pages_names.h"
 #include "screens/selection/selection_names.h"
@@ -45,6 +52,7 @@ class WorldContentTest : public LevelTest {
     ASSERT_TRUE(RunUntil([] { return GameManager::Instance() != nullptr; }));
   }
   static const foundation::LevelCatalog& Catalog() { return GameManager::Instance()->LevelCatalog(); }
+  static GameManager& Game() { return *GameManager::Instance(); }
 };
 
 TEST_F(WorldContentTest, EachWorldHasItsOwnLookAndMusic) {
@@ -110,6 +118,46 @@ TEST_F(WorldContentTest, EachWorldHasItsOwnLookAndMusic) {
   }
   EXPECT_EQ(pieces.size(), static_cast<size_t>(kWorldCount + 1)) << "a piece for each world and one for the menus";
   EXPECT_TRUE(faults.empty()) << Joined(faults, "\n");
+}
+
+/// The sources sounding now, by their objects' paths, less the music.
+std::vector<std::string> EffectsPlaying() {
+  std::vector<std::string> out;
+  for (engine::AudioSource* source : engine::FindObjectsOfType<engine::AudioSource>())
+    if (source->isPlaying() && source->outputGroup() != engine::AudioMixer::kMusic)
+      out.push_back(source->gameObject().DebugPath());
+  return out;
+}
+
+TEST_F(WorldContentTest, NoEffectSoundsOnItsOwnWhenAScreenOpens) {
+  // Every frame from the moment each scene is asked for until a second after it is up, no touch made: only the
+  // music sounds, and in a level the start's opening sound and the player's landing.
+  ASSERT_TRUE(
+      RunUntil([] { return engine::SceneManager::GetActiveScene().buildIndex() == GameManager::TitleSceneIndex(); }));
+  std::vector<std::string> faults;
+  auto look = [&faults](const std::string& where) {
+    for (const std::string& path : EffectsPlaying())
+      if (path.find(std::string(gameplay::names::kStartDevice) + "(Clone)") == std::string::npos &&
+          path.find("Player(Clone)/Audio/Effect") == std::string::npos)
+        faults.push_back(where + ": " + path);
+  };
+  Game().levelIntroShown = true;
+  Game().SelectWorldAndLevel(1, 0);
+  for (int scene : {GameManager::LevelSelectSceneIndex(), GameManager::PagesMenuSceneIndex(),
+                    GameManager::GameplaySceneIndex(), GameManager::TitleSceneIndex()}) {
+    Game().returnScene = GameManager::TitleSceneIndex();
+    foundation::SceneLoader::LoadLevel(scene);
+    const std::string where = "scene " + std::to_string(scene);
+    ASSERT_TRUE(RunUntil([&] {
+      look(where);
+      return engine::SceneManager::GetActiveScene().buildIndex() == scene &&
+             !foundation::LoadingOverlay::Instance()->visible();
+    }));
+    for (int frame = 0; frame < 60; ++frame, Frame()) look(where);
+  }
+  std::sort(faults.begin(), faults.end());
+  faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+  EXPECT_TRUE(faults.empty()) << "sounding by themselves: " << Joined(faults);
 }
 
 /// How loud a clip is: its peak, and the RMS of its loudest tenth of a second (or of the whole, when shorter), in
