@@ -80,6 +80,7 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
   settings.android = options.platform == "android";
   settings.headless = options.headless;
   settings.sound = options.sound;
+  settings.realTimeFrames = options.realTimeFrames;
   settings.seed = options.seed;
   settings.dataFolder = options.dataDir;
   settings.contentFolder = DataRoot() / "content";

@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::string language;  ///< en, ja or ko; empty follows the system.
   bool headless = false;
   bool sound = true;
+  bool realTimeFrames = false;  ///< Manual-clock frames keep to the real clock (see RuntimeSettings).
   uint32_t seed = 1;
   /// Registers the component types of libraries that only some programs link (the samples), after the game's.
   void (*registerMoreTypes)() = nullptr;

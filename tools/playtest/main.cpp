@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include "check_commands.h"
 #include "engine/assets/content.h"
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
                  "Boot, then open every level of the first N worlds, as a player who got there");
   cli.add_option("--level-file", levelFile,
                  "The same, with this level file standing in for level 1-0 (or the --level given)");
+  std::vector<std::string> standIns;
+  cli.add_option("--stand-in", standIns, "W-L=PATH: this level file stands in for level W-L (repeatable)");
+  cli.add_flag("--real-time", options.realTimeFrames,
+               "Keep the frames to the real clock, so that a sound device (SDL_AUDIODRIVER) hears the game in step");
   cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
   cli.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
   cli.add_option("--screen", options.screen, "The game's screen, WIDTHxHEIGHT")->capture_default_str();
@@ -151,6 +156,20 @@ int main(int argc, char** argv) {
     std::string openError;
     ok = playtest::OpenWorlds(player, openWorlds, openError);
     if (!ok) std::fprintf(stderr, "playtest: %s\n", openError.c_str());
+  }
+  for (const std::string& standIn : standIns) {
+    const size_t equals = standIn.find('=');
+    int world = 0, level = 0;
+    std::error_code ec;
+    const std::filesystem::path file = equals == std::string::npos
+                                           ? std::filesystem::path()
+                                           : std::filesystem::absolute(standIn.substr(equals + 1), ec);
+    if (equals == std::string::npos || !playtest::ParseLevel(standIn.substr(0, equals), world, level) || ec ||
+        !std::filesystem::is_regular_file(file)) {
+      std::fprintf(stderr, "playtest: --stand-in takes W-L=PATH of a level file, not '%s'\n", standIn.c_str());
+      return 2;
+    }
+    engine::Content::SetStandIn("levels/" + standIn.substr(0, equals), file);
   }
   if (ok && !levelFile.empty()) {
     std::error_code ec;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/audio/audio_voices.h"
@@ -17,6 +19,7 @@ struct DeviceState {
   int frequency = AudioSettings{}.frequency;
   bool sdlAudio = false;  ///< Whether we started SDL's audio and must stop it.
   std::string driver;
+  std::atomic<std::int64_t> mixedFrames{0};  ///< Written by the device's thread.
 };
 
 DeviceState& State() {
@@ -28,6 +31,7 @@ DeviceState& State() {
 void MixHook(void*, Uint8* stream, int bytes) {
   const int frames = bytes / static_cast<int>(sizeof(float) * 2);
   AudioVoices::Mix(reinterpret_cast<float*>(stream), frames, State().frequency);
+  State().mixedFrames += frames;
 }
 
 void ReleaseSdl() {
@@ -51,6 +55,7 @@ bool AudioDevice::Open(const AudioSettings& settings) {
   AudioVoices::StopAll();
   AudioVoices::Reclaim();
   s.frequency = settings.frequency;
+  s.mixedFrames = 0;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return RunSilent(SDL_GetError());
   s.sdlAudio = true;
   const char* driver = SDL_GetCurrentAudioDriver();
@@ -84,6 +89,9 @@ void AudioDevice::Close() {
 AudioOutput AudioDevice::Output() { return State().output; }
 const std::string& AudioDevice::DriverName() { return State().driver; }
 int AudioDevice::Frequency() { return State().frequency; }
+double AudioDevice::MixedSeconds() {
+  return static_cast<double>(State().mixedFrames.load()) / static_cast<double>(State().frequency);
+}
 
 void AudioDevice::Update(float unscaledDeltaTime) {
   if (State().output != AudioOutput::Device) AudioVoices::Advance(unscaledDeltaTime);

@@ -31,6 +31,9 @@ class AudioDevice {
   /// Mix rate in frames per second (the requested one while silent).
   static int Frequency();
   static int Channels() { return 2; }
+  /// Seconds of sound the device has mixed since it opened: its own clock, which runs in real time (0 while
+  /// silent). Any thread.
+  static double MixedSeconds();
   /// Once a frame with unscaled seconds: moves silent voices on and frees finished ones.
   static void Update(float unscaledDeltaTime);
 };

@@ -43,6 +43,7 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
   if (!runtime->window_) return nullptr;
   runtime->device_ = std::make_unique<GraphicsDevice>(*runtime->window_);
   if (settings.sound) AudioDevice::Open();
+  runtime->opened_ = std::chrono::steady_clock::now();
 
   World& world = World::Get();
   Runtime* self = runtime.get();
@@ -83,6 +84,17 @@ void Runtime::Frame(double seconds) {
   AudioDevice::Update(static_cast<float>(seconds));
   Services::Flush();
   if (window_->CanDraw() && World::Get().drawing()) window_->Present();
+  frameSeconds_ += seconds;
+  if (!settings_.realTimeFrames) return;
+  if (AudioDevice::Output() != AudioOutput::Device) {
+    std::this_thread::sleep_until(opened_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                std::chrono::duration<double>(frameSeconds_)));
+    return;
+  }
+  // The device mixes a buffer at a time; a device that stops mixing holds no frame up for long.
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (AudioDevice::MixedSeconds() < frameSeconds_ && std::chrono::steady_clock::now() < limit)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 int Runtime::Run() {

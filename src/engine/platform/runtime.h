@@ -1,6 +1,7 @@
 #pragma once
 // The program's frame runner: the window (or its headless twin), the graphics device, the sound
 // device and the services, driving World::Step with a real or a manual clock.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@ struct RuntimeSettings {
   Vector2Int windowSize;
   bool headless = false;
   bool sound = true;
+  /// For a manual clock: Frame(seconds) returns no sooner than the seconds given so far have passed on the sound
+  /// device's clock (AudioDevice::MixedSeconds), or without a device on the real clock since the runtime opened, so
+  /// that what the device plays keeps in step with the game. Frames after a slow one run unpaced until the game
+  /// has caught up.
+  bool realTimeFrames = false;
   /// The player's data folder; empty uses the user's data folder.
   std::filesystem::path dataFolder;
   /// Where the content lives (scenes, resources, streaming files).
@@ -61,6 +67,8 @@ class Runtime {
   std::vector<PlatformEvent> events_;
   std::vector<PlatformEvent> windowEvents_;
   std::vector<int> hooks_;
+  std::chrono::steady_clock::time_point opened_;
+  double frameSeconds_ = 0;  ///< The sum of every frame's seconds.
 };
 
 }  // namespace engine
