@@ -84,6 +84,18 @@ int64_t Ticks(std::chrono::steady_clock::duration d) {
 /// Whether every bit of `flag` is in `flags`.
 bool Has(int flags, int flag) { return (flags & flag) == flag; }
 
+/// One flag of a row as a toggle: ticking sets it, unticking clears it, except that the last ticked flag of the row
+/// stays ticked. Returns whether it is set.
+bool FlagToggle(int& flags, int flag, const char* caption) {
+  const bool set = Has(flags, flag);
+  if (GuiLayout::Toggle(set, caption)) {
+    flags |= flag;
+  } else if (set && flags != flag) {
+    flags &= ~flag;
+  }
+  return Has(flags, flag);
+}
+
 }  // namespace
 
 void StreamingBenchmarkPanel::TimingClosure::Result(int64_t time, int64_t bytes, int64_t allocated, int64_t largest) {
@@ -150,25 +162,11 @@ void StreamingBenchmarkPanel::EnableTarget() {
 }
 
 bool StreamingBenchmarkPanel::ModeToggle(ReadMode flag) {
-  const int v = static_cast<int>(flag);
-  const bool set = Has(modeFlags, v);
-  if (GuiLayout::Toggle(set, Name(flag))) {
-    modeFlags |= v;
-  } else if (set && modeFlags != v) {
-    modeFlags &= ~v;  // the last ticked flag of a row stays ticked
-  }
-  return Has(modeFlags, v);
+  return FlagToggle(modeFlags, static_cast<int>(flag), Name(flag));
 }
 
 bool StreamingBenchmarkPanel::MethodToggle(ReadMethod flag) {
-  const int v = static_cast<int>(flag);
-  const bool set = Has(methodFlags, v);
-  if (GuiLayout::Toggle(set, Name(flag))) {
-    methodFlags |= v;
-  } else if (set && methodFlags != v) {
-    methodFlags &= ~v;
-  }
-  return Has(methodFlags, v);
+  return FlagToggle(methodFlags, static_cast<int>(flag), Name(flag));
 }
 
 void StreamingBenchmarkPanel::AppendLog(const std::string& message) {

@@ -17,17 +17,22 @@ void OnScreenJoystick::Describe(engine::TypeInfo<OnScreenJoystick>& type) {
 
 void OnScreenJoystick::Start() { restPosition = transform().position(); }
 
-void OnScreenJoystick::RegisterAxes() {
-  drivesX = UsesX(axisSelection);
-  drivesY = UsesY(axisSelection);
+void RegisterAxisPair(AxisSelection selection, const std::string& xName, const std::string& yName, bool& drivesX,
+                      bool& drivesY, std::shared_ptr<AxisRecord>& xAxis, std::shared_ptr<AxisRecord>& yAxis) {
+  drivesX = UsesX(selection);
+  drivesY = UsesY(selection);
   if (drivesX) {
-    xAxis = std::make_shared<AxisRecord>(xAxisName);
+    xAxis = std::make_shared<AxisRecord>(xName);
     VirtualInputManager::RegisterAxis(xAxis);
   }
   if (drivesY) {
-    yAxis = std::make_shared<AxisRecord>(yAxisName);
+    yAxis = std::make_shared<AxisRecord>(yName);
     VirtualInputManager::RegisterAxis(yAxis);
   }
+}
+
+void OnScreenJoystick::RegisterAxes() {
+  RegisterAxisPair(axisSelection, xAxisName, yAxisName, drivesX, drivesY, xAxis, yAxis);
 }
 
 void OnScreenJoystick::OnDisable() {

@@ -18,6 +18,10 @@ enum class AxisSelection { XAndY = 0, XOnly = 1, YOnly = 2 };
 inline bool UsesX(AxisSelection s) { return s == AxisSelection::XAndY || s == AxisSelection::XOnly; }
 inline bool UsesY(AxisSelection s) { return s == AxisSelection::XAndY || s == AxisSelection::YOnly; }
 
+/// Registers a fresh axis for each name that `selection` uses, and says which are in use.
+void RegisterAxisPair(AxisSelection selection, const std::string& xName, const std::string& yName, bool& drivesX,
+                      bool& drivesY, std::shared_ptr<AxisRecord>& xAxis, std::shared_ptr<AxisRecord>& yAxis);
+
 class OnScreenJoystick final : public engine::Behaviour,
                                public engine::ui::IPointerDownHandler,
                                public engine::ui::IPointerUpHandler,

@@ -22,16 +22,7 @@ void TouchPadInput::Start() {
 }
 
 void TouchPadInput::RegisterAxes() {
-  drivesX = UsesX(axisSelection);
-  drivesY = UsesY(axisSelection);
-  if (drivesX) {
-    xAxis = std::make_shared<AxisRecord>(xAxisName);
-    VirtualInputManager::RegisterAxis(xAxis);
-  }
-  if (drivesY) {
-    yAxis = std::make_shared<AxisRecord>(yAxisName);
-    VirtualInputManager::RegisterAxis(yAxis);
-  }
+  RegisterAxisPair(axisSelection, xAxisName, yAxisName, drivesX, drivesY, xAxis, yAxis);
 }
 
 void TouchPadInput::OnDisable() {

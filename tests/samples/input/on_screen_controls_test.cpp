@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/standalone_input_module.h"
@@ -201,6 +202,19 @@ TEST_F(OnScreenControlsTest, TiltMapsTheAngleOverItsRange) {
     tilt.neutralAngle = k.offset;
     EXPECT_NEAR(tilt.TiltValue(), k.value, 1e-5f) << k.acceleration.ToString() << " " << k.range;
   }
+  engine::Input::SetAcceleration({0, 0, 0});
+}
+
+TEST_F(OnScreenControlsTest, TiltCanDriveAPointerCoordinateScaledByTheScreenWidth) {
+  engine::GameObject& holder = engine::GameObject::Create("Tilt");
+  holder.SetActive(false);
+  auto& tilt = holder.AddComponent<TiltAxisInput>();
+  tilt.output.kind = TiltTarget::PointerY;
+  holder.SetActive(true);
+  EXPECT_FALSE(tilt.tiltAxis);  // a pointer output makes no axis
+  engine::Input::SetAcceleration({1, 0, 0});
+  Frames(1);
+  EXPECT_EQ(Manager::MousePosition(), engine::Vector3(0, static_cast<float>(engine::Screen::width()), 0));
   engine::Input::SetAcceleration({0, 0, 0});
 }
 
