@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/scene_manager.h"
+#include "engine/graphics/gizmos.h"
 #include "launch.h"
 #include "samples/samples_types.h"
 
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fallwise-examples: %s\n", error.c_str());
     return 1;
   }
+  // The examples show what their behaviours know as gizmo lines: a route, a target, a probe.
+  engine::Gizmos::SetShown(true);
   engine::SceneManager::LoadScene(scene.string());
   return runtime->Run();
 }

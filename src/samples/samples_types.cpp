@@ -21,6 +21,7 @@
 #include "samples/showcase/notice_label.h"
 #include "samples/showcase/platformer_readout.h"
 #include "samples/showcase/steered_dot.h"
+#include "samples/showcase/yard_readout.h"
 #include "samples/utilities/platform_shader_swap.h"
 #include "samples/utilities/small_utilities.h"
 
@@ -45,7 +46,7 @@ void RegisterSamplesTypes() {
   engine::RegisterTypes<PlatformerMover2D, PlatformerInput2D, LookAheadFollow2D, MarginFollow2D,
                         RestartOnPlayerTrigger>();
   // Pieces of the example scenes.
-  engine::RegisterTypes<SteeredDot, NoticeLabel, PlatformerReadout>();
+  engine::RegisterTypes<SteeredDot, NoticeLabel, PlatformerReadout, YardReadout>();
 }
 
 }  // namespace samples

@@ -16,6 +16,7 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/graphics/gizmos.h"
 #include "finger_commands.h"
 #include "launch.h"
 #include "level_commands.h"
@@ -145,6 +146,8 @@ int main(int argc, char** argv) {
   playtest::AddLifetimeCommands(player);
   if (!example.empty()) {
     std::filesystem::path scene = apps::DataRoot() / "examples" / (example + ".json");
+    // As the examples program does, so that screenshots show the same.
+    engine::Gizmos::SetShown(true);
     engine::SceneManager::LoadScene(scene.string());
   } else {
     engine::SceneManager::LoadScene(0);
