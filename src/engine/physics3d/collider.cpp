@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
+#include "engine/physics3d/bullet_values.h"
 #include "engine/physics3d/simulation_3d.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ namespace {
 constexpr float kThinnest = 0.001f;
 constexpr float kMargin = 0.04f;
 
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+using detail::Abs;
 }  // namespace
 
 void Collider::Describe(TypeInfo<Collider>& type) {

@@ -5,14 +5,15 @@
 #include <algorithm>
 
 #include "engine/core/transform.h"
+#include "engine/physics3d/bullet_values.h"
 #include "engine/physics3d/simulation_3d.h"
 
 namespace engine {
 
 namespace {
+using detail::FromBt;
+using detail::ToBt;
 detail::Simulation3D& Sim() { return detail::Simulation3D::Get(); }
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 }  // namespace
 
 void Rigidbody::Describe(TypeInfo<Rigidbody>& type) {

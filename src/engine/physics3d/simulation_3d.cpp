@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/physics3d/bullet_values.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/physics3d/spring_joint.h"
@@ -19,10 +20,6 @@ constexpr float kPoseTolerance = 1e-6f;
 /// Bodies are never put to sleep: springs and code may pull on them at any time.
 constexpr int kAwake = DISABLE_DEACTIVATION;
 
-btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 btTransform Pose(Vector3 position, Quaternion rotation) { return btTransform(ToBt(rotation), ToBt(position)); }
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -31,7 +28,6 @@ bool Same(Quaternion a, Quaternion b) {
   const float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
   return dot >= 1 - kPoseTolerance;
 }
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 /// Where a collider's shape sits in the world: its centre, turned with its transform.
 void ShapePose(const Collider& collider, Vector3& position, Quaternion& rotation) {
