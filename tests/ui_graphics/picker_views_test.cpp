@@ -265,6 +265,19 @@ TEST_F(PickerViewsTest, TheBoxShowsSaturationAndValueAndSwallowsOnlyTheEchoOfIts
   picker->SetSaturation(1.5f);
   slider.SetX(0.5f);
   EXPECT_FLOAT_EQ(picker->saturation(), 0.5f);
+
+  // Without a raw image the box warns once at wake and then draws nothing, while it still follows the picker.
+  GameObject& bare = Box("Bare", Rect(0, 0, 200, 200)).gameObject();
+  bare.SetActive(false);
+  auto& bareSlider = bare.AddComponent<ui_controls::TwoAxisSlider>();
+  bare.AddComponent<SaturationValueBox>().picker = picker;
+  {
+    ExpectLog warning("needs a raw image");
+    bare.SetActive(true);
+  }
+  picker->SetHue(0.25f);
+  picker->SetSaturation(0.75f);
+  EXPECT_FLOAT_EQ(bareSlider.NormalizedX(), 0.75f);
 }
 
 TEST_F(PickerViewsTest, TheSwatchAndTheRendererWearThePickersColour) {

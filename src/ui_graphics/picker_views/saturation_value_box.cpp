@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +16,7 @@ namespace ui_graphics {
 namespace {
 /// Texels along each side of the box.
 constexpr int kBoxSize = 100;
+constexpr const char* kNoImageWarning = "a saturation and value box needs a raw image on its object: ";
 }  // namespace
 
 void SaturationValueBox::Describe(engine::TypeInfo<SaturationValueBox>& type) {
@@ -28,7 +30,10 @@ engine::ui::RectTransform& SaturationValueBox::rectTransform() const {
 void SaturationValueBox::Awake() {
   slider_ = gameObject().GetComponent<ui_controls::TwoAxisSlider>();
   image_ = gameObject().GetComponent<engine::ui::RawImage>();
-  RegenerateBoxTexture();
+  if (image_)
+    RegenerateBoxTexture();
+  else
+    engine::Debug::LogWarning(std::string(kNoImageWarning) + name() + " draws nothing", DebugPath());
 }
 
 void SaturationValueBox::OnEnable() {
@@ -75,6 +80,7 @@ void SaturationValueBox::OnPickerHsv(float hue, float saturation, float value) {
 }
 
 void SaturationValueBox::RegenerateBoxTexture() {
+  if (!image_) return;
   const double h = picker ? static_cast<double>(picker->hue() * 360.0f) : 0.0;
   if (image_ && made_ != nullptr && image_->texture() == made_) image_->SetTexture(nullptr);
   engine::Image pixels(kBoxSize, kBoxSize);
