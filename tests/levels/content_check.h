@@ -21,7 +21,6 @@ inline const std::set<std::string> kLevelsBeingMade = {
     // World 2
     "2-9",
     // World 3
-    "3-2",
     "3-5",
     "3-6",
     "3-7",
