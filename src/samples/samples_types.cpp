@@ -22,6 +22,7 @@
 #include "samples/showcase/platformer_readout.h"
 #include "samples/showcase/steered_dot.h"
 #include "samples/showcase/yard_readout.h"
+#include "samples/utilities/mouse_drag_rigidbody.h"
 #include "samples/utilities/platform_shader_swap.h"
 #include "samples/utilities/small_utilities.h"
 
@@ -39,7 +40,7 @@ void RegisterSamplesTypes() {
                         TiltAxisInput, TouchControlsSwitch, EventSystemGuard, ResetOnButton>();
   // Small utilities.
   engine::RegisterTypes<FrameRateLabel, AutoMoveRotate, PlatformContentSwitch, AlphaClickMask, ActivatorMenu,
-                        PlatformShaderSwap>();
+                        PlatformShaderSwap, MouseDragRigidbody>();
   // Camera rigs, routes and the 2D platformer.
   engine::RegisterTypes<AdaptiveShadowDistance, FollowOffset, MouseRotator, SmoothFollowCamera>();
   engine::RegisterTypes<WaypointRoute, WaypointFollower>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/physics3d/rigidbody.h"
 
 namespace samples {
 
@@ -29,6 +30,7 @@ void PoseRestorer::Start() {
   originalStructure.assign(now.begin(), now.end());
   originalPosition = transform().position();
   originalRotation = transform().rotation();
+  body = GetComponent<engine::Rigidbody>();
 }
 
 engine::Coroutine PoseRestorer::ResetAfterDelay(float delay) {
@@ -44,6 +46,10 @@ engine::Coroutine PoseRestorer::ResetAfterDelay(float delay) {
     if (!original(t) && original(t->parent())) t->SetParent(nullptr, true);
   transform().SetPosition(originalPosition);
   transform().SetRotation(originalRotation);
+  if (body) {
+    body->SetVelocity({0, 0, 0});
+    body->SetAngularVelocity({0, 0, 0});
+  }
   SendMessage(kResetMessage, {}, engine::SendMessageOptions::RequireReceiver);
 }
 

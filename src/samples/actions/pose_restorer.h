@@ -1,6 +1,6 @@
 #pragma once
 // Records its object's pose and the objects under it when the scene starts, and can put the pose back a while
-// later, letting go of anything that was parented under it since.
+// later, letting go of anything that was parented under it since and stopping its 3D body.
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -9,6 +9,10 @@
 #include "engine/core/transform.h"
 #include "engine/core/type_info.h"
 #include "engine/core/vector.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 namespace samples {
 
@@ -27,6 +31,7 @@ class PoseRestorer final : public engine::Behaviour {
   engine::Vector3 originalPosition;  ///< World.
   engine::Quaternion originalRotation;
   std::vector<engine::Ref<engine::Transform>> originalStructure;  ///< Its own transform and those under it.
+  engine::Ref<engine::Rigidbody> body;                            ///< Stopped at the reset, when there is one.
 };
 
 }  // namespace samples

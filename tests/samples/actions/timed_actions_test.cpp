@@ -11,6 +11,9 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/core/world_fixture.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/physics.h"
+#include "engine/physics3d/rigidbody.h"
 #include "samples/actions/particle_auto_destroy.h"
 #include "samples/actions/pose_restorer.h"
 #include "samples/actions/timed_activator.h"
@@ -272,6 +275,24 @@ TEST_F(TimedActionsTest, APoseResetLetsNewcomersGoKeepingTheirOwnChildren) {
   EXPECT_EQ(rider.transform().position(), engine::Vector3(5, 5, 0));
   EXPECT_EQ(hat.transform().parent(), &rider.transform());
   EXPECT_EQ(counter.count, 1);
+}
+
+TEST_F(TimedActionsTest, APoseResetStopsTheObjectsBody) {
+  engine::Physics::SetGravity({0, 0, 0});
+  GameObject& ball = GameObject::Create("Ball");
+  ball.AddComponent<engine::SphereCollider>();
+  auto& body = ball.AddComponent<engine::Rigidbody>();
+  ball.AddComponent<MessageCounter>();
+  auto& restorer = ball.AddComponent<PoseRestorer>();
+  Frames(1);
+  body.SetVelocity({3, 0, 0});
+  body.SetAngularVelocity({0, 2, 0});
+  restorer.DelayedReset(0.2f);
+  RunTo(0.3);
+  EXPECT_EQ(body.velocity(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(body.angularVelocity(), engine::Vector3(0, 0, 0));
+  EXPECT_EQ(ball.transform().position(), engine::Vector3(0, 0, 0));
+  engine::Physics::ResetSettings();
 }
 
 }  // namespace
