@@ -22,6 +22,7 @@
 #include "samples/showcase/platformer_readout.h"
 #include "samples/showcase/steered_dot.h"
 #include "samples/showcase/yard_readout.h"
+#include "samples/utilities/example_shaders.h"
 #include "samples/utilities/mouse_drag_rigidbody.h"
 #include "samples/utilities/platform_shader_swap.h"
 #include "samples/utilities/small_utilities.h"
@@ -46,7 +47,8 @@ void RegisterSamplesTypes() {
   engine::RegisterTypes<WaypointRoute, WaypointFollower>();
   engine::RegisterTypes<PlatformerMover2D, PlatformerInput2D, LookAheadFollow2D, MarginFollow2D,
                         RestartOnPlayerTrigger>();
-  // Pieces of the example scenes.
+  // Pieces of the example scenes, and the shaders their materials name.
+  RegisterExampleShaders();
   engine::RegisterTypes<SteeredDot, NoticeLabel, PlatformerReadout, YardReadout>();
 }
 
