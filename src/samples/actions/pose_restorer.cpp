@@ -41,9 +41,9 @@ engine::Coroutine PoseRestorer::ResetAfterDelay(float delay) {
     return std::any_of(originalStructure.begin(), originalStructure.end(),
                        [t](const engine::Ref<engine::Transform>& r) { return r.Get() == t; });
   };
-  // A newcomer keeps its world pose, its own children and its place in the scene.
+  // Every newcomer, at any depth, is let go on its own: it keeps its world pose and stays in the scene.
   for (engine::Transform* t : now)
-    if (!original(t) && original(t->parent())) t->SetParent(nullptr, true);
+    if (!original(t)) t->SetParent(nullptr, true);
   transform().SetPosition(originalPosition);
   transform().SetRotation(originalRotation);
   if (body) {

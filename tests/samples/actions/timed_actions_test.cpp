@@ -245,7 +245,7 @@ TEST_F(TimedActionsTest, AHeldParticleEffectNeverStops) {
   EXPECT_FALSE(effect.IsDestroyed());
 }
 
-TEST_F(TimedActionsTest, APoseResetLetsNewcomersGoKeepingTheirOwnChildren) {
+TEST_F(TimedActionsTest, APoseResetLetsEveryNewcomerGoInPlace) {
   GameObject& cart = GameObject::Create("Cart");
   GameObject& wheel = GameObject::Create("Wheel");
   wheel.transform().SetParent(&cart.transform());
@@ -273,7 +273,8 @@ TEST_F(TimedActionsTest, APoseResetLetsNewcomersGoKeepingTheirOwnChildren) {
   EXPECT_EQ(wheel.transform().parent(), &cart.transform());
   EXPECT_EQ(rider.transform().parent(), nullptr);
   EXPECT_EQ(rider.transform().position(), engine::Vector3(5, 5, 0));
-  EXPECT_EQ(hat.transform().parent(), &rider.transform());
+  EXPECT_EQ(hat.transform().parent(), nullptr);
+  EXPECT_EQ(hat.transform().position(), engine::Vector3(5, 5, 0));
   EXPECT_EQ(counter.count, 1);
 }
 
