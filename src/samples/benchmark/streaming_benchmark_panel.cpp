@@ -205,7 +205,7 @@ void StreamingBenchmarkPanel::OnGUI() {
   GuiLayout::Space(10);
   {
     GuiLayout::HorizontalScope row;
-    GuiLayout::Label(fmt::format("Iterations: {}", iterations), {GuiLayout::Width(300)});
+    GuiLayout::Label(fmt::format("Iterations: {}", iterations), {GuiLayout::Width(150)});
     const float value = GuiLayout::HorizontalSlider(static_cast<float>(iterations), kMinIterations, kMaxIterations);
     iterations = engine::Mathf::RoundToInt(value);
   }
