@@ -88,6 +88,8 @@ const std::shared_ptr<Shader>& Shader::Sprite() {
   return shader;
 }
 
+std::string_view Shader::SpriteVertexSource() { return kSpriteVertex; }
+
 const std::shared_ptr<Shader>& Shader::SolidColor() {
   static const std::shared_ptr<Shader> shader = MakeBuiltIn("Solid colour", kSolidVertex, kSolidFragment, false);
   return shader;

@@ -36,6 +36,8 @@ class Shader : public Asset {
   static const std::shared_ptr<Shader>& Sprite();
   /// Vertex colour times `tint`, no texture.
   static const std::shared_ptr<Shader>& SolidColor();
+  /// The sprite shader's vertex stage (`uv` and `color` out), for shaders that colour sprites their own way.
+  static std::string_view SpriteVertexSource();
 
   /// The shader registered under `name` (the built-ins are "Sprite" and "Solid colour"); null when there is none.
   static std::shared_ptr<Shader> Find(std::string_view name);

@@ -9,49 +9,33 @@ namespace samples {
 
 namespace {
 
-constexpr const char* kVertex = R"(
-uniform mat4 viewProjection;
-in vec3 inPosition;
-in vec2 inUV;
-in vec4 inColor;
-out vec2 uv;
-out vec4 color;
-void main() {
-  uv = inUV;
-  color = inColor;
-  gl_Position = viewProjection * vec4(inPosition, 1.0);
-})";
-
-// The picture, lightened towards white in a soft band across its upper part.
-constexpr const char* kGlossyFragment = R"(
+// What both fragment stages start with.
+constexpr std::string_view kFragmentHead = R"(
 precision mediump float;
 uniform sampler2D mainTex;
 uniform vec4 tint;
 in vec2 uv;
 in vec4 color;
 out vec4 fragColor;
-void main() {
+)";
+
+// The picture, lightened towards white in a soft band across its upper part.
+constexpr const char* kGlossyFragment = R"(void main() {
   vec4 c = texture(mainTex, uv) * color;
   float sheen = smoothstep(0.55, 0.7, uv.y) * (1.0 - smoothstep(0.8, 0.95, uv.y));
   fragColor = vec4(mix(c.rgb, vec3(1.0), 0.55 * sheen), c.a);
 })";
 
 // Only the picture's shape, filled with the tint.
-constexpr const char* kFlatFragment = R"(
-precision mediump float;
-uniform sampler2D mainTex;
-uniform vec4 tint;
-in vec2 uv;
-in vec4 color;
-out vec4 fragColor;
-void main() {
+constexpr const char* kFlatFragment = R"(void main() {
   float a = texture(mainTex, uv).a * color.a;
   if (a <= 0.0) discard;
   fragColor = vec4(tint.rgb, tint.a * a);
 })";
 
 void Add(std::string_view name, const char* fragment) {
-  auto shader = std::make_shared<engine::Shader>(std::string(name), kVertex, fragment);
+  auto shader = std::make_shared<engine::Shader>(std::string(name), std::string(engine::Shader::SpriteVertexSource()),
+                                                 std::string(kFragmentHead) + fragment);
   shader->defaults.SetColor(engine::shader_names::kTint, engine::Color::white());
   engine::Shader::Register(std::move(shader));
 }
