@@ -36,6 +36,8 @@ HIGHLIGHT, FOREGROUND, UNEARNED = "#ffc233", "#ffffff", "#59608a"
 FRAMES = {"steps": "#4a93e0", "woods": "#e5733f", "caves": "#5ee0d8", "works": "#4cb866", "starfall": "#ff8ac2"}
 CENTRE = "#1f2150"
 CLICK = {"target": "/Clicks", "method": "PlayRandom"}
+# The world dock along the bottom and the width of one world in it: five fit across the narrowest screen.
+DOCK_H, CHIP_W = 244, 192
 
 
 def rgba(hex_colour, a=1.0):
@@ -230,30 +232,33 @@ def dot_prefab():
 
 
 def world_button_prefab():
-    # A row of the world list: the world's map in a round badge, its label and its star progress.
-    return obj("WorldButton", rect([370, 116]), {
+    # A place in the world dock: the world's map in a round badge, its label under it and its star progress.
+    return obj("WorldButton", rect([CHIP_W, 212]), {
         "Image": img("screens/selection/chip", "#ffffff", ray=True, sliced=True),
         "Button": {"onClick": [{"target": ".", "method": "OnClick"}]},
         "WorldButton": {"progressText": "Progress"},
-        "LayoutElement": {"preferredWidth": 370, "preferredHeight": 116}}, [
+        "LayoutElement": {"preferredWidth": CHIP_W, "preferredHeight": 212}}, [
         # the top of the world's map, drawn at the map's own shape, seen through a round mask
-        obj("Badge", rect([80, 80], [58, 0], [0, 0.5], [0, 0.5]), {
+        obj("Badge", rect([86, 86], [0, 48]), {
             "Image": img("screens/selection/badge", "#ffffff"), "Mask": {"showMaskGraphic": False}}, [
-            obj("Icon", rect([80, 209], [0, -64], [0.5, 1], [0.5, 1]), {"Image": img(None, "#ffffff")})]),
-        obj("Rim", rect([88, 88], [58, 0], [0, 0.5], [0, 0.5]), {"Image": img("screens/selection/badge_rim")}),
-        text("Number", [228, 44], [224, 20], 30, BLUE, align=3, amin=[0, 0.5], amax=[0, 0.5], one_line=True),
-        text("Progress", [228, 40], [224, -20], 28, INK, align=3, bold=False, amin=[0, 0.5], amax=[0, 0.5]),
+            obj("Icon", rect([86, 224], [0, -69], [0.5, 1], [0.5, 1]), {"Image": img(None, "#ffffff")})]),
+        obj("Rim", rect([94, 94], [0, 48]), {"Image": img("screens/selection/badge_rim")}),
+        # a long label takes two lines rather than a size too small to read
+        text("Number", [CHIP_W - 20, 50], [0, -22], 21, BLUE),
+        text("Progress", [CHIP_W - 20, 28], [0, -68], 23, INK, bold=False),
     ])
 
 
 def world_list():
-    # At the lower left, a column of the worlds the view offers; it shows once the screen has started.
-    return obj("WorldList", rect([370, 640], [209, 340], [0, 0], [0, 0]), {
+    # Along the bottom, a dock of the worlds the view offers; it shows once the screen has started. The map scrolls
+    # on under it, and a shade keeps the dock apart from the map.
+    return obj("WorldList", rect([0, DOCK_H], [0, 0], [0, 0], [1, 0], [0.5, 0]), {
         "WorldListScreen": {"buttonPrefab": "prefab:screens/selection/world_button"}}, [
-        obj("Buttons", full(), {"VerticalLayoutGroup": {"spacing": 10, "childAlignment": 6,
-                                                        "childControlWidth": False, "childControlHeight": False,
-                                                        "childForceExpandWidth": False,
-                                                        "childForceExpandHeight": False}}, active=False)])
+        dict(obj("Shade", full(), {"Image": img("screens/selection/shade", "#ffffff")}), scale=[1, -1, 1]),
+        obj("Buttons", rect([0, -24], [0, 0], [0, 0], [1, 1]), {
+            "HorizontalLayoutGroup": {"spacing": 8, "childAlignment": 4, "childControlWidth": False,
+                                      "childControlHeight": False, "childForceExpandWidth": False,
+                                      "childForceExpandHeight": False}}, active=False)])
 
 
 def world_entry_prefab():
@@ -288,7 +293,7 @@ def world_popup():
 
 # The variant toggle and the paged-menu button stand at the lower right, the second 61 units right of and 224 below
 # the first, which is where the notice panel's hand moves for its paged-menu hint.
-TOGGLE = [-210, 410]
+TOGGLE = [-210, DOCK_H + 334]
 PAGES_BUTTON = [TOGGLE[0] + 61, TOGGLE[1] - 224]
 
 
