@@ -148,8 +148,11 @@ void World::Step(double realSeconds) {
     fixedAlpha_ = static_cast<float>(std::clamp(accumulator_ / step, 0.0, 1.0));
   } else {
     // While time stands still no part of a step is owed: when it moves again the steps start afresh, so what
-    // follows a pause plays the same however long the pause was and whatever came before it.
+    // follows a pause plays the same however long the pause was and whatever came before it. The part of a step
+    // dropped here has passed all the same: the fixed clock catches up with the frame clock, or it would fall
+    // behind by up to a step at every pause, and a wait begun in a step would end early by all it had lost.
     accumulator_ = 0;
+    t.fixedTime = t.time;
   }
 
   RunHooks(FramePhase::UIEvents);

@@ -115,6 +115,34 @@ TEST_F(WorldTest, TimedWaitsTakeAtLeastAFrameAndRealtimeGoesOnWhilePaused) {
   EXPECT_EQ(Journal().size(), 2u);
 }
 
+TEST_F(WorldTest, AWaitBegunInAFixedStepLastsItsTimeHoweverOftenTimeStoodStill) {
+  // Each pause drops the part of a step owed; a wait begun in a step then still measures its time from the step.
+  struct StartsInStep : Runner {
+    bool started = false;
+    void FixedUpdate() override {
+      if (!armed || started) return;
+      started = true;
+      StartCoroutine(Seconds(0.2f));
+    }
+    bool armed = false;
+  };
+  Journal().clear();
+  auto& r = GameObject::Create("A").AddComponent<StartsInStep>();
+  for (int i = 0; i < 20; ++i) {
+    Frames(1, 0.035);  // a step run, 0.015 carried
+    Time::SetTimeScale(0);
+    Frames(1, 0.035);
+    Time::SetTimeScale(1);
+  }
+  r.armed = true;
+  int frames = 0;
+  while (Journal().empty() && frames < 100) {
+    Frames(1, 0.01);
+    ++frames;
+  }
+  EXPECT_GE(frames, 20);  // 0.2 s of 0.01 s frames, not the 0.3 s that the pauses dropped taken off
+}
+
 TEST_F(WorldTest, NestedCoroutineResumesParentWhenItEnds) {
   Journal().clear();
   auto& r = GameObject::Create("A").AddComponent<Runner>();

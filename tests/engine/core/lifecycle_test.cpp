@@ -184,7 +184,9 @@ TEST_F(WorldTest, TimeRules) {
   EXPECT_FLOAT_EQ(p.deltas.back(), 0.0f);
   EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.05f);
   Time::SetTimeScale(1);
-  // The 0.01 carried before time stood still is not owed afterwards: steps start afresh.
+  // The 0.01 carried before time stood still is not owed afterwards: steps start afresh, the fixed clock at the
+  // frame clock.
+  EXPECT_DOUBLE_EQ(Time::fixedTime(), Time::time());
   Frames(1, 0.015);
   EXPECT_EQ(p.fixedDeltas.size(), 2u);
   Frames(1, 0.005);
