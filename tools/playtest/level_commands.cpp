@@ -68,11 +68,11 @@ bool AllBlocksResting() {
   return true;
 }
 
-/// Whether the player and the blocks have kept still, measured over at least a physics step: a body can stand on
-/// the ground and still be carried (by a belt, a carrier, a mover), and at a high frame rate most frames step no
-/// physics, so one still frame says nothing. A body that moves slower than kStillSpeed counts as still: a block
-/// that rests on a turning hazard shivers by a hundredth of a unit as the hazard turns under it, while a belt
-/// carries at two units a second.
+/// Whether the player, the blocks and the camera have kept still, measured over at least a physics step: a body can
+/// stand on the ground and still be carried (by a belt, a carrier, a mover), and at a high frame rate most frames step
+/// no physics, so one still frame says nothing. A body that moves slower than kStillSpeed counts as still: a block that
+/// rests on a turning hazard shivers by a hundredth of a unit as the hazard turns under it, while a belt carries at two
+/// units a second.
 struct Motion {
   std::vector<Vector2> positions;  ///< at the last sample
   double sampledAt = 0;
@@ -93,6 +93,12 @@ std::vector<Vector2> BodyPositions() {
   };
   for (gameplay::GravityBlock* block : engine::FindObjectsOfType<gameplay::GravityBlock>()) add(block);
   for (gameplay::CarrierBlock* block : engine::FindObjectsOfType<gameplay::CarrierBlock>()) add(block);
+  // The camera too: a walk is a drag on the screen, so while the level's opening zoom runs the same drag covers
+  // less of the level.
+  if (engine::Camera* camera = engine::Camera::main()) {
+    add(camera);
+    out.emplace_back(camera->orthographicSize, 0.0f);
+  }
   return out;
 }
 
