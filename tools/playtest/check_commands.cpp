@@ -43,7 +43,7 @@ bool Near(double shown, double wanted, double tolerance) {
 
 /// The active object of that name, or null with the error said.
 engine::GameObject* ActiveObject(const std::string& name, std::string& error) {
-  engine::GameObject* target = engine::GameObject::Find(name);
+  engine::GameObject* target = FindNamed(name);
   if (!target) error = fmt::format("no active object is called '{}'", name);
   return target;
 }

@@ -97,7 +97,7 @@ void AddFingerCommands(Player& player) {
       error = "expect-absent NAME: no active object has that name or path";
       return false;
     }
-    if (!engine::GameObject::Find(a[1])) return true;
+    if (!FindNamed(a[1])) return true;
     error = fmt::format("'{}' is there", a[1]);
     return false;
   });
@@ -137,7 +137,7 @@ void AddFingerCommands(Player& player) {
         }
         double tolerance = kPositionTolerance;
         if (a.size() > 4 && !NumberArg(a, 4, tolerance, error)) return false;
-        engine::GameObject* target = engine::GameObject::Find(a[1]);
+        engine::GameObject* target = FindNamed(a[1]);
         if (!target) {
           error = fmt::format("no active object is called '{}'", a[1]);
           return false;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input_backend.h"
 #include "engine/input/key_code.h"
@@ -75,6 +77,22 @@ bool NumberArg(const Player::Args& args, size_t index, double& out, std::string&
     return false;
   }
   return true;
+}
+
+engine::GameObject* FindNamed(std::string_view name) {
+  const size_t open = name.rfind('[');
+  if (open == std::string_view::npos || name.back() != ']') return engine::GameObject::Find(name);
+  double index = -1;
+  if (!ParseNumber(name.substr(open + 1, name.size() - open - 2), index) || index < 0) return nullptr;
+  engine::GameObject* parent = engine::GameObject::Find(name.substr(0, open));
+  if (!parent) return nullptr;
+  engine::Transform& t = parent->transform();
+  int left = static_cast<int>(index);
+  for (int i = 0; i < t.childCount(); ++i) {
+    engine::GameObject& child = t.GetChild(i).gameObject();
+    if (child.activeInHierarchy() && left-- == 0) return &child;
+  }
+  return nullptr;
 }
 
 // ---- player ----

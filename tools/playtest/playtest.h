@@ -5,12 +5,17 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/vector.h"
 #include "engine/platform/runtime.h"
 #include "pointer.h"
 #include "script.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace playtest {
 
@@ -99,5 +104,9 @@ class Player {
 
 /// Parses a number argument, setting `error` when it is not one.
 bool NumberArg(const Player::Args& args, size_t index, double& out, std::string& error);
+
+/// The active object that a script names: a name or path, as the engine finds it, or `PATH[N]`, the Nth
+/// (from 0) active child of the object at PATH, for the clones of one prefab that share a name.
+engine::GameObject* FindNamed(std::string_view name);
 
 }  // namespace playtest

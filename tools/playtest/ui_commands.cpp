@@ -80,7 +80,7 @@ void AddUiCommands(Player& player) {
       error = "click what?";
       return false;
     }
-    GameObject* target = GameObject::Find(a[1]);
+    GameObject* target = FindNamed(a[1]);
     if (!target) {
       error = fmt::format("no active object is called '{}'", a[1]);
       return false;
@@ -103,7 +103,7 @@ void AddUiCommands(Player& player) {
   player.AddCommand("hover", "hover X Y | hover NAME", [](Player& p, const Player::Args& a, std::string& error) {
     Vector2 point;
     if (a.size() == 2) {
-      GameObject* target = GameObject::Find(a[1]);
+      GameObject* target = FindNamed(a[1]);
       if (!target || !ScreenCentre(*target, point)) {
         error = fmt::format("no active UI object is called '{}'", a[1]);
         return false;
@@ -124,7 +124,7 @@ void AddUiCommands(Player& player) {
       error = "expect NAME TEXT: the text that object NAME must show";
       return false;
     }
-    GameObject* target = GameObject::Find(a[1]);
+    GameObject* target = FindNamed(a[1]);
     auto* text = target ? target->GetComponentInChildren<ui::Text>() : nullptr;
     if (!text) {
       error = fmt::format("no active object '{}' shows a text", a[1]);
