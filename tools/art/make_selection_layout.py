@@ -244,8 +244,8 @@ def world_button_prefab():
             obj("Icon", rect([86, 224], [0, -69], [0.5, 1], [0.5, 1]), {"Image": img(None, "#ffffff")})]),
         obj("Rim", rect([94, 94], [0, 48]), {"Image": img("screens/selection/badge_rim")}),
         # a long label takes two lines rather than a size too small to read
-        text("Number", [CHIP_W - 20, 50], [0, -22], 21, BLUE),
-        text("Progress", [CHIP_W - 20, 28], [0, -68], 23, INK, bold=False),
+        text("Number", [CHIP_W - 34, 50], [0, -22], 21, BLUE),
+        text("Progress", [CHIP_W - 34, 28], [0, -68], 23, INK, bold=False),
     ])
 
 
