@@ -19,7 +19,6 @@ inline constexpr int kExtraLevels[kWorldCount] = {0, 2, 2, 2, 2};
 /// Every other catalogued level must have all of them, and a level whose file has come must leave this list.
 inline const std::set<std::string> kLevelsBeingMade = {
     // World 3
-    "3-5",
     "3-6",
     "3-7",
     "3-8",
