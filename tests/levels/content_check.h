@@ -21,7 +21,6 @@ inline const std::set<std::string> kLevelsBeingMade = {
     // World 3
     "3-6",
     "3-7",
-    "3-8",
     "3-9",
     // World 4
     "4-7",
