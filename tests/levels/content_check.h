@@ -23,7 +23,6 @@ inline const std::set<std::string> kLevelsBeingMade = {
     "3-7",
     "3-9",
     // World 4
-    "4-7",
     "4-8",
     "4-9",
 };
