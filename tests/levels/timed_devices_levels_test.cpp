@@ -132,4 +132,30 @@ TEST_F(TimedDeviceLevelTest, AConveyorDrivesABlockThatLandsOnItFasterThanThePlay
   EXPECT_GT(block->Body()->position().x, x + 0.4f);
 }
 
+TEST_F(TimedDeviceLevelTest, ARowOfBeltCellsCarriesABlockAsFarAsOneLongBelt) {
+  // The block drops onto the first of four belt cells, rides the whole row and settles on the cell past it.
+  const struct {
+    const char* name;
+    const char* row;
+    const char* legend;
+  } kBelts[] = {
+      {"four cells", "..#cccc..#..", R"({"c": {"device": "Conveyor", "facing": "up", "belt": 1}})"},
+      {"one cell four long", "..#c.....#..",
+       R"({"c": {"device": "Conveyor", "facing": "up", "belt": 1, "length": 4}})"},
+  };
+  for (const auto& belt : kBelts) {
+    SCOPED_TRACE(belt.name);
+    LevelManager* level =
+        Play(LevelJson(Room({"..#.....P#..", "..#......#..", "..#B.....#..", belt.row}), "down", belt.legend));
+    ASSERT_NE(level, nullptr);
+    auto blocks = engine::FindObjectsOfType<gameplay::GravityBlock>();
+    ASSERT_EQ(blocks.size(), 1u);
+    gameplay::GravityBlock* block = blocks.front();
+    ASSERT_TRUE(RunUntil([block] { return block->isDriven; }, 3));
+    Wait(3);
+    EXPECT_FALSE(block->isDriven);
+    EXPECT_NEAR(block->Body()->position().x, 1, 1e-3f);
+  }
+}
+
 }  // namespace

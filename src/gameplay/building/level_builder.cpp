@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
@@ -12,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics2d/box_collider_2d.h"
 #include "foundation/events/game_event_bus.h"
 #include "foundation/flow/loading_overlay.h"
 #include "foundation/flow/scene_loader.h"
@@ -59,6 +62,50 @@ void IndexByName(const std::vector<engine::Ref<GameObject>>& prefabs, std::strin
   }
 }
 
+/// A belt spawned for one record, with the cells it covers along its own x axis.
+struct BeltPiece {
+  engine::BoxCollider2D* floor;  ///< The solid strip under the belt, on the device's own object.
+  float length;
+  Vector3 start, end;  ///< World points where the strip begins and ends along the belt.
+};
+
+/// A row of belt cells is one floor. A block sits on the grid, down inside the belt's strip, so the
+/// face of the next cell's strip would stop it at every seam: each run of strips that meet end to end
+/// becomes one strip on its first piece, and a long belt's strip covers its whole length.
+void JoinBeltFloors(std::vector<BeltPiece> pieces) {
+  for (BeltPiece& piece : pieces) {
+    const engine::Transform& t = piece.floor->transform();
+    const float y = piece.floor->offset().y;
+    piece.start = t.TransformPoint({0, y, 0});
+    piece.end = t.TransformPoint({piece.length, y, 0});
+  }
+  constexpr float kMeet = 1e-3f;
+  auto meets = [](Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < kMeet * kMeet; };
+  std::vector<bool> follows(pieces.size(), false);
+  for (const BeltPiece& a : pieces)
+    for (size_t j = 0; j < pieces.size(); ++j)
+      if (&a != &pieces[j] && meets(a.end, pieces[j].start)) follows[j] = true;
+  for (size_t head = 0; head < pieces.size(); ++head) {
+    if (follows[head]) continue;
+    float total = pieces[head].length;
+    Vector3 end = pieces[head].end;
+    for (bool more = true; more;) {
+      more = false;
+      for (BeltPiece& next : pieces) {
+        if (!next.floor->enabled() || &next == &pieces[head] || !meets(end, next.start)) continue;
+        total += next.length;
+        end = next.end;
+        next.floor->SetEnabled(false);
+        more = true;
+        break;
+      }
+    }
+    engine::BoxCollider2D& floor = *pieces[head].floor;
+    floor.SetSize({total, floor.size().y});
+    floor.SetOffset({total * 0.5f, floor.offset().y});
+  }
+}
+
 }  // namespace
 
 void LevelBuilder::Describe(engine::TypeInfo<LevelBuilder>& type) {
@@ -91,12 +138,17 @@ void LevelBuilder::Build(int world, int level) {
 
   const std::string fillerName = fillerPrefab ? fillerPrefab->name() : std::string();
   std::vector<engine::Ref<GameObject>> spawned(deviceCount);
+  std::vector<BeltPiece> belts;
   for (size_t i = 0; i < deviceCount; ++i) {
     const LevelDeviceRecord& d = data->devices[i];
     if (!fillerName.empty() && d.name == fillerName) continue;
     spawned[i] = SpawnDevice(d.name, d.direction, d.flagA, d.flagB, d.flagC, d.intA, d.intB, d.position, d.length,
                              d.height, d.floatA, d.sprite.Get());
+    if (spawned[i] && d.name == names::kConveyorDevice)
+      if (auto* floor = spawned[i]->GetComponent<engine::BoxCollider2D>())
+        belts.push_back({floor, std::max(d.length, 1.0f), {}, {}});
   }
+  JoinBeltFloors(std::move(belts));
   // Linked portals: a portal record's intA is the index of its partner's record.
   for (size_t i = 0; i < deviceCount; ++i) {
     const LevelDeviceRecord& d = data->devices[i];
