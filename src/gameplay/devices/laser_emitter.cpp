@@ -39,6 +39,7 @@ void LaserEmitter::Start() {
   SetDurations(kDurations);
   LoadDurations();
   beamObject = SpawnBeam();
+  onSound = GetComponent<engine::AudioSource>();
 }
 
 engine::GameObject* LaserEmitter::SpawnBeam() {
@@ -50,7 +51,9 @@ engine::GameObject* LaserEmitter::SpawnBeam() {
 }
 
 void LaserEmitter::Update() {
+  const bool wasOn = isOn;
   Tick();
+  if (isOn && !wasOn && onSound) onSound->Play();
   if (isOn) UpdateBeam();
   if (beamObject) beamObject->SetActive(isOn);
 }

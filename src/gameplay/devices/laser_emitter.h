@@ -4,6 +4,7 @@
 // that moves into it shortens it at once. The variant flag picks one of the two looks and layer
 // rules of the beam (see LaserBeam).
 #include "engine/assets/layer_mask.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_info.h"
 #include "gameplay/devices/laser_beam.h"
@@ -42,6 +43,7 @@ class LaserEmitter final : public TimedToggleElement {
 
   engine::Ref<engine::GameObject> beamObject;
   engine::Ref<LaserBeam> beam;
+  engine::Ref<engine::AudioSource> onSound;  ///< Its own source: the beam coming on.
 };
 
 }  // namespace gameplay

@@ -9,6 +9,7 @@ namespace gameplay {
 
 void PortalPair::Start() {
   if (otherPortal) otherPair = otherPortal->GetComponent<PortalPair>();
+  travelSound = GetComponent<engine::AudioSource>();
 }
 
 void PortalPair::Update() {
@@ -21,6 +22,7 @@ void PortalPair::OnTriggerEnter2D(engine::Collider2D& other) {
   resting = true;
   locked = true;
   otherPair->locked = true;
+  if (travelSound) travelSound->Play();
   // What travels is the object that owns the body, not just the child that holds the collider, and
   // it comes out with the middle of its collider on the other portal.
   engine::Rigidbody2D* body = other.attachedRigidbody();

@@ -2,6 +2,7 @@
 // One of two linked portals. Whatever enters one vanishes for half a second and comes out of the
 // other; both then rest for a second of unlocked time, so the arrival does not bounce straight
 // back. A pair works from each portal that links to the other.
+#include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/game_object.h"
@@ -25,6 +26,7 @@ class PortalPair final : public engine::Behaviour {
   float restTime = 0;    ///< Seconds rested so far.
   engine::Ref<engine::GameObject> otherPortal;
   engine::Ref<PortalPair> otherPair;
+  engine::Ref<engine::AudioSource> travelSound;  ///< Its own source: something going through.
 
  private:
   /// Hides `traveller`, then brings it out of the other portal with `offset` from its position to the

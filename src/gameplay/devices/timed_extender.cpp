@@ -38,6 +38,7 @@ void TimedExtender::Start() {
   extensionCap = cap ? &cap->gameObject() : nullptr;
   SetDurations(kDurations);
   LoadDurations();
+  pushSound = GetComponent<engine::AudioSource>();
 }
 
 engine::GameObject* TimedExtender::SpawnExtension() {
@@ -46,7 +47,9 @@ engine::GameObject* TimedExtender::SpawnExtension() {
 }
 
 void TimedExtender::Update() {
+  const bool wasOn = isOn;
   Tick();
+  if (isOn && !wasOn && pushSound) pushSound->Play();
   if (isOn) {
     gameObject().SetLayer(engine::LayerMask::NameToLayer(names::kDeviceActiveLayer));
     ExtendTo();

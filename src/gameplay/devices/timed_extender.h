@@ -3,6 +3,7 @@
 // the first obstacle or the level's edge, and its body is solid and deadly: touching it kills the
 // player. At rest the bar is hidden and the body sits on a layer that bodies pass through.
 #include "engine/assets/layer_mask.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/type_info.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -35,6 +36,7 @@ class TimedExtender final : public TimedToggleElement {
   engine::Ref<engine::GameObject> extension;
   engine::Ref<engine::SpriteRenderer> extensionRenderer;
   engine::Ref<engine::GameObject> extensionCap;
+  engine::Ref<engine::AudioSource> pushSound;  ///< Its own source: the bar shooting out.
 
  private:
   float length_ = 0;

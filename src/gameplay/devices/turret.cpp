@@ -36,6 +36,8 @@ void FaceTarget::Update() {
       engine::Quaternion::Slerp(transform().rotation(), targetRotation, turnSpeed * engine::Time::deltaTime()));
 }
 
+void TimedSpawner::Start() { fireSound = GetComponent<engine::AudioSource>(); }
+
 void TimedSpawner::Update() {
   if (!target || !LevelIsPlaying()) return;
   elapsed += engine::Time::deltaTime();
@@ -47,8 +49,10 @@ void TimedSpawner::Update() {
 
 void TimedSpawner::Fire() {
   if (!projectilePrefab) return;
+  bool fired = false;
   for (const engine::Ref<engine::GameObject>& point : spawnPoints) {
     if (!point) continue;
+    fired = true;
     // The point's forward vector read as Euler angles: the shot's art keeps its upright look.
     const engine::Transform& from = point->transform();
     engine::GameObject& shot =
@@ -56,6 +60,7 @@ void TimedSpawner::Fire() {
     if (HomingProjectile* projectile = shot.GetComponent<HomingProjectile>())
       projectile->Launch(point.Get(), target.Get());
   }
+  if (fired && fireSound) fireSound->Play();
 }
 
 void LineOfSightProbe::OnEnable() {

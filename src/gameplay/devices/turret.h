@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/layer_mask.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/quaternion.h"
@@ -37,6 +38,7 @@ class TimedSpawner final : public engine::Behaviour {
         .Field("spawnPoints", &TimedSpawner::spawnPoints);
   }
 
+  void Start() override;
   void Update() override;
   void Fire();
   void SetTarget(engine::GameObject* value) { target = value; }
@@ -46,6 +48,7 @@ class TimedSpawner final : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> spawnPoints;
   float elapsed = 0;  ///< Seconds since the last volley; kept while idle.
   engine::Ref<engine::GameObject> target;
+  engine::Ref<engine::AudioSource> fireSound;  ///< Its own source: a volley going off.
 };
 
 /// Casts a ray at the player every frame of play and gives the turret its target while nothing else

@@ -16,6 +16,8 @@ using foundation::TweenExtensions;
 
 void GoalTrigger::Describe(engine::TypeInfo<GoalTrigger>& type) { type.Field("target", &GoalTrigger::target); }
 
+void GoalTrigger::Start() { captureSound = GetComponent<engine::AudioSource>(); }
+
 void GoalTrigger::OnTriggerEnter2D(engine::Collider2D& other) { Capture(other); }
 
 void GoalTrigger::OnTriggerStay2D(engine::Collider2D& other) {
@@ -30,7 +32,9 @@ void GoalTrigger::Capture(engine::Collider2D& other) {
   if (!other.CompareTag(names::kPlayerTag)) return;
   engine::Ref<PlayerController> player = other.transform().root().GetComponent<PlayerController>();
   if (player->deathMarked || player->isTurning) return;
-  LevelManager::Instance()->goalReached = true;
+  LevelManager* manager = LevelManager::Instance();
+  if (!manager->goalReached && captureSound) captureSound->Play();
+  manager->goalReached = true;
   engine::Ref<engine::Transform> body = other.transform().parent();
   engine::Ref<PlayerController>(body->GetComponent<PlayerController>())->EnterGoal();
   StartCoroutine(RotateRoutine(body));
