@@ -1,6 +1,7 @@
 #include "level_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <typeinfo>
@@ -14,6 +15,7 @@
 #include "foundation/progress/game_manager.h"
 #include "gameplay/devices/carrier_block.h"
 #include "gameplay/devices/gravity_block.h"
+#include "gameplay/gravity/gravity_direction.h"
 #include "gameplay/level/level_goal.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/level/level_session.h"
@@ -62,9 +64,28 @@ std::string Number(double v) {
 
 std::string Point(Vector2 v) { return "[" + Number(v.x) + "," + Number(v.y) + "]"; }
 
-bool AllBlocksResting() {
+/// Whether something the block collides with lies right under it along gravity: the ground or another block, but
+/// also a running piston's arm or a block that a lift holds, which its own ground test does not count.
+bool LiesOnSomething(const gameplay::GravityBlock& block, int gravity) {
+  std::array<engine::RaycastHit2D, 8> hits;
+  const Vector2 down = gameplay::GravityDirection::ToVector2(gravity);
+  const int count = block.Body()->Cast(down, block.contactFilter, hits, 2 * gameplay::GravityBody::kSkin);
+  return count > 0;
+}
+
+/// A block rests when nothing is moving it on and nothing is missing under it: it lies on something, a device holds
+/// it where it is (a mover, a carrier), or a device push has brought it to its end and holds it there (a lift). A
+/// block that a device still moves toward its end does not rest.
+bool BlockResting(const gameplay::GravityBlock& block, int gravity) {
+  if (block.isFrozen) return true;
+  if (block.isMoving) return false;
+  if (block.isSliding) return block.Body()->position() == block.moveTarget;
+  return block.isGrounded || LiesOnSomething(block, gravity);
+}
+
+bool AllBlocksResting(int gravity) {
   for (gameplay::GravityBlock* block : engine::FindObjectsOfType<gameplay::GravityBlock>())
-    if (!block->isGrounded) return false;
+    if (!BlockResting(*block, gravity)) return false;
   return true;
 }
 
@@ -227,7 +248,7 @@ bool LevelAtRest() {
     return true;
   gameplay::PlayerController* character = manager->character.Get();
   return manager->IsInState<gameplay::PlayingState>() && character && character->isGrounded && !character->isTurning &&
-         AllBlocksResting() && StillForAStep();
+         AllBlocksResting(manager->gravity) && StillForAStep();
 }
 
 bool ParseLevel(const std::string& text, int& world, int& level) {
