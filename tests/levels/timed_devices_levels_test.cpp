@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics2d/box_collider_2d.h"
+#include "gameplay/devices/laser_beam.h"
+#include "gameplay/devices/laser_emitter.h"
 #include "gameplay/level/level_session.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/level_failed_state.h"
@@ -49,6 +53,33 @@ TEST_F(TimedDeviceLevelTest, AVariantBeamHoldsAFallingPlayerAndAPlainOneKillsIt)
       EXPECT_TRUE(level->hazardDeath);
     }
   }
+}
+
+TEST_F(TimedDeviceLevelTest, EachBeamShowsItsOwnLookFromTheMuzzleToWhereItStops) {
+  // A beam's look lies along its core: the plain one a narrow red ray, the variant a broad bar. Each shows beside
+  // the core and runs the beam's whole length, so that the two tell apart at a glance.
+  float widths[2] = {};
+  for (bool variant : {false, true}) {
+    SCOPED_TRACE(variant ? "variant" : "plain");
+    const std::string legend =
+        std::string(R"({"a": {"device": "Laser", "facing": "right", "stopped": true, "variant": )") +
+        (variant ? "true" : "false") + "}}";
+    ASSERT_NE(Play(LevelJson(Room({"..#......#..", "..#a.....#..", "..#......#..", "..#P....G#.."}), "down", legend)),
+              nullptr);
+    auto* emitter = engine::FindObjectOfType<gameplay::LaserEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    ASSERT_TRUE(RunUntil([emitter] { return emitter->beamObject->activeInHierarchy(); }, 3));
+    Wait(0.1);
+    gameplay::LaserBeam& beam = *emitter->Beam();
+    const engine::Bounds look =
+        (variant ? beam.visualA : beam.visualB)->GetComponent<engine::SpriteRenderer>()->bounds();
+    const engine::Bounds hazard = beam.colliderObject->GetComponent<engine::BoxCollider2D>()->bounds();
+    EXPECT_LT(look.min().x, hazard.min().x + 0.15f) << "from the muzzle";
+    EXPECT_GT(look.max().x, hazard.max().x - 0.15f) << "to where the beam stops";
+    widths[variant] = look.size().y;
+  }
+  EXPECT_GT(widths[0], 0.2f) << "the plain ray shows beside its core";
+  EXPECT_GT(widths[1], widths[0] * 1.5f) << "the variant's bar is broader than the plain ray";
 }
 
 TEST_F(TimedDeviceLevelTest, ARunningExtenderKillsThePlayerWhoWalksIntoItAndARestingOneLetsItPass) {

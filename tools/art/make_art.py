@@ -448,8 +448,13 @@ def make_blocks():
     cell(d + "carrier_block", carrier(False, []))
 
 
+# The plain beam is a red ray that kills a falling player; the variant is a gold bar of light that holds one.
 LASER = {False: dict(core="#fff2f0", beam="#ff3b30", glow="#ff7a6a", lens="#ff5040"),
-         True: dict(core="#fff8e8", beam="#ff8c1a", glow="#ffc06a", lens="#ffa030")}
+         True: dict(core="#fffbe8", beam="#ffc21a", glow="#ffe58a", lens="#ffd040")}
+# A beam's look child is scaled to the width of the beam's thin hazard box (0.1 units) and to the beam's length, and
+# set back toward the muzzle by 0.15 for each started unit: it is drawn LOOK_WIDTH times too wide, with its pivot
+# 0.15 below its foot, so that it covers the beam from the muzzle on.
+LOOK_WIDTH = 10
 
 
 def emitter(variant):
@@ -458,8 +463,11 @@ def emitter(variant):
     fins = "".join(rect(x, 56, 6, 30, STEEL["dark"], 3, op(0.6)) for x in (24, 36, 58, 70))
     lens = path("M30 36 C30 14 70 14 70 36 Z", STEEL["dark"]) + path("M36 34 C36 20 64 20 64 34 Z", c["lens"]) + \
         ellipse(50, 27, 8, 5, c["core"], op(0.9))
-    if variant:  # the variant carries a warning chevron
-        fins = poly([(30, 84), (50, 60), (70, 84), (62, 84), (50, 70), (38, 84)], DANGER["orange"])
+    if variant:  # the variant's wide gold mouth and its two rails: it lays a bar, not a ray
+        lens = path("M18 38 C18 12 82 12 82 38 Z", STEEL["dark"]) + path("M24 36 C24 18 76 18 76 36 Z", c["lens"]) + \
+            rect(32, 24, 36, 8, c["core"], 4, op(0.9))
+        fins = rect(22, 52, 10, 38, c["beam"], 4) + rect(68, 52, 10, 38, c["beam"], 4) + \
+            "".join(rect(32, y, 36, 6, c["beam"], 3, op(0.8)) for y in (60, 76))
     return body + fins + lens
 
 
@@ -472,14 +480,35 @@ def make_lasers():
         gid = "g%d" % i
         defs = lingrad(gid, [("0%", c["beam"], 0.0), ("30%", c["beam"], 0.9), ("50%", c["core"], 1.0),
                              ("70%", c["beam"], 0.9), ("100%", c["beam"], 0.0)], "0%", "0%", "100%", "0%")
-        # the beam: uniform along y, so it repeats seamlessly; a few sparks make it read as live
-        beam = rect(30, 0, 40, 100, "url(#%s)" % gid) + rect(46, 0, 8, 100, c["core"])
+        # the beam: uniform along y, so it repeats seamlessly; a few sparks make it read as live. Both looks share
+        # the plain one, a white-hot core that the look under it colours
+        if v:
+            beam = rect(30, 0, 40, 100, "url(#%s)" % gid) + rect(46, 0, 8, 100, c["core"])
+        else:
+            defs = lingrad(gid, [("0%", "#ffffff", 0.0), ("30%", "#fff4f0", 0.85), ("50%", "#ffffff", 1.0),
+                                 ("70%", "#fff4f0", 0.85), ("100%", "#ffffff", 0.0)], "0%", "0%", "100%", "0%")
+            beam = rect(40, 0, 20, 100, "url(#%s)" % gid) + rect(47, 0, 6, 100, "#ffffff")
         if v:
             beam += "".join(poly([(50, y), (58, y + 8), (50, y + 16), (42, y + 8)], c["core"], op(0.8)) for y in (10, 60))
         cell("art/devices/laser_beam" + suffix, beam, defs=defs, pivot=(0.5, 0))
-        gdefs = lingrad(gid + "w", [("0%", c["glow"], 0.0), ("50%", c["glow"], 0.45), ("100%", c["glow"], 0.0)],
-                        "0%", "0%", "100%", "0%")
-        cell("art/devices/laser_glow" + suffix, rect(0, 0, 100, 100, "url(#%sw)" % gid), defs=gdefs, pivot=(0.5, 0))
+        # the look under the beam, uniform along y as it is stretched to the beam's length: a hot red haze round the
+        # plain ray; a broad gold band between two bright rails for the variant's bar
+        if v:
+            w = 70 * LOOK_WIDTH  # 0.7 units across
+            gdefs = lingrad(gid + "w", [("0%", c["glow"], 0.55), ("50%", c["beam"], 0.8), ("100%", c["glow"], 0.55)],
+                            "0%", "0%", "100%", "0%")
+            rail = 7 * LOOK_WIDTH
+            look = rect(0, 0, w, 100, "url(#%sw)" % gid) + \
+                "".join(rect(x, 0, rail, 100, c["core"]) + rect(x + rail * 0.1, 0, rail * 0.8, 100, c["beam"])
+                        for x in (0, w - rail))
+        else:
+            w = 40 * LOOK_WIDTH  # 0.4 units across, the red ray 0.22 of them
+            gdefs = lingrad(gid + "w", [("0%", c["glow"], 0.0), ("50%", c["beam"], 0.5), ("100%", c["glow"], 0.0)],
+                            "0%", "0%", "100%", "0%")
+            ray = 22 * LOOK_WIDTH
+            look = rect(0, 0, w, 100, "url(#%sw)" % gid) + rect((w - ray) / 2, 0, ray, 100, DANGER["dark"]) + \
+                rect((w - ray * 0.88) / 2, 0, ray * 0.88, 100, c["beam"])
+        picture("art/devices/laser_glow" + suffix, w, 100, look, (0.5, -0.15), 100, gdefs)
 
 
 def switch(on):
