@@ -22,6 +22,7 @@
 #include "engine/audio/sound.h"
 #include "engine/core/world.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "foundation/assets/content_keys.h"
 #include "foundation/audio/music_table.h"
 #include "foundation/flow/loading_overlay.h"
@@ -117,6 +118,23 @@ TEST_F(WorldContentTest, EachWorldHasItsOwnLookAndMusic) {
     if (!fresh) faults.push_back(fmt::format("{} plays the same music as {}", who, it->second));
   }
   EXPECT_EQ(pieces.size(), static_cast<size_t>(kWorldCount + 1)) << "a piece for each world and one for the menus";
+  EXPECT_TRUE(faults.empty()) << Joined(faults, "\n");
+}
+
+TEST_F(WorldContentTest, EachHazardShowsAPictureOfItsOwn) {
+  // What kills, and how, is told by shape: hazards with different rules never share a picture, tinted or not.
+  std::map<std::string, std::string> shownBy;
+  std::vector<std::string> faults;
+  for (const char* name : {"Spikes", "GuardedHazard", "KillZone", "MovingHazard", "Turret"}) {
+    auto* prefab = engine::Resources::Load<engine::GameObject>(std::string("gameplay/devices/") + name);
+    auto* renderer = prefab ? prefab->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
+    if (!renderer || !renderer->sprite) {
+      faults.push_back(fmt::format("{} shows no picture", name));
+      continue;
+    }
+    auto [it, fresh] = shownBy.emplace(renderer->sprite->name(), name);
+    if (!fresh) faults.push_back(fmt::format("{} shows {}'s picture '{}'", name, it->second, it->first));
+  }
   EXPECT_TRUE(faults.empty()) << Joined(faults, "\n");
 }
 

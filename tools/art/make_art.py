@@ -41,8 +41,9 @@ What each file is for (paths under content/resources/):
                                   landing_hint, swipe_indicator, tutorial_hand, touch_marker_vertical,
                                   touch_marker_horizontal
   art/devices/anim/               conveyor_forward, conveyor_backward (.anim: the tube's frames)
-  art/hazards/                    spikes, kill_zone, saw (moving hazard, pivot centre), turret_base, turret_head
-                                  (barrel along +x, pivot centre), projectile
+  art/hazards/                    spikes, guarded (the hazard that spares a turning player), kill_zone, saw
+                                  (moving hazard, pivot centre), turret_base, turret_head (barrel along +x, pivot
+                                  centre), projectile
   art/rewards/W-L.svg             the collectible of each level: pebbles, leaves, crystals, gears, starlight
   screens/hud/                    the HUD's pieces, white so that the scene tints them: disc (round button),
                                   panel (9-sliced card), pill (9-sliced track), knob, star; and white glyphs
@@ -621,6 +622,15 @@ def make_hazards():
                        ' stroke="%s" stroke-width="4" stroke-linejoin="round"' % DANGER["dark"])
         spikes += poly([(x + 12, 80), (x + 16.6, 40), (x + 17.5, 80)], DANGER["light"], op(0.8))
     cell(h + "spikes", spikes)
+    # the guarded hazard, which spares a player in mid-turn: round sparking coils on stubby posts, not points
+    coils = rect(0, 84, 100, 16, "#4a4f5e") + rect(0, 84, 100, 4, "#7c8294")
+    for x in (17, 50, 83):
+        coils += rect(x - 4, 62, 8, 24, "#7c8294", 2) + rect(x - 2, 62, 4, 24, "#a3a9b8", 1)
+        coils += circle(x, 52, 17, DANGER["orange"], op(0.3)) + circle(x, 52, 12, DANGER["dark"]) + \
+            circle(x, 52, 10, DANGER["orange"]) + circle(x, 52, 5, "#fff0a8")
+        coils += line([(x - 13, 38), (x - 6, 44), (x - 11, 47), (x - 3, 52)], "#ffe27a", 3, op(0.95)) + \
+            line([(x + 13, 36), (x + 7, 43), (x + 12, 46), (x + 4, 52)], "#ffe27a", 3, op(0.95))
+    cell(h + "guarded", coils)
     defs = lingrad("kz", [("0%", DANGER["orange"], 1), ("100%", DANGER["red"], 1)])
     teeth = [(0, 100), (0, 30)] + [(x, 10 if i % 2 == 0 else 30) for i, x in enumerate(range(10, 100, 10))] + [
         (100, 30), (100, 100)]
