@@ -742,6 +742,65 @@ def update_keys(entries, prefixes):
         fh.write(json.dumps({"keys": dict(sorted(keys.items()))}, indent=1) + "\n")
 
 
+def starlight(li, rng, body):
+    """World 4's collectible of level li: a star, a moon, a comet, a ringed planet and more, each in a soft halo."""
+    c = ["#ffd84a", "#ffe27a", "#ffc46b", "#ffd98a", "#9fd4ff", "#ffc2e6", "#c4b4ff", "#ffb45e", "#8fe6f0",
+         "#fff0a0"][li % 10]
+    light, deep = mixc(c, "#ffffff", 0.6), mixc(c, "#7a4a10", 0.55)
+    ink = ' stroke="%s" stroke-width="3" stroke-linejoin="round"' % deep
+    defs = radgrad("halo", [("0%", c, 0.75), ("55%", c, 0.25), ("100%", c, 0.0)]) + \
+        lingrad("fill", [("0%", light, 1), ("100%", c, 1)])
+    body += circle(50, 50, 46, "url(#halo)")
+    kind = li % 10
+    if kind == 0:  # a plump five-point star with a shine
+        body += poly(star_points(50, 52, 34, 16, 5), "url(#fill)", ink)
+        body += poly(star_points(44, 44, 10, 4, 5), "#ffffff", op(0.7))
+    elif kind == 1:  # a crescent moon and its little star
+        body += path("M60 16 C30 18 20 66 52 84 C26 84 12 60 16 40 C20 22 40 12 60 16 Z", "url(#fill)", ink)
+        body += poly(star_points(68, 40, 11, 5, 5), light, ink)
+    elif kind == 2:  # a comet: a bright head and its tail
+        for k, (dy, w) in enumerate(((-9, 5), (0, 8), (9, 5))):
+            body += line([(16, 30 + dy * 1.6), (56, 56 + dy)], light, w, op(0.9 - 0.15 * k))
+        body += circle(62, 60, 17, "url(#fill)", ink) + circle(57, 55, 6, "#ffffff", op(0.85))
+    elif kind == 3:  # a ringed planet
+        body += ellipse(50, 54, 42, 12, "none", ' stroke="%s" stroke-width="7"' % deep)
+        body += circle(50, 50, 24, "url(#fill)", ink)
+        body += path("M9 54 C9 62 91 62 91 54 C91 60 70 67 50 67 C30 67 9 60 9 54 Z", light)
+        body += ellipse(42, 40, 8, 5, "#ffffff", op(0.6))
+    elif kind == 4:  # a cluster of sparkles
+        for x, y, r in ((44, 54, 30), (74, 28, 14), (24, 24, 10)):
+            body += poly(star_points(x, y, r, r * 0.22, 4), "url(#fill)", ink)
+    elif kind == 5:  # a shooting star on its arc
+        body += path("M10 80 C30 50 48 40 66 34", "none", ' stroke="%s" stroke-width="9" stroke-linecap="round"' % light
+                     + op(0.8))
+        body += path("M16 86 C34 60 50 50 64 44", "none", ' stroke="%s" stroke-width="4" stroke-linecap="round"' % c +
+                     op(0.7))
+        body += poly(star_points(68, 32, 22, 10, 5), "url(#fill)", ink)
+    elif kind == 6:  # a small constellation, its stars joined
+        pts = [(20, 66), (40, 40), (62, 52), (80, 22), (70, 80)]
+        body += line(pts[:4], light, 3, op(0.8)) + line([pts[2], pts[4]], light, 3, op(0.8))
+        for k, (x, y) in enumerate(pts):
+            body += poly(star_points(x, y, 11 if k % 2 else 8, 4, 5), "url(#fill)", ink)
+    elif kind == 7:  # a sun-star with long rays
+        body += poly(star_points(50, 50, 42, 16, 8), "url(#fill)", ink)
+        body += circle(50, 50, 14, light) + circle(46, 46, 5, "#ffffff", op(0.9))
+    elif kind == 8:  # a spiral galaxy
+        for k in range(2):
+            body += group(path("M50 50 C50 30 76 26 84 44 C74 34 60 38 56 50 Z", "url(#fill)", ink),
+                          "rotate(%d 50 50)" % (k * 180))
+        body += circle(50, 50, 11, light, ink) + circle(48, 48, 4, "#ffffff")
+    else:  # a star cut like a gem, its facets catching the light
+        pts = star_points(50, 52, 38, 18, 5)
+        body += poly(pts, "url(#fill)", ink)
+        for k in range(0, 10, 2):
+            body += poly([(50, 52), pts[k], pts[(k + 1) % 10]], "#ffffff", op(0.35))
+        body += circle(50, 52, 6, "#ffffff", op(0.9))
+    for _ in range(3):
+        x, y = rng.uniform(12, 88), rng.uniform(12, 88)
+        body += poly(star_points(x, y, 5, 1.5, 4), "#ffffff", op(0.9))
+    return body, defs
+
+
 def make_rewards():
     """The level catalogue names a collectible "rewards/W-L"; keys.json points those keys at art/rewards/."""
     counts = [8, 10, 10, 10, 10]
@@ -751,6 +810,7 @@ def make_rewards():
         for li in range(n):
             rng = random.Random(wi * 100 + li)
             body = ellipse(50, 90, 30, 6, "#000000", op(0.15))
+            defs = ""
             t = li / max(1, n - 1)
             if wi == 0:  # pebbles
                 cols = ["#9aa3b5", "#c7a88a", "#8fb0a0", "#d9c3a0", "#a895b8", "#c98f7a", "#7f98b8", "#e0d6c8"]
@@ -798,22 +858,9 @@ def make_rewards():
                 body += circle(50, 52, 18, mixc(c, "#000000", 0.2), op(0.5))
                 body += path(gear_path(50, 52, 18, 14, 6, 6), mixc(c, "#ffffff", 0.3), ' fill-rule="evenodd"') \
                     if li % 2 else ""
-            else:  # starlight
-                c = mixc("#ffe27a", "#a0c8ff", t)
-                kind = li % 4
-                if kind == 0:
-                    body += poly(star_points(50, 50, 36, 15, 5), c, ' stroke="#c89a20" stroke-width="3"')
-                elif kind == 1:
-                    body += path("M62 14 C30 18 22 70 54 86 C30 84 14 60 18 40 C22 24 40 12 62 14 Z", c,
-                                 ' stroke="#c89a20" stroke-width="3"')
-                elif kind == 2:
-                    body += poly(star_points(50, 50, 38, 8, 4), c, ' stroke="#c89a20" stroke-width="3"')
-                else:
-                    body += poly([(50, 10), (62, 50), (50, 90), (38, 50)], c, ' stroke="#c89a20" stroke-width="3"')
-                body += circle(50, 50, 8, "#ffffff", op(0.8))
-                for _ in range(3):
-                    body += circle(rng.uniform(15, 85), rng.uniform(15, 85), 2.5, "#ffffff", op(0.8))
-            picture("art/rewards/%d-%d" % (wi, li), 100, 100, body, (0.5, 0.5))
+            else:  # starlight: each a different thing of the night sky, glowing in its halo
+                body, defs = starlight(li, rng, body)
+            picture("art/rewards/%d-%d" % (wi, li), 100, 100, body, (0.5, 0.5), defs=defs)
 
 
 # ----------------------------------------------------------------------------------------------- HUD
