@@ -583,10 +583,12 @@ def make_devices():
                  for x in (6, 41, 76)))
     cell(d + "contact_surface", rect(0, 82, 100, 18, "#2f7a3a") + rect(0, 80, 100, 6, "#8fe07a") +
          "".join(ellipse(x, 80, 10, 5, "#c8f7a0") + ellipse(x, 80, 5, 2.5, "#2f7a3a") for x in (20, 50, 80)))
-    cell(d + "slow_zone", rect(0, 0, 100, 100, "#6fb8ff", 0, op(0.22)) +
-         "".join(line([(x, y), (x + 12, y - 6), (x + 24, y), (x + 36, y - 6)], "#d8ecff", 4, op(0.6))
-                 for x, y in ((8, 30), (52, 62), (12, 86))) +
-         circle(72, 22, 7, "#ffffff", op(0.35)) + circle(30, 58, 4, "#ffffff", op(0.35)))
+    # slow zone: a thick blue mist with heavy slow ripples, which stands out on every backdrop
+    cell(d + "slow_zone", rect(0, 0, 100, 100, "#3f6fe8", 0, op(0.42)) + rect(0, 0, 8, 100, "#8fb4ff", 0, op(0.5)) +
+         rect(92, 0, 8, 100, "#8fb4ff", 0, op(0.5)) +
+         "".join(line([(x, y), (x + 12, y - 7), (x + 24, y), (x + 36, y - 7), (x + 48, y)], "#eaf2ff", 5, op(0.85))
+                 for x, y in ((10, 28), (44, 60), (14, 88))) +
+         circle(74, 20, 7, "#ffffff", op(0.6)) + circle(28, 50, 4, "#ffffff", op(0.6)))
     # markers and the tutorial's pictures
     cell(d + "landing_hint", ellipse(50, 84, 34, 10, "#ffffff", op(0.35)) + ellipse(50, 84, 20, 6, "#ffffff", op(0.6)) +
          poly([(50, 70), (64, 50), (56, 50), (56, 30), (44, 30), (44, 50), (36, 50)], "#ffffff", op(0.8)))
@@ -664,12 +666,18 @@ BW, BH = 450, 625  # design pixels at BACKDROP_PPU a unit: 11.25 x 15.6 units
 BACKDROP_PPU = 40
 
 
+# The works' level backdrop is a deep sunset, so that its steel walls, the player and its blue mist stand out on it;
+# its menus keep the world's lighter dawn.
+BACKDROP_SKY = {"works": ("#f5a56e", "#c8607a")}
+
+
 def make_backdrops():
     for w in WORLDS:
         p = PAL[w]
         rng = random.Random(w)
         base = "theme/arrows/%s/" % w
-        defs = lingrad("sky", [("0%", p["sky0"], 1), ("100%", p["sky1"], 1)])
+        sky0, sky1 = BACKDROP_SKY.get(w, (p["sky0"], p["sky1"]))
+        defs = lingrad("sky", [("0%", sky0, 1), ("100%", sky1, 1)])
         far = rect(0, 0, BW, BH, "url(#sky)")
         if w in ("caves", "starfall"):
             for _ in range(26 if w == "starfall" else 14):
@@ -701,9 +709,15 @@ def make_backdrops():
             mid += path("M0 625 L0 570 C60 540 100 600 160 560 C220 520 280 600 340 560 C390 530 420 580 450 560 "
                         "L450 625 Z", p["mid2"])
         elif w == "works":
+            # towers of the cloud works standing in the haze, and warm clouds drifting past them
+            for x, top, wide in ((40, 330, 60), (120, 250, 44), (250, 300, 70), (350, 220, 48), (420, 360, 56)):
+                mid += path(rrect(x - wide / 2, top, x + wide / 2, BH, 16, 16, 0, 0), "#a8506a", op(0.32))
+                mid += rect(x - 3, top - 30, 6, 30, "#a8506a", 3, op(0.32)) + circle(x, top - 32, 6, "#ffd07a", op(0.4))
+                for k in range(3):
+                    mid += rect(x - wide / 4, top + 30 + k * 60, wide / 2, 10, "#ffd07a", 5, op(0.2))
             for x, y, s in ((60, 200, 1.0), (300, 130, 1.3), (200, 420, 1.1), (380, 520, 0.9), (40, 560, 1.2)):
                 mid += group(path("M-60 0 C-70 -30 -30 -40 -20 -24 C-10 -52 40 -50 44 -20 C70 -26 80 6 56 10 "
-                                  "L-50 10 C-66 10 -70 4 -60 0 Z", p["mid"], op(0.85)),
+                                  "L-50 10 C-66 10 -70 4 -60 0 Z", "#ffd9c2", op(0.55)),
                              "translate(%d %d) scale(%s)" % (x, y, s))
         else:
             mid += ellipse(150, 260, 200, 90, p["mid2"], op(0.35)) + ellipse(320, 420, 220, 80, p["mid"], op(0.35))
@@ -722,7 +736,7 @@ def make_backdrops():
                 s = rng.uniform(8, 14)
                 near += poly([(x, y - 2 * s), (x + s, y), (x, y + s), (x - s, y)], p["near"], op(0.3))
             elif w == "works":
-                near += path(gear_path(x, y, 20, 15, 8, 6), p["near"], ' fill-rule="evenodd"' + op(0.3))
+                near += path(gear_path(x, y, 20, 15, 8, 6), "#ffe3c8", ' fill-rule="evenodd"' + op(0.3))
             else:
                 near += poly(star_points(x, y, rng.uniform(7, 12), 3, 4), p["near"], op(0.5))
         picture(base + "backdrop_near", BW, BH, near, (0.5, 0.5), BACKDROP_PPU)
