@@ -26,6 +26,22 @@ def curve(path, component, field, keys):
 
 # ----------------------------------------------------------------------------------------------- backdrops
 BACKGROUNDS = {"steps": "steps", "woods": "woods", "works": "works", "starfall": "starfall", "caves": "caves"}
+# The title's table of backgrounds shows the woods for world 1 and for world 2, the caves: that one background
+# holds both, the woods on the hill and the caves' glowing mouth in it.
+SHARED_WITH = {"woods": "caves"}
+
+
+def cave_mouth(p):
+    """A cave opening in the front hill, lit from inside, with crystals at its foot."""
+    defs = A.radgrad("mouth", [("0%", p["near"], 0.9), ("45%", p["mid2"], 1), ("100%", p["sky0"], 1)], "50%", "75%",
+                     "60%")
+    body = A.path("M600 1920 L600 1760 C600 1620 900 1620 900 1760 L900 1920 Z", p["dark"])
+    body += A.path("M624 1920 L624 1770 C624 1652 876 1652 876 1770 L876 1920 Z", "url(#mouth)")
+    for x, h, w in ((660, 120, 34), (700, 80, 26), (800, 140, 38), (845, 90, 28), (740, 60, 22)):
+        body += A.poly([(x, 1920 - h), (x + w / 2, 1920 - h * 0.6), (x + w / 3, 1920), (x - w / 3, 1920),
+                        (x - w / 2, 1920 - h * 0.6)], p["near"], ' stroke="%s" stroke-width="5"' % p["dark"])
+        body += A.poly([(x, 1920 - h), (x + w / 2, 1920 - h * 0.6), (x, 1920 - h * 0.5)], "#ffffff", A.op(0.55))
+    return body, defs
 
 
 def floating_block(x, y, size, angle, fill, light, dark):
@@ -66,9 +82,15 @@ def make_backgrounds():
                       p["wall"])
         near += A.path("M0 1660 C240 1590 430 1640 640 1680 C840 1720 970 1650 1080 1630 L1080 1700 C960 1720 "
                        "840 1760 640 1720 C430 1680 240 1640 0 1710 Z", p["light"], A.op(0.7))
-        for x, y, s, a in ((150, 1180, 120, -14), (930, 1060, 96, 18), (560, 1130, 60, 8), (110, 640, 64, 24),
-                           (960, 520, 54, -20)):
-            near += floating_block(x, y, s, a, p["wall"], p["light"], p["dark"])
+        other = A.PAL[SHARED_WITH[name]] if name in SHARED_WITH else p
+        near_defs = ""
+        if name in SHARED_WITH:
+            mouth, near_defs = cave_mouth(other)
+            near += mouth
+        for k, (x, y, s, a) in enumerate(((150, 1180, 120, -14), (930, 1060, 96, 18), (560, 1130, 60, 8),
+                                          (110, 640, 64, 24), (960, 520, 54, -20))):
+            q = other if k % 2 else p
+            near += floating_block(x, y, s, a, q["wall"], q["light"], q["dark"])
         for _ in range(16):
             x, y = rng.uniform(40, SW - 40), rng.uniform(200, SH - 300)
             if world == "woods":
@@ -80,7 +102,7 @@ def make_backgrounds():
                 near += A.poly(A.star_points(x, y, rng.uniform(9, 15), 4, 4), p["near"], A.op(0.6))
             else:
                 near += A.circle(x, y, rng.uniform(6, 12), "#ffffff", A.op(0.55))
-        A.picture("screens/backgrounds/%s_near" % name, SW, SH, near, (0.5, 0.5), 100)
+        A.picture("screens/backgrounds/%s_near" % name, SW, SH, near, (0.5, 0.5), 100, near_defs)
 
 
 # ----------------------------------------------------------------------------------------------- title
