@@ -1,5 +1,7 @@
 #include "gameplay/devices/laser_emitter.h"
 
+#include <algorithm>
+
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -83,7 +85,9 @@ void LaserEmitter::UpdateBeam() {
   const Vector2 direction = GravityDirection::ToVector2(upDirection);
   engine::RaycastHit2D hit =
       engine::Physics2D::Raycast(origin, direction, engine::Physics2D::kInfinity, ~ignoreLayers.value);
-  beam->SetLength(hit ? hit.distance : DistanceToLevelBound(origin, upDirection));
+  // An obstacle on the muzzle (a block slid against the emitter) still leaves a sliver of beam, so that
+  // its boxes keep an area.
+  beam->SetLength(hit ? std::max(hit.distance, kShortestBeam) : DistanceToLevelBound(origin, upDirection));
 }
 
 void LaserEmitter::ApplyBaseSprite() {

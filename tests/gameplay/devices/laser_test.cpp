@@ -98,6 +98,23 @@ TEST_F(LaserTest, TheBeamReachesTheLevelsEdgeOrTheFirstWallInEveryFacing) {
   }
 }
 
+TEST_F(LaserTest, AnObstacleOnTheMuzzleLeavesASliverOfBeamWithWholeBoxes) {
+  // A block slid against the emitter covers the muzzle; one that stops on its face touches it.
+  for (float overlap : {0.02f, 0.0f}) {
+    SCOPED_TRACE(overlap);
+    LaserEmitter& laser = Laser({0, 0}, GravityDirection::kRight);
+    Frames(1);
+    const Vector2 m = Muzzle(laser);
+    BoxCollider2D& block = Box("Block", {m.x - overlap + 0.5f, m.y}, {0.99f, 0.99f}, 0.005f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(laser.Beam()->Length(), LaserEmitter::kShortestBeam);
+    EXPECT_TRUE(laser.Beam()->colliderObject->GetComponent<BoxCollider2D>()->enabled());
+    Destroy(block.gameObject());
+    Destroy(laser.gameObject());
+    Frames(1);
+  }
+}
+
 TEST_F(LaserTest, TheLooksTakeTheirLayersFromTheirLieAcrossOrAlongGravity) {
   const int beam = Layer(names::kBeamLayer), pass = Layer(names::kBeamPassLayer), trigger = Layer(names::kTriggerLayer);
   for (bool variant : {true, false}) {
