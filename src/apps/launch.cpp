@@ -28,8 +28,8 @@ fs::path DataRoot() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    // An installed game keeps its data in ../share/fallwise beside bin/.
-    fs::path installed = exe.parent_path().parent_path() / "share" / "fallwise";
+    // An installed game keeps its content at a fixed path from its program's folder (share/fallwise beside bin/).
+    fs::path installed = (exe.parent_path() / FALLWISE_INSTALLED_DATA).lexically_normal();
     if (fs::is_directory(installed / "content", ec)) return installed;
   }
   return FALLWISE_SOURCE_ROOT;

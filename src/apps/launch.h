@@ -23,7 +23,8 @@ struct LaunchOptions {
   void (*registerMoreTypes)() = nullptr;
 };
 
-/// The folder that holds content/ and examples/: beside the program for an install, else the source tree.
+/// The folder that holds content/ and examples/: $FALLWISE_ROOT when set; else, for an installed program, the
+/// install's data folder found from the program's own folder (so the tree can be moved); else the source tree.
 std::filesystem::path DataRoot();
 
 /// Parses "WxH"; false when it is not two positive whole numbers.
