@@ -231,6 +231,13 @@ def device_mark(x, y, kind, facing):
     return (A.rect(x + 6, y + 6, s - 12, s - 12, "#59b7ff", 8) + A.circle(x + s / 2, y + s / 2, 5, "#ffffff"))
 
 
+def goal_mark(x, y):
+    """The goal's door in the cell at (x, y), upright."""
+    return A.path("M%d %d L%d %d C%d %d %d %d %d %d L%d %d Z" % (x + 6, y + 38, x + 6, y + 18, x + 6, y + 2, x + 34,
+                                                               y + 2, x + 34, y + 18, x + 34, y + 38),
+                  "#5a3a6e") + A.rect(x + 11, y + 14, 18, 24, "#ffd35a", 8)
+
+
 def level_picture(world, level):
     name = A.WORLDS[world % len(A.WORLDS)]
     p = A.PAL[name]
@@ -268,9 +275,11 @@ def level_picture(world, level):
             body += A.ellipse(x + 20, y + 22, 15, 17, A.BODY, ' stroke="%s" stroke-width="4"' % A.INK)
             body += A.circle(x + 15, y + 19, 3, A.INK) + A.circle(x + 24, y + 19, 3, A.INK)
         elif kind == "G":
-            body += A.path("M%d %d L%d %d C%d %d %d %d %d %d L%d %d Z" % (x + 6, y + 38, x + 6, y + 18, x + 6, y + 2,
-                                                                       x + 34, y + 2, x + 34, y + 18, x + 34, y + 38),
-                           "#5a3a6e") + A.rect(x + 11, y + 14, 18, 24, "#ffd35a", 8)
+            body += goal_mark(x, y)
+        elif kind == "Goal":  # a turned goal: its floor on the side that its facing names
+            angle = ARROWS.get(facing or level.get("gravity", "down"), 0)
+            cx, cy = x + CELL // 2, y + CELL // 2
+            body += A.group(goal_mark(x, y), "translate(%d %d) rotate(%d) translate(%d %d)" % (cx, cy, angle, -cx, -cy))
         elif kind == "*":
             body += A.poly(A.star_points(x + 20, y + 21, 16, 7, 5), "#ffd35a", ' stroke="%s" stroke-width="3" '
                            'stroke-linejoin="round"' % A.INK)
