@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "foundation/assets/content_keys.h"
 
 namespace levels::testing::content {
 
@@ -36,6 +37,21 @@ std::string LevelId(W world, L level) {
 inline std::string Joined(const std::vector<std::string>& items, const char* separator = ", ") {
   std::string out;
   for (const std::string& item : items) out += (out.empty() ? "" : separator) + item;
+  return out;
+}
+
+/// The sound keys that the code loads by itself, for the theme's sounds and the clicks, rather than a scene naming
+/// them.
+inline std::vector<std::string> CodeLoadedClipKeys() {
+  namespace keys = foundation::content_keys;
+  std::vector<std::string> out = {keys::kBlockLanding, keys::kPlayerLanding, keys::kLaserBeam, keys::kDeathFirst,
+                                  keys::kDeathSecond};
+  for (const char* turn : keys::kGravityTurns) out.push_back(turn);
+  for (int n = 1; n <= 4; ++n)
+    for (const char* prefix : {keys::kFootstepPrefix, keys::kPadStepPrefix, keys::kSurfaceStepPrefix,
+                               keys::kCarrierStepPrefix, keys::kBeamStepPrefix})
+      out.push_back(prefix + std::to_string(n));
+  for (int n = 1; n <= 3; ++n) out.push_back(keys::kClickPrefix + std::to_string(n));
   return out;
 }
 

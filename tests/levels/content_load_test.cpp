@@ -158,15 +158,7 @@ TEST_F(ContentLoadTest, EveryContentKeyTheCodeNamesLoads) {
     }
   }
 
-  for (const char* clip :
-       {keys::kBlockLanding, keys::kPlayerLanding, keys::kLaserBeam, keys::kDeathFirst, keys::kDeathSecond})
-    clips.Add(clip);
-  for (const char* turn : keys::kGravityTurns) clips.Add(turn);
-  for (int n = 1; n <= 4; ++n)
-    for (const char* prefix : {keys::kFootstepPrefix, keys::kPadStepPrefix, keys::kSurfaceStepPrefix,
-                               keys::kCarrierStepPrefix, keys::kBeamStepPrefix})
-      clips.Add(prefix + std::to_string(n));
-  for (int n = 1; n <= 3; ++n) clips.Add(keys::kClickPrefix + std::to_string(n));
+  for (const std::string& clip : CodeLoadedClipKeys()) clips.Add(clip);
   for (const auto& [world, music] : foundation::MusicTable::Entries()) clips.Add(keys::kMusicPrefix + music);
 
   ASSERT_TRUE(RunUntil([&] { return sprites.Done() && clips.Done(); }));

@@ -207,15 +207,23 @@ TEST_F(WorldContentTest, EverySoundHasAClipThatIsEvenlyLoudAndNeverClips) {
   const fs::path audio = engine::Content::Root() / "audio";
   // Every sound key the scenes and prefabs name has a clip.
   std::vector<std::string> faults;
+  std::set<std::string> played;
   const std::regex named("\"(audio/(?:sounds|music)/[a-z0-9_]+)\"");
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(engine::Content::Root())) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
     const std::string text = Bytes(entry.path());
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), named); it != std::sregex_iterator(); ++it) {
+      played.insert((*it)[1].str());
       if (engine::Content::FindKeyFile((*it)[1].str(), {".ogg"}).empty())
         faults.push_back(fmt::format("{} names '{}', which has no clip", engine::Content::DisplayPath(entry.path()),
                                      (*it)[1].str()));
+    }
   }
+  // And every effect has something that plays it: a scene or prefab, or the code by the theme's keys.
+  for (const std::string& key : CodeLoadedClipKeys()) played.insert(key);
+  for (const fs::directory_entry& entry : fs::directory_iterator(audio / "sounds"))
+    if (entry.path().extension() == ".ogg" && !played.count("audio/sounds/" + entry.path().stem().string()))
+      faults.push_back(fmt::format("nothing plays audio/sounds/{}", entry.path().stem().string()));
 
   // The mix's own rate and shape, as the game hears them.
   fallwise::testing::TempFolder folder;
