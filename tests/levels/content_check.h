@@ -22,7 +22,6 @@ inline const std::set<std::string> kLevelsBeingMade = {
     // World 3
     "3-6",
     "3-7",
-    "3-9",
     // World 4
     "4-8",
     "4-9",
