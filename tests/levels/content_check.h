@@ -23,7 +23,6 @@ inline const std::set<std::string> kLevelsBeingMade = {
     "3-6",
     "3-7",
     // World 4
-    "4-8",
     "4-9",
 };
 
