@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
                "Keep the frames to the real clock, so that a sound device (SDL_AUDIODRIVER) hears the game in step");
   cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
   cli.add_option("--seed", options.seed, "Seed of the random numbers")->capture_default_str();
+  std::string logFile;
+  cli.add_option("--log", logFile, "Also write every line the game logs to this file, as it comes: TYPE: TEXT");
   cli.add_option("--screen", options.screen, "The game's screen, WIDTHxHEIGHT")->capture_default_str();
   cli.add_option("--platform", options.platform, "ios or android")->capture_default_str();
   cli.add_option("--language", options.language, "en, ja or ko (default en)");
@@ -115,10 +117,21 @@ int main(int argc, char** argv) {
   // Everything logged is kept; any error fails the run.
   std::vector<engine::LogMessage> log;
   int errors = 0;
+  std::FILE* logOut = nullptr;
+  if (!logFile.empty() && !(logOut = std::fopen(logFile.c_str(), "w"))) {
+    std::fprintf(stderr, "playtest: cannot write the log file %s\n", logFile.c_str());
+    return 2;
+  }
   engine::Debug::SetEchoToStderr(false);
   engine::Debug::AddSink([&](const engine::LogMessage& m) {
     log.push_back(m);
     if (m.type == engine::LogType::Error || m.type == engine::LogType::Exception) ++errors;
+    if (logOut) {
+      // Flushed at once: a run that is killed keeps all it logged.
+      static constexpr const char* kTypes[] = {"log", "warning", "error", "exception"};
+      std::fprintf(logOut, "%s: %s\n", kTypes[static_cast<int>(m.type)], m.text.c_str());
+      std::fflush(logOut);
+    }
   });
 
   std::string error;
@@ -208,6 +221,10 @@ int main(int argc, char** argv) {
     }
   }
   runtime.reset();
+  if (logOut) {
+    std::fclose(logOut);
+    logOut = nullptr;
+  }
   if (!temp.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(temp, ec);

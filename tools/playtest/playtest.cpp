@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_backend.h"
 #include "engine/input/key_code.h"
+#include "engine/services/application.h"
 
 namespace playtest {
 
@@ -247,6 +248,13 @@ void Player::AddBuiltins() {
     if (!saved) error = "the screenshot could not be saved";
     return saved;
   });
+  AddCommand("quit", "quit", [](Player& p, const Args&, std::string& error) {
+    p.runtime().window().PostClose();
+    p.Frame();
+    if (engine::Application::QuitRequested()) return true;
+    error = "closing the window did not end the game";
+    return false;
+  });
   AddCommand("state", "state", [](Player& p, const Args&, std::string&) {
     std::printf("%s\n", p.State().c_str());
     std::fflush(stdout);
@@ -300,7 +308,11 @@ bool Player::RunBlock(const std::vector<ScriptLine>& lines, size_t begin, size_t
     std::string error;
     bool ok;
     const std::string& name = line.words.front();
-    if (name == "repeat") {
+    if (engine::Application::QuitRequested()) {
+      // The game has closed, as its loop would stop here; nothing after that can be played.
+      ok = false;
+      error = "the game has quit";
+    } else if (name == "repeat") {
       size_t close = BlockEnd(lines, i);
       double times = 0;
       if (close >= end) {

@@ -1,8 +1,11 @@
 #include "state_sources.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/scene_manager.h"
 #include "engine/core/time.h"
 #include "foundation/flow/loading_overlay.h"
+#include "foundation/progress/game_manager.h"
 
 namespace playtest {
 
@@ -19,6 +22,17 @@ void AddEngineState(Player& player) {
     w.AddInt("scene", engine::SceneManager::GetActiveScene().buildIndex());
     w.AddBool("overlay", OverlayShown());
     w.AddInt("frame", engine::Time::frameCount());
+    // The progress model as the save keeps it: levels completed, their stars, and the resume point.
+    if (foundation::GameManager* game = foundation::GameManager::Instance()) {
+      int completed = 0, stars = 0;
+      for (const auto& [key, record] : game->Progress()) {
+        if (key.level == foundation::LevelKey::kWorldEntry) continue;
+        completed += record.completed ? 1 : 0;
+        stars += record.stars;
+      }
+      w.Add("progress", fmt::format("{{\"completed\":{},\"stars\":{},\"resume\":[{},{}]}}", completed, stars,
+                                    game->ResumeWorld(), game->ResumeLevel()));
+    }
   });
   player.AddCondition("scene", "until scene N", [](Player&, const Player::Args& args) {
     double index = -1;

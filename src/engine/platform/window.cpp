@@ -251,6 +251,17 @@ bool Window::WaitForInput(double seconds) {
   }
 }
 
+void Window::PostClose() {
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  close.window.windowID = windowId_;
+  SDL_PushEvent(&close);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
 void Window::Translate(const void* sdlEvent, std::vector<PlatformEvent>& out) {
   const SDL_Event& e = *static_cast<const SDL_Event*>(sdlEvent);
   PlatformEvent ev;

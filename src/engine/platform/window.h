@@ -42,6 +42,9 @@ class Window {
   /// PollEvents, taking none of it; true once some is there. Lets a driver of the real window (a test that
   /// moves the system's pointer) know that what it sent has arrived.
   bool WaitForInput(double seconds);
+  /// Queues what the window system sends when the player closes the window: the window's close and the
+  /// quit that follows it. The next PollEvents reports them.
+  void PostClose();
   /// Shows the frame drawn since the last call.
   void Present();
 
