@@ -29,6 +29,8 @@ std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::s
   std::unique_ptr<Runtime> runtime(new Runtime());
   runtime->settings_ = settings;
   if (!settings.dataFolder.empty()) DataFolder::SetPath(settings.dataFolder);
+  // Two copies on one folder would each save over what the other kept.
+  if (!DataFolder::Claim(error)) return nullptr;
   if (!settings.contentFolder.empty())
     Application::SetStreamingAssetsPath((settings.contentFolder / "streaming").string());
   Application::SetPlatform(settings.android ? RuntimePlatform::Android : RuntimePlatform::IPhonePlayer);

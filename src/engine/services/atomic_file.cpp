@@ -11,6 +11,7 @@ namespace engine {
 
 namespace {
 
+constexpr std::string_view kTemporaryMark = ".tmp-";  ///< Followed by the writer's process id.
 std::optional<AtomicFileStep> fault;
 
 bool Injected(AtomicFileStep step) {
@@ -54,11 +55,18 @@ std::string_view AtomicFile::StepName(AtomicFileStep step) {
   return "write";
 }
 
+bool AtomicFile::IsTemporaryName(std::string_view name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark == 0 || mark + kTemporaryMark.size() == name.size()) return false;
+  const std::string_view pid = name.substr(mark + kTemporaryMark.size());
+  return pid.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 void AtomicFile::SetFaultForTesting(std::optional<AtomicFileStep> step) { fault = step; }
 
 AtomicFileResult AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes) {
   std::filesystem::path temp = target;
-  temp += fmt::format(".tmp-{}", ::getpid());
+  temp += fmt::format("{}{}", kTemporaryMark, ::getpid());
   const int fd =
       Injected(AtomicFileStep::Open) ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return Failure(AtomicFileStep::Open, target, errno);

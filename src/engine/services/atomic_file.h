@@ -28,6 +28,8 @@ class AtomicFile {
   /// cleared with nullopt.
   static void SetFaultForTesting(std::optional<AtomicFileStep> step);
   static std::string_view StepName(AtomicFileStep step);
+  /// Whether `name` is that of a temporary file that Write makes beside its target.
+  static bool IsTemporaryName(std::string_view name);
 };
 
 }  // namespace engine

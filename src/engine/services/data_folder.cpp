@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,6 +22,8 @@ struct FolderState {
   std::filesystem::path path;
   bool resolved = false;
   bool failed = false;
+  int lock = -1;  ///< The claimed folder's lock file, open for the process's life.
+  std::filesystem::path locked;
 };
 
 FolderState& State() {
@@ -39,8 +42,9 @@ void ReportFailure(std::string_view error) {
   if (s.failed) return;
   s.failed = true;
   Debug::LogError(
-      fmt::format("data folder {} cannot be written ({}); settings and progress will not be kept. Make "
-                  "it writable, or choose another folder with --data-dir",
+      fmt::format("data folder {} cannot be written ({}): what was saved before stays, but changes to settings "
+                  "and progress are not kept while this lasts. Make room or make it writable, or choose another "
+                  "folder with --data-dir",
                   s.path.string(), error));
 }
 
@@ -120,5 +124,35 @@ bool DataFolder::Rename(std::string_view name, std::string_view newName) {
 }
 
 bool DataFolder::HasFailed() { return State().failed; }
+
+bool DataFolder::Claim(std::string& error) {
+  FolderState& s = State();
+  const std::filesystem::path& folder = Path();
+  if (s.lock >= 0 && s.locked == folder) return true;
+  if (s.lock >= 0) ::close(s.lock);
+  s.lock = -1;
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path lockPath = folder / kLockName;
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);  // a read-only folder can still be locked
+  if (fd < 0) return true;  // not even readable: nothing can be written there to spoil
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    if (errno != EWOULDBLOCK) return true;
+    error = fmt::format(
+        "another copy of Fallwise is running with the data folder {}: close it first, or choose another folder "
+        "with --data-dir",
+        folder.string());
+    return false;
+  }
+  s.lock = fd;
+  s.locked = folder;
+  // With the folder held, no write is under way in it: every temporary file is a killed writer's leftover.
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (AtomicFile::IsTemporaryName(entry.path().filename().string())) std::filesystem::remove(entry.path(), ec);
+  }
+  return true;
+}
 
 }  // namespace engine

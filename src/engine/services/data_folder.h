@@ -43,6 +43,13 @@ class DataFolder {
   static bool Rename(std::string_view name, std::string_view newName);
   /// Whether a write has failed since the folder was chosen.
   static bool HasFailed();
+
+  /// Makes this process the folder's one user for as long as it runs (a lock the system drops when the process
+  /// ends, however it ends), then deletes the temporary files of writes that a killed process left unfinished.
+  /// False when another process holds the folder, with `error` naming the folder; a folder that cannot be
+  /// written is no obstacle here (its first write reports it).
+  static bool Claim(std::string& error);
+  static constexpr std::string_view kLockName = ".lock";
 };
 
 }  // namespace engine
