@@ -141,8 +141,9 @@ TEST_F(BootTest, AFailedWriteAtAnyStepLeavesTheOldOrTheNewProgressWhole) {
     const int onDisk = Find(*SavedProgress(), {0, 0})->stars;
     engine::AtomicFile::SetFaultForTesting(step);
     {
-      ExpectLog failed("progress was not saved");
+      ExpectLog failed("cannot be written");
       manager->RecordLevelResult(10, before + 1);
+      manager->RecordLevelResult(10, before + 1);  // said once, not at every save that fails
     }
     engine::AtomicFile::SetFaultForTesting(std::nullopt);
     std::optional<SaveData> saved = SavedProgress();
@@ -152,6 +153,7 @@ TEST_F(BootTest, AFailedWriteAtAnyStepLeavesTheOldOrTheNewProgressWhole) {
     EXPECT_TRUE(stars == onDisk || stars == before + 1) << stars;
     EXPECT_EQ(manager->Progress().at({0, 0}).stars, before + 1);  // play goes on with the new result
     for (const std::string& name : data.Names()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    engine::DataFolder::SetPath(data.Path());  // as a new start would, which reports a failure afresh
   }
   // The next good write puts everything on disk.
   manager->RecordLevelResult(3, 4);

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/services/atomic_file.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/player_prefs.h"
 #include "foundation/progress/game_manager.h"
@@ -46,15 +45,9 @@ void GameManager::AddDefaultRecord(LevelKey key) {
 }
 
 bool GameManager::SaveProgress() {
-  const std::string bytes = SaveFormat::Encode(resumeWorld, resumeLevel, worldsUnlocked, progress);
-  std::error_code ec;
-  fs::create_directories(engine::DataFolder::Path(), ec);
-  engine::AtomicFileResult result = engine::AtomicFile::Write(SaveFilePath(), bytes);
-  if (!result) {
-    engine::Debug::LogError(fmt::format("progress was not saved, the last save stays: {}", result.error));
-    return false;
-  }
-  return true;
+  // A failure is reported once for the folder, not at every pause of a game on a full disk.
+  return engine::DataFolder::Write(kSaveFileName,
+                                   SaveFormat::Encode(resumeWorld, resumeLevel, worldsUnlocked, progress));
 }
 
 bool GameManager::SetSaveAside(std::string_view stem) {
