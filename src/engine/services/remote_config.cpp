@@ -21,6 +21,7 @@ struct ConfigState {
   bool fetching = false;
   bool fetched = false;
   std::vector<RemoteConfig::Callback> waiting;
+  std::string reported;  ///< The last problem told, so that a fetch at every title start repeats none.
 };
 
 ConfigState& State() {
@@ -53,15 +54,26 @@ std::string Serialise(const ConfigValues& values) {
   return root.dump(2) + "\n";
 }
 
+void Report(std::string message) {
+  std::string& reported = State().reported;
+  if (message == reported) return;
+  Debug::LogWarning(message);
+  reported = std::move(message);
+}
+
 // Reads the file (and the cache if need be), giving the values and their origin.
 ConfigOrigin Read(ConfigValues& values) {
   FileReadResult file = DataFolder::Read(RemoteConfig::kFileName);
-  if (file.state == FileState::Absent) return ConfigOrigin::Default;
+  if (file.state == FileState::Absent) {
+    State().reported.clear();
+    return ConfigOrigin::Default;
+  }
   std::string problem = file.error;
   if (file.state == FileState::Read) {
     try {
       values = Parse(file.bytes);
       DataFolder::Write(RemoteConfig::kCacheName, Serialise(values));
+      State().reported.clear();
       return ConfigOrigin::Remote;
     } catch (const std::exception& e) {
       problem = fmt::format("{}: {}", DataFolder::FilePath(RemoteConfig::kFileName).string(), e.what());
@@ -71,13 +83,13 @@ ConfigOrigin Read(ConfigValues& values) {
   if (cache.state == FileState::Read) {
     try {
       values = Parse(cache.bytes);
-      Debug::LogWarning(fmt::format("remote configuration unreadable ({}); using the cached values", problem));
+      Report(fmt::format("remote configuration unreadable ({}); using the cached values", problem));
       return ConfigOrigin::Cached;
     } catch (const std::exception&) {
       values.clear();
     }
   }
-  Debug::LogWarning(fmt::format("remote configuration unreadable ({}) and no cache; using the defaults", problem));
+  Report(fmt::format("remote configuration unreadable ({}) and no cache; using the defaults", problem));
   return ConfigOrigin::Default;
 }
 
@@ -177,6 +189,7 @@ void RemoteConfig::Reset() {
   s.fetching = false;
   s.fetched = false;
   s.waiting.clear();
+  s.reported.clear();
 }
 
 }  // namespace engine

@@ -67,6 +67,7 @@ TEST_F(RemoteConfigTest, OriginFollowsTheFile) {
   {
     ExpectLog expect("using the cached values");
     EXPECT_EQ(FetchNow(), ConfigOrigin::Cached);
+    EXPECT_EQ(FetchNow(), ConfigOrigin::Cached);  // the title fetches at every visit: told once
   }
   EXPECT_EQ(RemoteConfig::GetFloat("speed"), 2.25f);
   EXPECT_TRUE(RemoteConfig::GetBool("hard"));
