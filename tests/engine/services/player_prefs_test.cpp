@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -92,7 +93,16 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsReportedAndSetAside) {
 
 TEST_F(PlayerPrefsTest, FloatsIgnoreACommaDecimalLocale) {
   const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+  // A machine without the locale gets one made from the system's locale sources, as a player's would have it.
+  TempFolder locales;
+  fallwise::testing::ScopedEnv path("LOCPATH", std::nullopt);
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+    const std::string make = "localedef -i de_DE -f UTF-8 '" + (locales / "de_DE.UTF-8").string() + "' 2>/dev/null";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "no de_DE.UTF-8 locale, and localedef cannot make one";
+    ::setenv("LOCPATH", locales.Path().c_str(), 1);
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
+  }
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   PlayerPrefs::SetFloat("volume", 0.5f);
   PlayerPrefs::SetFloat("tiny", 1.25e-3f);
   const bool saved = PlayerPrefs::Save();
