@@ -1,33 +1,17 @@
 // The cost of 2D queries: a ray among 10,000 colliders should cost at most four times one among
-// 100 at the same density, and single-hit queries allocate nothing once warmed up (counted here
-// by replacing the global allocation functions for this program).
+// 100 at the same density, and single-hit queries allocate nothing once warmed up (counted by this program's own
+// global operator new).
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
+#include <cstdint>
 
+#include "counting_hooks.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-// Kept out of line: g++ 12 otherwise takes the replaced operators' own malloc and free for a mismatch.
-[[gnu::noinline]] void* Take(std::size_t size) { return std::malloc(size ? size : 1); }
-[[gnu::noinline]] void Give(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = Take(size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { Give(p); }
-void operator delete(void* p, std::size_t) noexcept { Give(p); }
 
 namespace {
 
@@ -66,14 +50,15 @@ void BM_Raycast(benchmark::State& state) {
   const auto rays = BuildGrid(static_cast<int>(state.range(0)));
   size_t i = 0;
   int hits = 0;
-  const long long before = allocations.load();
+  const int64_t before = bench::AllocationCount();
   for (auto _ : state) {
     const Ray& ray = rays[i++ % kRays];
     engine::RaycastHit2D hit = engine::Physics2D::Raycast(ray.origin, ray.direction, 4 * kSpacing);
     hits += hit ? 1 : 0;
     benchmark::DoNotOptimize(hit);
   }
-  const double perQuery = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+  const double perQuery =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["allocations"] = perQuery;
   state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
   if (perQuery > 0) state.SkipWithError("a single-hit ray allocated");
@@ -105,10 +90,10 @@ void BM_SingleHitQueriesDoNotAllocate(benchmark::State& state) {
   };
   for (const Ray& ray : rays) all(ray);  // warm the reused buffers
   size_t i = 0;
-  const long long before = allocations.load();
+  const int64_t before = bench::AllocationCount();
   for (auto _ : state) benchmark::DoNotOptimize(all(rays[i++ % kRays]));
   const double perIteration =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
   state.counters["allocations"] = perIteration;
   if (perIteration > 0) state.SkipWithError("a single-hit query allocated");
   engine::World::Get().Reset();

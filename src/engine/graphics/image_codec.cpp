@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/graphics/raster_counts.h"
 
 namespace engine {
 
@@ -112,6 +113,7 @@ Image DecodeImage(std::span<const uint8_t> bytes, std::string_view source) {
     Debug::LogError(fmt::format("Cannot decode the image '{}': it is empty", source));
     return {};
   }
+  ++RasterCountsSoFar().pictures;
   SDL_Surface* surface = IMG_Load_RW(ReadFrom(bytes), 1);
   if (surface == nullptr) {
     Debug::LogError(fmt::format("Cannot decode the image '{}': {}", source, IMG_GetError()));
@@ -132,6 +134,7 @@ Image DecodeSvg(std::span<const uint8_t> bytes, Vector2Int size, std::string_vie
     return {};
   }
   // Unlike the other loaders, the sized SVG loader leaves its source open.
+  ++RasterCountsSoFar().pictures;
   SDL_RWops* rw = ReadFrom(bytes);
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, std::max(size.x, 0), std::max(size.y, 0));
   SDL_RWclose(rw);

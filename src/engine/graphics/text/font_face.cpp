@@ -12,6 +12,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/graphics/raster_counts.h"
+
 namespace engine {
 
 namespace {
@@ -164,6 +166,7 @@ GlyphBitmap FontFace::Rasterize(uint32_t glyph, float pixelSize, uint8_t synthes
     if ((synthesis & kSynthesizeOblique) != 0) FT_GlyphSlot_Oblique(slot);
     if ((synthesis & kSynthesizeBold) != 0) FT_GlyphSlot_Embolden(slot);
   }
+  ++RasterCountsSoFar().glyphs;
   if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_LIGHT) != 0) return out;
   out.image = CoverageImage(slot->bitmap);
   out.left = slot->bitmap_left;

@@ -1,0 +1,266 @@
+// The game's own figures, each beside its baseline (see tools/bench/figures.py, which prints them with the
+// figures that need a process of their own):
+// - every level with a recorded solution played headless: the slowest one's speed against real time, and what was
+//   opened or rasterised while it was played;
+// - a frame in which the player stands still, in every level: its heap allocations;
+// - a restart of every level: its CPU time against one frame at 60 Hz, and what it opened or rasterised again;
+// - every level drawn with its HUD: the most draw calls, and under the software GL driver at 540x960 the frame
+//   cost of that level against a frame of four plain full-screen layers.
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "counting_hooks.h"
+#include "engine/core/world.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/raster_counts.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_import.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "foundation/events/game_event_bus.h"
+#include "game_session.h"
+#include "gameplay/level/level_manager.h"
+#include "gameplay/states/level_loading_state.h"
+#include "gameplay/states/playing_state.h"
+#include "level_commands.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr const char* kWindow = "540x960";
+constexpr double kFrameAt60Hz = 1.0 / 60.0;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+int64_t Rasterised() { return engine::RasterCountsSoFar().pictures + engine::RasterCountsSoFar().glyphs; }
+
+bool Failed(benchmark::State& state, bench::GameSession& game) {
+  std::string error = game.error();
+  if (error.empty() && !game.loggedErrors().empty()) error = "logged: " + game.loggedErrors().front();
+  if (error.empty()) return false;
+  state.SkipWithError(error.c_str());
+  return true;
+}
+
+// Every level's solution, headless and undrawn, as the scripted player runs it.
+void BM_GameLevelsHeadless(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::GameSession game("", false);
+    if (Failed(state, game)) return;
+    double slowest = 1e30;
+    std::string slowestName;
+    int64_t opened = 0, rasterised = 0;
+    std::vector<std::string> openedNames;
+    for (bench::LevelName level : bench::GameSession::Levels()) {
+      const auto solution = bench::GameSession::Solution(level);
+      if (!game.Enter(level) || Failed(state, game)) return;
+      const double gameStart = game.player().elapsed();
+      const int64_t opens = bench::OpenCount(), raster = Rasterised();
+      bench::KeepOpenedPaths(true);
+      const auto start = Clock::now();
+      if (!game.Play(level, solution) || Failed(state, game)) return;
+      const double wall = Seconds(Clock::now() - start);
+      bench::KeepOpenedPaths(false);
+      for (std::string& path : bench::TakeOpenedPaths()) openedNames.push_back(level.Text() + ": " + path);
+      opened += bench::OpenCount() - opens;
+      rasterised += Rasterised() - raster;
+      const double speed = (game.player().elapsed() - gameStart) / wall;
+      if (speed < slowest) {
+        slowest = speed;
+        slowestName = level.Text();
+      }
+    }
+    state.counters["slowestTimesRealTime"] = slowest;
+    state.counters["baselineRealTime"] = 1;
+    state.counters["openedInPlay"] = static_cast<double>(opened);
+    state.counters["rasterisedInPlay"] = static_cast<double>(rasterised);
+    std::string label = "slowest " + slowestName;
+    for (size_t i = 0; i < std::min<size_t>(openedNames.size(), 3); ++i) label += "; opened " + openedNames[i];
+    state.SetLabel(label);
+  }
+}
+BENCHMARK(BM_GameLevelsHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// In every level, at rest after its start, the player touches nothing: the frames allocate nothing.
+void BM_GameStandingStill(benchmark::State& state) {
+  constexpr int kFrames = 120;
+  for (auto _ : state) {
+    bench::GameSession game("", false);
+    if (Failed(state, game)) return;
+    double most = 0;
+    std::string mostName = "none";
+    for (bench::LevelName level : bench::GameSession::Levels()) {
+      if (!game.Enter(level) || Failed(state, game)) return;
+      game.RunUntil(playtest::LevelAtRest);
+      game.player().Wait(1);
+      const int64_t before = bench::AllocationCount();
+      for (int i = 0; i < kFrames; ++i) game.player().Frame();
+      const double perFrame = static_cast<double>(bench::AllocationCount() - before) / kFrames;
+      if (perFrame > most) {
+        most = perFrame;
+        mostName = level.Text();
+      }
+    }
+    state.counters["mostAllocationsPerFrame"] = most;
+    state.counters["baselineAllocations"] = 0;
+    state.SetLabel("most in " + mostName);
+  }
+}
+BENCHMARK(BM_GameStandingStill)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Every level restarted as the HUD's Restart does: the CPU time from the request to the frame in which the rebuilt
+// level has left its loading state, and what was opened or rasterised meanwhile.
+void BM_GameRestart(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::GameSession game("", false);
+    if (Failed(state, game)) return;
+    double most = 0;
+    std::string mostName;
+    int64_t opened = 0, rasterised = 0, frames = 0;
+    std::vector<std::string> openedNames;
+    for (bench::LevelName level : bench::GameSession::Levels()) {
+      if (!game.Enter(level) || Failed(state, game)) return;
+      // A first restart warms what only a restart uses; the second is measured.
+      for (int round = 0; round < 2; ++round) {
+        game.RunUntil(playtest::LevelAtRest);
+        engine::Ref<gameplay::LevelManager> before = gameplay::LevelManager::Instance();
+        const int64_t opens = bench::OpenCount(), raster = Rasterised();
+        bench::KeepOpenedPaths(round == 1);
+        const double cpu = bench::ProcessCpuSeconds();
+        foundation::GameEventBus::TriggerEvent(foundation::GameEvent::RestartPressed);
+        int count = 0;
+        const bool rebuilt = game.RunUntil([&] {
+          gameplay::LevelManager* manager = gameplay::LevelManager::Instance();
+          ++count;
+          return manager && engine::Ref<gameplay::LevelManager>(manager) != before &&
+                 !manager->IsInState<gameplay::LevelLoadingState>();
+        });
+        const double spent = bench::ProcessCpuSeconds() - cpu;
+        bench::KeepOpenedPaths(false);
+        if (!rebuilt) {
+          state.SkipWithError(("level " + level.Text() + " was not rebuilt after a restart").c_str());
+          return;
+        }
+        if (round == 0) continue;
+        for (std::string& path : bench::TakeOpenedPaths()) openedNames.push_back(level.Text() + ": " + path);
+        opened += bench::OpenCount() - opens;
+        rasterised += Rasterised() - raster;
+        frames = std::max<int64_t>(frames, count - 1);
+        if (spent > most) {
+          most = spent;
+          mostName = level.Text();
+        }
+      }
+      if (!game.RunUntil([] {
+            auto* m = gameplay::LevelManager::Instance();
+            return m && m->IsInState<gameplay::PlayingState>();
+          })) {
+        state.SkipWithError(("level " + level.Text() + " did not become playable after a restart").c_str());
+        return;
+      }
+      if (Failed(state, game)) return;
+    }
+    state.counters["mostRestartCpuMs"] = most * 1000;
+    state.counters["baselineFrameMs"] = kFrameAt60Hz * 1000;
+    state.counters["restartFrames"] = static_cast<double>(frames);
+    state.counters["openedInRestarts"] = static_cast<double>(opened);
+    state.counters["rasterisedInRestarts"] = static_cast<double>(rasterised);
+    std::string label = "most in " + mostName;
+    for (size_t i = 0; i < std::min<size_t>(openedNames.size(), 3); ++i) label += "; opened " + openedNames[i];
+    state.SetLabel(label);
+  }
+}
+BENCHMARK(BM_GameRestart)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The wall time of drawn frames, each waited for to its last pixel (the software driver draws on threads of its
+/// own), in seconds a frame.
+double DrawnFrameSeconds(engine::Runtime& runtime, int frames) {
+  auto sync = [&runtime] { benchmark::DoNotOptimize(runtime.device().ReadPixels({0, 0, 1, 1})); };
+  for (int i = 0; i < 10; ++i) runtime.Frame(kFrameAt60Hz);
+  sync();
+  const auto start = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    runtime.Frame(kFrameAt60Hz);
+    sync();
+  }
+  return Seconds(Clock::now() - start) / frames;
+}
+
+// Every level with its HUD, drawn at 540x960: the most draw calls a frame, and that level's frame cost.
+void BM_GameLevelDrawn(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::GameSession game(kWindow, true);
+    if (Failed(state, game)) return;
+    int most = 0;
+    bench::LevelName mostLevel;
+    for (bench::LevelName level : bench::GameSession::Levels()) {
+      if (!game.Enter(level) || Failed(state, game)) return;
+      game.RunUntil(playtest::LevelAtRest);
+      game.player().Wait(1);
+      const int calls = game.runtime().device().stats().drawCalls;
+      if (calls > most) {
+        most = calls;
+        mostLevel = level;
+      }
+    }
+    if (!game.Enter(mostLevel) || Failed(state, game)) return;
+    game.RunUntil(playtest::LevelAtRest);
+    game.player().Wait(1);
+    state.counters["frameMs"] = DrawnFrameSeconds(game.runtime(), 120) * 1000;
+    state.counters["mostDrawCalls"] = most;
+    state.counters["limitDrawCalls"] = 20;
+    state.SetLabel("most in " + mostLevel.Text());
+    if (Failed(state, game)) return;
+  }
+}
+BENCHMARK(BM_GameLevelDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The baseline of the one above: four plain full-screen layers, one above the other, at the same size.
+void BM_FourPlainLayers(benchmark::State& state) {
+  for (auto _ : state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::World::Get().Reset();
+    engine::RuntimeSettings settings;
+    settings.headless = true;
+    settings.sound = false;
+    settings.windowSize = {540, 960};
+    settings.dataFolder = std::filesystem::temp_directory_path() / "fallwise-bench";
+    std::string error;
+    auto runtime = engine::Runtime::Create(settings, error);
+    if (!runtime) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    engine::World::Get().SetActiveScene(engine::World::Get().CreateScene("Layers", 0));
+    auto& eye = engine::GameObject::Create("Camera");
+    eye.transform().SetPosition({0, 0, -10});
+    auto& camera = eye.AddComponent<engine::Camera>();
+    camera.orthographicSize = 9.6f;  // the design screen's 1920 pixels at 100 to the unit
+    std::vector<std::unique_ptr<engine::Sprite>> sprites;
+    const char* colours[] = {"2e4057", "66a182", "caffb9", "aef78e"};
+    for (int i = 0; i < 4; ++i) {
+      const std::string svg = fmt::format(
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920"><rect width="1080" height="1920" fill="#{}" fill-opacity="0.6"/></svg>)",
+          colours[i]);
+      const std::vector<uint8_t> bytes(svg.begin(), svg.end());
+      sprites.push_back(engine::ImportSprite(bytes, "layer.svg", engine::Screen::pixelScale()));
+      auto& layer = engine::GameObject::Create("Layer");
+      auto& renderer = layer.AddComponent<engine::SpriteRenderer>();
+      renderer.sprite = sprites.back().get();
+      renderer.sortingOrder = i;
+    }
+    state.counters["frameMs"] = DrawnFrameSeconds(*runtime, 120) * 1000;
+    state.counters["drawCalls"] = runtime->device().stats().drawCalls;
+    engine::World::Get().Reset();
+  }
+}
+BENCHMARK(BM_FourPlainLayers)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "engine/graphics/raster_counts.h"
+
+namespace engine {
+
+RasterCounts& RasterCountsSoFar() {
+  static RasterCounts counts;
+  return counts;
+}
+
+}  // namespace engine
