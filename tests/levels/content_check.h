@@ -21,7 +21,6 @@ inline constexpr int kExtraLevels[kWorldCount] = {0, 2, 2, 2, 2};
 inline const std::set<std::string> kLevelsBeingMade = {
     // World 3
     "3-6",
-    "3-7",
     // World 4
     "4-9",
 };
