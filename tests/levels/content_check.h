@@ -19,8 +19,6 @@ inline constexpr int kExtraLevels[kWorldCount] = {0, 2, 2, 2, 2};
 /// and its picture, and its name and intro line may still be the English placeholder in the other languages.
 /// Every other catalogued level must have all of them, and a level whose file has come must leave this list.
 inline const std::set<std::string> kLevelsBeingMade = {
-    // World 3
-    "3-6",
     // World 4
     "4-9",
 };
