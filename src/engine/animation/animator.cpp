@@ -296,11 +296,9 @@ void Animator::Update(float deltaTime) {
   Ensure();
   const AnimatorController* c = controller_.Get();
   if (!c || !(deltaTime >= 0) || std::isinf(deltaTime)) return;
-  struct Passed {
-    int layer;
-    StateRun run;
-  };
-  std::vector<Passed> passed;
+  // Kept from frame to frame, so that a frame allocates nothing; an Update nested in an event makes its own.
+  std::vector<PassedRun> passed = std::move(passed_);
+  passed.clear();
   for (int layer = 0; layer < static_cast<int>(layers_.size()); ++layer) {
     LayerRun& run = layers_[static_cast<size_t>(layer)];
     Advance(layer, run.current, deltaTime);
@@ -333,7 +331,7 @@ void Animator::Update(float deltaTime) {
   sampler_.Apply(root);
 
   Ref<Animator> self(this);
-  for (const Passed& p : passed) {
+  for (const PassedRun& p : passed) {
     if (!self) break;
     const AnimatorState* s = StateOf(p.layer, p.run);
     const AnimationClip* clip = s ? s->clip.Get() : nullptr;
@@ -342,6 +340,7 @@ void Animator::Update(float deltaTime) {
     ClipSampler::FireEvents(root, *clip, p.run.previousTime * length, p.run.normalizedTime * length,
                             StateLoops(p.layer, p.run.state), p.run.fresh);
   }
+  if (self) passed_ = std::move(passed);
 }
 
 void Animator::OnEnable() { Enabled().push_back(this); }
@@ -354,13 +353,18 @@ void Animator::OnDisable() {
 void Animator::OnDestroy() { std::erase(Enabled(), this); }
 
 void Animator::StepAll() {
-  std::vector<Ref<Animator>> animators(Enabled().begin(), Enabled().end());
+  // An animator may enable or destroy others while it steps: the list is walked as it was, through handles, and
+  // kept for the next frame so that a frame allocates nothing.
+  static std::vector<Ref<Animator>> kept;
+  std::vector<Ref<Animator>> animators = std::move(kept);
+  animators.assign(Enabled().begin(), Enabled().end());
   for (const Ref<Animator>& ref : animators) {
     Animator* a = ref.Get();
     if (!a || !a->isActiveAndEnabled()) continue;
     float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     World::Guard(*a, [a, dt] { a->Update(dt); });
   }
+  kept = std::move(animators);
 }
 
 }  // namespace engine

@@ -151,6 +151,12 @@ class Animator final : public Behaviour {
   mutable std::vector<Value> values_;
   mutable std::vector<LayerRun> layers_;
   ClipSampler sampler_;
+  /// The runs an Update advanced, whose events it fires at its end; kept for the next frame's.
+  struct PassedRun {
+    int layer;
+    StateRun run;
+  };
+  std::vector<PassedRun> passed_;
 };
 
 }  // namespace engine

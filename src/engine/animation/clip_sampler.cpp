@@ -147,8 +147,12 @@ void ClipSampler::EndLayer(float weight) {
 
 void ClipSampler::Apply(GameObject& root) {
   if (!any_) return;
-  std::vector<GameObject*> objects{&root};
-  std::vector<Ref<GameObject>> heard{&root};
+  // The lists are kept from frame to frame, so that a frame allocates nothing; a nested call makes its own.
+  std::vector<GameObject*> objects = std::move(appliedObjects_);
+  std::vector<Ref<GameObject>> heard = std::move(appliedHeard_);
+  std::vector<Ref<Behaviour>> behaviours = std::move(appliedListeners_);
+  objects.assign(1, &root);
+  heard.assign(1, &root);
   for (size_t i = 0; i < properties_.size() && i < written_.size(); ++i) {
     if (!written_[i] || !properties_[i].alive()) continue;
     const AnimatedProperty& p = properties_[i];
@@ -165,12 +169,15 @@ void ClipSampler::Apply(GameObject& root) {
   for (const Ref<GameObject>& ref : heard) {
     GameObject* o = ref.Get();
     if (!o) continue;
-    std::vector<Ref<Behaviour>> behaviours;
+    behaviours.clear();
     for (const auto& c : o->components())
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
     for (const Ref<Behaviour>& b : behaviours)
       if (Behaviour* live = b.Get()) World::Guard(*live, [live] { live->OnDidApplyAnimationProperties(); });
   }
+  appliedObjects_ = std::move(objects);
+  appliedHeard_ = std::move(heard);
+  appliedListeners_ = std::move(behaviours);
 }
 
 void ClipSampler::FireEvents(GameObject& target, const AnimationClip& clip, float from, float to, bool loop,

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Behaviour;
+
 class ClipSampler {
  public:
   /// Forgets every property found, so the next step looks them up again.
@@ -50,6 +52,10 @@ class ClipSampler {
   std::vector<Object*> layerObject_, object_;
   std::vector<uint8_t> written_;
   std::vector<int> touched_;  ///< Properties the open layer touched.
+  // Apply's working lists, kept for the next frame.
+  std::vector<GameObject*> appliedObjects_;
+  std::vector<Ref<GameObject>> appliedHeard_;
+  std::vector<Ref<Behaviour>> appliedListeners_;
   int layer_ = 0;
   bool any_ = false;
 };

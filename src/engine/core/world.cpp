@@ -103,7 +103,10 @@ void World::RemoveHook(int id) {
 }
 
 void World::RunHooks(FramePhase phase) {
-  auto hooks = hooks_[static_cast<size_t>(phase)];  // a hook may add or remove hooks
+  // A hook may add or remove hooks: the phase's list is walked as it was. A hook that runs a frame of its own
+  // makes its own copy.
+  std::vector<Hook> hooks = std::move(runningHooks_);
+  hooks.assign(hooks_[static_cast<size_t>(phase)].begin(), hooks_[static_cast<size_t>(phase)].end());
   for (auto& h : hooks) {
     try {
       h.fn();
@@ -111,6 +114,8 @@ void World::RunHooks(FramePhase phase) {
       Debug::LogException(e.what());
     }
   }
+  hooks.clear();
+  runningHooks_ = std::move(hooks);
 }
 
 // ---- frame ----

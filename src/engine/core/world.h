@@ -149,6 +149,7 @@ class World {
   std::array<int, Behaviour::kListCount> iterating_{};
   std::array<bool, Behaviour::kListCount> holes_{};
   std::array<std::vector<Hook>, static_cast<size_t>(FramePhase::Count)> hooks_;
+  std::vector<Hook> runningHooks_;  ///< RunHooks' copy of a phase's list, kept so that a frame allocates nothing.
   int nextHookId_ = 1;
   std::vector<Invocation> invokes_;
   std::vector<PendingDestroy> destroys_;

@@ -330,7 +330,12 @@ void ContactTracker2D::SendTo(const Event& event, const std::vector<Point>& poin
   if (const Rigidbody2D* rb = ColliderInternals::Attached(self); rb && &rb->gameObject() != &self.gameObject())
     receivers[1] = &rb->gameObject();
   Collision2D collision;
-  if (!event.trigger) collision = MakeCollision(event, points, self, other, selfIsA);
+  if (!event.trigger) {
+    // A message sent from a handler (an exit, say) finds the room taken and makes its own.
+    collision.contacts = std::move(keptContacts_);
+    collision.contacts.clear();
+    MakeCollision(event, points, self, other, selfIsA, collision);
+  }
   for (const Ref<GameObject>& receiver : receivers) {
     if (!receiver.Get()) continue;
     const auto& components = receiver->components();
@@ -351,11 +356,11 @@ void ContactTracker2D::SendTo(const Event& event, const std::vector<Point>& poin
       if (!receiver.Get()) break;
     }
   }
+  if (!event.trigger) keptContacts_ = std::move(collision.contacts);
 }
 
-Collision2D ContactTracker2D::MakeCollision(const Event& event, const std::vector<Point>& points, Collider2D& self,
-                                            Collider2D& other, bool selfIsA) const {
-  Collision2D c;
+void ContactTracker2D::MakeCollision(const Event& event, const std::vector<Point>& points, Collider2D& self,
+                                     Collider2D& other, bool selfIsA, Collision2D& c) const {
   Rigidbody2D* selfBody = ColliderInternals::Attached(self);
   Rigidbody2D* otherBody = ColliderInternals::Attached(other);
   c.collider = &other;
@@ -380,7 +385,6 @@ Collision2D ContactTracker2D::MakeCollision(const Event& event, const std::vecto
     contact.otherRigidbody = c.otherRigidbody;
     c.contacts.push_back(contact);
   }
-  return c;
 }
 
 }  // namespace engine::detail

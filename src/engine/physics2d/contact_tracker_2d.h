@@ -9,11 +9,11 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
+#include "engine/physics2d/collision_2d.h"
 
 namespace engine {
 class Behaviour;
 class Collider2D;
-struct Collision2D;
 }  // namespace engine
 
 namespace engine::detail {
@@ -69,8 +69,9 @@ class ContactTracker2D {
   /// Sends the exits of colliders that left while messages were being sent.
   void SendPendingExits();
   void SendTo(const Event& event, const std::vector<Point>& points, Collider2D& self, Collider2D& other, bool selfIsA);
-  Collision2D MakeCollision(const Event& event, const std::vector<Point>& points, Collider2D& self, Collider2D& other,
-                            bool selfIsA) const;
+  /// Fills `c` (whose contacts are empty) for the receiver `self`.
+  void MakeCollision(const Event& event, const std::vector<Point>& points, Collider2D& self, Collider2D& other,
+                     bool selfIsA, Collision2D& c) const;
 
   Simulation2D& simulation_;
   std::unordered_map<uint64_t, Pair> pairs_;
@@ -78,6 +79,8 @@ class ContactTracker2D {
   std::vector<Event> events_;
   std::vector<Event> pendingExits_;
   std::vector<Point> points_;
+  /// The room of the last collision message's contacts, kept so that a step's messages allocate nothing.
+  std::vector<ContactPoint2D> keptContacts_;
   uint64_t step_ = 0;
   uint64_t nextId_ = 1;
   int delivering_ = 0;
