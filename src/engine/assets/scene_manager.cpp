@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "engine/assets/asset_database.h"
@@ -49,6 +50,14 @@ struct SceneState {
   std::deque<Request> queue;
   std::vector<SceneRecord> records;
   std::vector<uint64_t> survivorUses;  ///< Pins kept for objects that outlived their scene.
+  /// Scene files read so far, parsed, so that loading a scene again (a level's restart) reads nothing. An entry
+  /// stands while its file keeps its size and time of change.
+  struct ReadScene {
+    std::shared_ptr<DataDocument> doc;
+    std::uintmax_t size = 0;
+    fs::file_time_type changed;
+  };
+  std::map<fs::path, ReadScene> read;
 };
 
 SceneState& State() {
@@ -116,6 +125,15 @@ bool FindByName(std::string_view name, Request& r) {
 
 bool Read(Request& r) {
   std::string error;
+  std::error_code sizeError, timeError;
+  const std::uintmax_t size = fs::file_size(r.file, sizeError);
+  const fs::file_time_type changed = fs::last_write_time(r.file, timeError);
+  auto& read = State().read;
+  if (auto found = read.find(r.file); found != read.end() && !sizeError && !timeError && found->second.size == size &&
+                                      found->second.changed == changed) {
+    r.doc = found->second.doc;
+    return true;
+  }
   r.doc = Content::ReadDocument(r.file, error);
   if (!r.doc) {
     Debug::LogError(error);
@@ -129,6 +147,7 @@ bool Read(Request& r) {
   for (const std::string& key : root.Keys())
     if (key != "objects" && key != "settings")
       Debug::LogError(root[key].Where() + ": unknown key '" + key + "' (a scene file has objects and settings)");
+  if (!sizeError && !timeError) read[r.file] = {r.doc, size, changed};
   return true;
 }
 
@@ -249,6 +268,7 @@ void detail::SceneRequests::Reset() {
   s.queue.clear();
   s.records.clear();
   s.survivorUses.clear();
+  s.read.clear();
 }
 
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(ProjectSettings::Current().scenes.size()); }

@@ -166,3 +166,29 @@ TEST_F(SceneManagerTest, UnknownScenesAreReportedAndChangeNothing) {
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "first");
   EXPECT_THROW(SceneManager::GetSceneAt(3), IndexOutOfRangeError);
 }
+
+TEST_F(SceneManagerTest, ASceneLoadedAgainIsBuiltFromWhatWasReadUntilItsFileChanges) {
+  TempContent elsewhere;
+  const std::filesystem::path file = elsewhere.root() / "yard.json";
+  elsewhere.Write("yard.json", R"({"objects": [{"name": "Gate"}]})");
+  SceneManager::LoadScene(file.string());
+  Frames(1);
+  ASSERT_NE(GameObject::Find("Gate"), nullptr);
+
+  // The same size and time of change: the file is taken as unchanged and not read again.
+  const auto changed = std::filesystem::last_write_time(file);
+  elsewhere.Write("yard.json", R"({"objects": [{"name": "Wall"}]})");
+  std::filesystem::last_write_time(file, changed);
+  SceneManager::LoadScene(file.string());
+  Frames(1);
+  EXPECT_NE(GameObject::Find("Gate"), nullptr);
+  EXPECT_EQ(GameObject::Find("Wall"), nullptr);
+
+  // A new version of the file is read.
+  elsewhere.Write("yard.json", R"({"objects": [{"name": "Fence"}]})");
+  std::filesystem::last_write_time(file, changed + std::chrono::seconds(1));
+  SceneManager::LoadScene(file.string());
+  Frames(1);
+  EXPECT_NE(GameObject::Find("Fence"), nullptr);
+  EXPECT_EQ(GameObject::Find("Gate"), nullptr);
+}
