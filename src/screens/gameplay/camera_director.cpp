@@ -26,6 +26,7 @@ void CameraDirector::Start() {
   cameraComponent = GetComponent<engine::Camera>();
   normalSize = foundation::GameFlowUtil::IsScreenAspectBelow(kTallAspect) ? kTallSize : kWideSize;
   cameraComponent->orthographicSize = normalSize;
+  if (flashEnabled) flashSprite_ = engine::Resources::Load<engine::Sprite>(kFlashSprite);
   AddListeners();
 }
 
@@ -62,8 +63,8 @@ void CameraDirector::Flash() {
   flash.transform().SetPosition(
       {CameraPoints::defaultCameraPosition.x, CameraPoints::defaultCameraPosition.y, kFlashDepth});
   engine::SpriteRenderer& renderer = flash.AddComponent<engine::SpriteRenderer>();
-  engine::Ref<engine::Sprite> sprite = engine::Resources::Load<engine::Sprite>(kFlashSprite);
-  renderer.sprite = &*sprite;
+  if (!flashSprite_) flashSprite_ = engine::Resources::Load<engine::Sprite>(kFlashSprite);
+  renderer.sprite = &*flashSprite_;
   renderer.SetSortingLayerName(std::string(kFlashSortingLayer));
   flash.transform().SetLocalScale({kFlashScale, kFlashScale, 1});
   StartCoroutine(FlashFadeRoutine(&renderer, {1, 1, 1, 1}, {1, 1, 1, 0}));

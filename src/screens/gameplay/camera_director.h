@@ -35,7 +35,8 @@ class CameraDirector final : public engine::Behaviour {
 
   static void Describe(engine::TypeInfo<CameraDirector>& type);
 
-  /// Normal size from the aspect, then listens (here, not in OnEnable: re-enabling does not listen again).
+  /// Normal size from the aspect and the flash's picture, then listens (here, not in OnEnable: re-enabling does not
+  /// listen again). The picture is loaded now so that the goal loads nothing in the middle of play.
   void Start() override;
   void OnDisable() override;
 
@@ -61,6 +62,8 @@ class CameraDirector final : public engine::Behaviour {
   engine::Coroutine GoalZoomRoutine();
   engine::Coroutine FlashFadeRoutine(engine::Ref<engine::SpriteRenderer> flash, engine::Color from, engine::Color to);
   engine::Coroutine IntroZoomRoutine();
+
+  engine::Ref<engine::Sprite> flashSprite_;
 };
 
 }  // namespace screens
