@@ -49,11 +49,36 @@ bool Failed(benchmark::State& state, bench::GameSession& game) {
   return true;
 }
 
-// Every level's solution, headless and undrawn, as the scripted player runs it.
+/// The wall time spent inside the world's frames, from the first phase to the last: the game's own share of a
+/// scripted run, without the scripted player's checks between frames.
+class FrameClock {
+ public:
+  FrameClock() {
+    hooks_[0] = engine::World::Get().AddHook(engine::FramePhase::Input, [this] { start_ = Clock::now(); });
+    hooks_[1] =
+        engine::World::Get().AddHook(engine::FramePhase::SceneChange, [this] { total_ += Clock::now() - start_; });
+  }
+  ~FrameClock() {
+    for (int id : hooks_) engine::World::Get().RemoveHook(id);
+  }
+  FrameClock(const FrameClock&) = delete;
+  FrameClock& operator=(const FrameClock&) = delete;
+  double seconds() const { return Seconds(total_); }
+
+ private:
+  int hooks_[2] = {-1, -1};
+  Clock::time_point start_;
+  Clock::duration total_{};
+};
+
+// Every level's solution, headless and undrawn, as the scripted player runs it: the game time played against the
+// wall time of the game's frames (and, for the scripted player's own cost, of the whole run).
 void BM_GameLevelsHeadless(benchmark::State& state) {
   for (auto _ : state) {
     bench::GameSession game("", false);
     if (Failed(state, game)) return;
+    FrameClock frames;
+    double slowestScripted = 1e30;
     double slowest = 1e30;
     std::string slowestName;
     int64_t opened = 0, rasterised = 0;
@@ -65,19 +90,24 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
       const int64_t opens = bench::OpenCount(), raster = Rasterised();
       bench::KeepOpenedPaths(true);
       const auto start = Clock::now();
+      const double framesBefore = frames.seconds();
       if (!game.Play(level, solution) || Failed(state, game)) return;
       const double wall = Seconds(Clock::now() - start);
+      const double inFrames = frames.seconds() - framesBefore;
       bench::KeepOpenedPaths(false);
       for (std::string& path : bench::TakeOpenedPaths()) openedNames.push_back(level.Text() + ": " + path);
       opened += bench::OpenCount() - opens;
       rasterised += Rasterised() - raster;
-      const double speed = (game.player().elapsed() - gameStart) / wall;
+      const double played = game.player().elapsed() - gameStart;
+      slowestScripted = std::min(slowestScripted, played / wall);
+      const double speed = played / inFrames;
       if (speed < slowest) {
         slowest = speed;
         slowestName = level.Text();
       }
     }
     state.counters["slowestTimesRealTime"] = slowest;
+    state.counters["slowestScriptedTimesRealTime"] = slowestScripted;
     state.counters["baselineRealTime"] = 1;
     state.counters["openedInPlay"] = static_cast<double>(opened);
     state.counters["rasterisedInPlay"] = static_cast<double>(rasterised);
