@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <optional>
 #include <random>
 
 #include "engine/core/world.h"
@@ -145,10 +147,13 @@ void AddUiCommands(Player& player) {
     w.Add("buttons", names + "]");
   });
 
-  player.AddCommand("monkey", "monkey S", [](Player& p, const Player::Args& a, std::string& error) {
+  // One stream for the whole script, so that monkeys in a repeat go on where the last one stopped.
+  auto stream = std::make_shared<std::optional<std::mt19937>>();
+  player.AddCommand("monkey", "monkey S", [stream](Player& p, const Player::Args& a, std::string& error) {
     double seconds;
     if (!NumberArg(a, 1, seconds, error)) return false;
-    std::mt19937 random(p.seed());
+    if (!*stream) stream->emplace(p.seed());
+    std::mt19937& random = **stream;
     auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
     Vector2 size = p.screenSize();
     auto anywhere = [&] { return Vector2(uniform(0, size.x), uniform(0, size.y)); };
