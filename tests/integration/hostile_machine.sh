@@ -181,7 +181,8 @@ case_missing_content() {
 case_two_copies() {
   local data=$work/shared
   cp -a "$made" "$data"
-  printf '%s\n' "$(solution 0-4)" state 'wait 20' | "$bin/playtest" --data-dir "$data" --level 0-4 --log "$work/first.log" - \
+  # The first copy keeps to the real clock, so that it still holds the folder when the second one starts.
+  printf '%s\n' "$(solution 0-4)" state 'wait 20' | "$bin/playtest" --real-time --data-dir "$data" --level 0-4 --log "$work/first.log" - \
     >"$work/first.txt" 2>&1 &
   local first=$!
   for _ in $(seq 100); do
