@@ -388,10 +388,11 @@ def make_extenders():
         rect(26, 0, 8, 100, "#ffc58a", 0, op(0.6))
     cell(d + "extender_arm", arm, pivot=(0.5, 0))
     # the cap: the ram's sleeve, two red guide rails along the whole bar. The bar scales it to its length, so
-    # nothing in it may change along y.
+    # nothing in it may change along y. The piston sets it back by 0.15 of a cell for every cell of the bar: its pivot
+    # lies that far below its foot, so that the rails start at the piston's mouth instead of in the wall behind it.
     cap = "".join(rect(x, 0, 12, 100, DANGER["dark"]) + rect(x + 3, 0, 6, 100, DANGER["red"]) +
                   rect(x + 4, 0, 2, 100, "#ffb3a0", 0, op(0.7)) for x in (10, 78))
-    cell(d + "extender_cap", cap, pivot=(0.5, 0))
+    cell(d + "extender_cap", cap, pivot=(0.5, -0.15))
 
 
 def block_body(fill, light, dark, emblem=""):
