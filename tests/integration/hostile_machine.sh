@@ -185,10 +185,11 @@ case_two_copies() {
   printf '%s\n' "$(solution 0-4)" state 'wait 20' | "$bin/playtest" --real-time --data-dir "$data" --level 0-4 --log "$work/first.log" - \
     >"$work/first.txt" 2>&1 &
   local first=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if grep -q '"progress"' "$work/first.txt" 2>/dev/null; then break; fi
     sleep 0.1
   done
+  grep -q '"progress"' "$work/first.txt" || fail "first: the first copy did not get into its level: $(cat "$work/first.txt")"
   run second "$data" 'until scene 1'
   [[ $status -eq 2 ]] || fail "second: a second copy started on the same folder ($status)"
   grep -q "another copy of Fallwise is running with the data folder" "$work/second.err" || fail "second: $(cat "$work/second.err")"
