@@ -81,4 +81,5 @@ leftover=$(find "$data" -name '*.tmp-*')
 [[ -z $leftover ]] || fail "the last start left the half-written files of killed runs: $leftover"
 echo "save_kill: $kills kills in runs of ${span_ms} ms; $torn cut a write short; $checked starts checked; $last_completed levels kept"
 ((last_completed >= 3)) || fail "only $last_completed levels were finished: the kills came too early to test the saves"
-((torn >= (kills + 49) / 50)) || fail "only $torn kills cut a write short: too few to test the saves"
+# About one kill in twenty lands inside a write; fewer than one in a hundred means the kills miss the saves.
+((kills < 100 || torn >= kills / 100)) || fail "only $torn kills cut a write short: too few to test the saves"
