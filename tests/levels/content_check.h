@@ -18,10 +18,7 @@ inline constexpr int kExtraLevels[kWorldCount] = {0, 2, 2, 2, 2};
 /// Levels that the catalogue lists but whose files are still being made, as "W-L". Such a level may lack its file
 /// and its picture, and its name and intro line may still be the English placeholder in the other languages.
 /// Every other catalogued level must have all of them, and a level whose file has come must leave this list.
-inline const std::set<std::string> kLevelsBeingMade = {
-    // World 4
-    "4-9",
-};
+inline const std::set<std::string> kLevelsBeingMade = {};
 
 /// "W-L", from any whole numbers.
 template <class W, class L>
