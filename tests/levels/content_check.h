@@ -1,7 +1,6 @@
 #pragma once
-// What the content checks share: the shape of the worlds, the levels still being made, and a sink that collects
+// What the content checks share: the shape of the worlds, and a sink that collects
 // the plain log lines a step writes.
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,6 @@ inline constexpr int kWorldCount = 5;
 /// Main and extra levels of each world.
 inline constexpr int kMainLevels[kWorldCount] = {8, 8, 8, 8, 8};
 inline constexpr int kExtraLevels[kWorldCount] = {0, 2, 2, 2, 2};
-
-/// Levels that the catalogue lists but whose files are still being made, as "W-L". Such a level may lack its file
-/// and its picture, and its name and intro line may still be the English placeholder in the other languages.
-/// Every other catalogued level must have all of them, and a level whose file has come must leave this list.
-inline const std::set<std::string> kLevelsBeingMade = {};
 
 /// "W-L", from any whole numbers.
 template <class W, class L>

@@ -96,7 +96,6 @@ TEST_F(ContentLoadTest, EverySceneOfTheBuildListOpensWithoutAnError) {
   EXPECT_TRUE(Open(GameManager::PagesMenuSceneIndex()));
   // A level of each world, so that every world's theme is shown.
   for (int world = 0; world < Game().LevelCatalog().GetWorldCount(); ++world) {
-    if (kLevelsBeingMade.count(LevelId(world, 0))) continue;
     SCOPED_TRACE("level " + LevelId(world, 0));
     Game().SelectWorldAndLevel(world, 0);
     Game().levelIntroShown = true;
@@ -154,7 +153,7 @@ TEST_F(ContentLoadTest, EveryContentKeyTheCodeNamesLoads) {
       const foundation::CatalogLevel& level = catalog.GetLevel(w, l);
       for (const std::string& name : level.hintArrowNames) sprites.Add(keys::kHintArrowPrefix + name);
       sprites.Add(level.rewardKey);
-      if (!kLevelsBeingMade.count(LevelId(w, l))) sprites.Add(fmt::format(fmt::runtime(sel::kPictureKeyFormat), w, l));
+      sprites.Add(fmt::format(fmt::runtime(sel::kPictureKeyFormat), w, l));
     }
   }
 
@@ -172,7 +171,7 @@ TEST_F(ContentLoadTest, EveryContentKeyTheCodeNamesLoads) {
 TEST_F(ContentLoadTest, EveryCataloguedLevelHasAFileWithOneStartGoalAndCollectible) {
   const foundation::LevelCatalog& catalog = Game().LevelCatalog();
   std::set<std::string> catalogued;
-  std::vector<std::string> missing, arrived, faults;
+  std::vector<std::string> missing, faults;
   for (int w = 0; w < catalog.GetWorldCount(); ++w)
     for (int l = 0; l < catalog.GetLevelCount(w); ++l) {
       const std::string id = LevelId(w, l);
@@ -180,10 +179,9 @@ TEST_F(ContentLoadTest, EveryCataloguedLevelHasAFileWithOneStartGoalAndCollectib
       const std::string path = fmt::format(fmt::runtime(gameplay::names::kLevelAssetFormat), w, l);
       const bool made = !engine::Content::FindResourceFile(path, {".json"}).empty();
       if (!made) {
-        if (!kLevelsBeingMade.count(id)) missing.push_back(id);
+        missing.push_back(id);
         continue;
       }
-      if (kLevelsBeingMade.count(id)) arrived.push_back(id);
       const gameplay::LevelData* level = engine::Resources::Load<gameplay::LevelData>(path);
       if (!level) {
         faults.push_back(id + ": does not load");
@@ -208,7 +206,6 @@ TEST_F(ContentLoadTest, EveryCataloguedLevelHasAFileWithOneStartGoalAndCollectib
       strays.push_back(entry.path().filename().string());
 
   EXPECT_TRUE(missing.empty()) << "catalogued levels without a file in resources/levels: " << Joined(missing);
-  EXPECT_TRUE(arrived.empty()) << "levels whose files have come; take them off kLevelsBeingMade: " << Joined(arrived);
   EXPECT_TRUE(faults.empty()) << Joined(faults, "\n");
   EXPECT_TRUE(strays.empty()) << "level files the catalogue does not list: " << Joined(strays);
 }

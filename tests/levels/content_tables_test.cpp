@@ -198,7 +198,7 @@ std::vector<std::string> OwnFaults(const LanguageTables& t) {
         fault(id + ": level_definitions holds level " + std::to_string(defs[l].levelId));
       if (defs[l].description.empty())
         fault(id + ": the collectible has no text");
-      else if (!kLevelsBeingMade.count(id) && !descriptions.insert(defs[l].description).second)
+      else if (!descriptions.insert(defs[l].description).second)
         fault(id + ": the collectible's text '" + defs[l].description + "' is another level's too");
     }
   }
@@ -264,7 +264,7 @@ TEST_F(ContentTablesTest, NoEnglishIsLeftInTheOtherLanguages) {
     if (language == LanguageSettings::kDefaultLanguage) continue;
     std::vector<std::string> english;
     for (const ShownText& shown : Texts(Read(language))) {
-      if (kUntranslated.count(shown.text) || kLevelsBeingMade.count(shown.level)) continue;
+      if (kUntranslated.count(shown.text)) continue;
       for (char c : shown.text)
         if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
           english.push_back(shown.where + (shown.level.empty() ? "" : " " + shown.level) + ": " + shown.text);
