@@ -93,9 +93,10 @@ bool LevelSolver::Start(std::string& error) {
   return true;
 }
 
-bool LevelSolver::Play(const std::vector<Action>& path, Action* action, Outcome& out) {
+bool LevelSolver::Play(const std::vector<Action>& path, const Action* action, std::vector<Outcome>& out) {
   // Each trial runs in a copy of this process, which stays where the level first came to rest: every
   // trial then starts from exactly the state a fresh run of the script starts from, clock included.
+  out.clear();
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return false;
   std::fflush(stdout);
@@ -115,6 +116,7 @@ bool LevelSolver::Play(const std::vector<Action>& path, Action* action, Outcome&
       Try(tried);
       frames = tried.frames;
     }
+    // Each part-way stop of a walk writes its own line first, from a copy that the walk waits for: lines never mix.
     Outcome seen = Observe();
     std::string line =
         fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", seen.complete ? 1 : 0, seen.collected ? 1 : 0,
@@ -134,21 +136,29 @@ bool LevelSolver::Play(const std::vector<Action>& path, Action* action, Outcome&
   close(pipeEnds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  int complete = 0, collected = 0, failed = 0, frames = 0, consumed = 0;
-  if (std::sscanf(text.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%n", &complete, &collected, &failed, &out.moves,
-                  &out.gravity, &out.floor, &frames, &consumed) < 7)
-    return false;
-  out.complete = complete != 0;
-  out.collected = collected != 0;
-  out.failed = failed != 0;
-  std::string rest = text.substr(static_cast<size_t>(consumed));
-  while (!rest.empty() && rest.back() == '\n') rest.pop_back();
-  size_t tab = rest.find('\t');
-  if (tab == std::string::npos) return false;
-  out.cells = rest.substr(0, tab);
-  out.key = rest.substr(tab + 1);
-  if (action) action->frames = frames;
-  return true;
+  for (size_t begin = 0; begin < text.size();) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(begin, end - begin);
+    begin = end + 1;
+    Outcome seen;
+    int complete = 0, collected = 0, failed = 0, consumed = 0;
+    if (std::sscanf(line.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%n", &complete, &collected, &failed, &seen.moves,
+                    &seen.gravity, &seen.floor, &seen.frames, &consumed) < 7)
+      continue;
+    const std::string rest = line.substr(static_cast<size_t>(consumed));
+    const size_t tab = rest.find('\t');
+    if (tab == std::string::npos) continue;
+    seen.complete = complete != 0;
+    seen.collected = collected != 0;
+    seen.failed = failed != 0;
+    seen.cells = rest.substr(0, tab);
+    seen.key = rest.substr(tab + 1);
+    out.push_back(std::move(seen));
+  }
+  // The whole walk writes last, after its stops; it comes first, as the road a replay follows most surely.
+  if (!out.empty()) std::rotate(out.begin(), out.end() - 1, out.end());
+  return !out.empty();
 }
 
 void LevelSolver::WaitForRest() {
@@ -164,10 +174,10 @@ void LevelSolver::Replay(const Action& action) {
   WaitForRest();
 }
 
-void LevelSolver::Try(Action& action) {
+bool LevelSolver::Try(Action& action) {
   if (action.kind != Action::Kind::kWalk) {
     Replay(action);
-    return;
+    return false;
   }
   Settle();
   LevelManager* manager = LevelManager::Instance();
@@ -179,11 +189,33 @@ void LevelSolver::Try(Action& action) {
   const int stall = std::max(2, static_cast<int>(std::lround(kStallSeconds / frame)));
   int frames = 0, pausedFor = 0, stillFor = 0;
   Vector2 last = start;
+  // Part-way stops: at the centre of each cell ahead, beyond the one the walk starts in. Cells have whole corners,
+  // so their centres lie halfway between whole numbers along the floor.
+  const int floor = character->EffectiveGravity();
+  const bool alongY = floor == 1 || floor == 3;
+  const float from = alongY ? start.y : start.x;
+  const float startCell = std::floor(from);
+  float ahead = 0;   ///< the way the walk goes along the floor, once it has begun: +1 or -1
+  float centre = 0;  ///< the next centre to stop at
+  int stopsLeft = stops_ ? kMaxStopsPerWalk : 0;
+  bool stopCopy = false;
+  auto stopHere = [&]() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    pid_t copy = fork();
+    if (copy == 0) return true;
+    if (copy > 0) {
+      int status = 0;
+      waitpid(copy, &status, 0);
+    }
+    return false;
+  };
   auto lift = [&]() {
     ++frames;
     LevelManager* m = LevelManager::Instance();
     gameplay::PlayerController* c = m ? m->character.Get() : nullptr;
-    if (!m || !c || !m->IsInState<gameplay::PlayingState>()) {
+    const bool playing = m && c && m->IsInState<gameplay::PlayingState>();
+    if (!playing) {
       if (m && c && m->IsInState<gameplay::LandedState>() && (c->Body()->position() - start).magnitude() > 0.3f)
         ++pausedFor;
       else if (m && (m->IsInState<gameplay::LevelCompleteState>() || m->IsInState<gameplay::LevelFailedState>()))
@@ -194,12 +226,29 @@ void LevelSolver::Try(Action& action) {
     Vector2 now = c ? c->Body()->position() : last;
     stillFor = (now - last).magnitude() < 1e-4f ? stillFor + 1 : 0;
     last = now;
+    if (playing && stopsLeft > 0 && c->isWalking && c->IsGrounded() && c->EffectiveGravity() == floor) {
+      const float along = alongY ? now.y : now.x;
+      if (ahead == 0 && std::fabs(along - from) > 0.05f) {
+        ahead = along > from ? 1.0f : -1.0f;
+        centre = startCell + 0.5f + ahead;
+      }
+      // A centre passed before a lift could be read as a walk is left behind.
+      for (; ahead != 0 && (along - centre) * ahead >= 0; centre += ahead) {
+        if (frames < shortest || stopsLeft <= 0) continue;
+        --stopsLeft;
+        if (stopHere()) {
+          stopCopy = true;
+          return true;
+        }
+      }
+    }
     if (frames < shortest) return false;
     return pausedFor >= intoPause || stillFor >= stall;
   };
   std::vector<Vector2> points = playtest::WalkPoints(player_, DirectionVector(action.direction), kLongestWalkSeconds);
   action.frames = static_cast<int>(player_.StrokeUntil(points, lift));
   WaitForRest();
+  return stopCopy;
 }
 
 LevelSolver::Outcome LevelSolver::Observe() const {
@@ -298,12 +347,15 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
   std::vector<Node> nodes;
   std::map<std::string, std::pair<int, int>> best;
   Solution solution;
-  bool cut = false;
+  bool cut = false;       // some position was left unsearched
+  bool cutShort = false;  // ... and not only for having more moves than the limit
   // Waiting a whole cycle of the devices brings back a moment already seen.
   const int waitsInRow = std::min(std::max(waitsPerCycle_ - 1, 0), limits.maxWaits);
 
-  Outcome start;
-  if (!Play({}, nullptr, start)) return solution;
+  stops_ = limits.stops;
+  std::vector<Outcome> starts;
+  if (!Play({}, nullptr, starts)) return solution;
+  const Outcome& start = starts.front();
   best[start.key] = {0, 0};
   Node first;
   first.key = start.key;
@@ -325,64 +377,72 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
       solution.found = true;
       solution.moves = node.moves;
       solution.actions = node.path;
-      solution.complete = !cut;
+      // Positions left for having more moves than the limit have more than this solution too.
+      solution.complete = solution.exhausted = !cutShort;
       return solution;
     }
     if (best[node.key] < std::make_pair(node.moves, node.free)) continue;  // reached more cheaply since
     if (solution.expanded >= limits.maxNodes) {
-      cut = true;
+      cut = cutShort = true;
       break;
     }
     ++solution.expanded;
     const bool wait = node.waitsInRow < waitsInRow;
-    if (Timed() && !wait && waitsInRow < waitsPerCycle_ - 1) cut = true;  // the cycle is longer than the limit
-    for (Action choice : Choices(node.gravity, node.floor, limits.walks && node.walks < limits.maxWalks, wait)) {
-      Outcome after;
-      if (!Play(node.path, &choice, after)) continue;
+    if (Timed() && !wait && waitsInRow < waitsPerCycle_ - 1)
+      cut = cutShort = true;  // the cycle is longer than the limit
+    const bool walk = limits.walks && node.walks < limits.maxWalks;
+    if (limits.walks && !walk) cut = cutShort = true;  // walks beyond the limit are not tried
+    for (Action choice : Choices(node.gravity, node.floor, walk, wait)) {
+      std::vector<Outcome> outcomes;
+      if (!Play(node.path, &choice, outcomes)) continue;
       ++solution.played;
-      if (limits.verbose) {
-        std::string line;
-        for (const Action& a : node.path) line += a.ScriptLine(player_.frameSeconds()) + ", ";
-        std::fprintf(stderr, "[%s%s] -> %s%s%s moves %d\n", line.c_str(),
-                     choice.ScriptLine(player_.frameSeconds()).c_str(), after.key.c_str(),
-                     after.complete ? " complete" : "", after.failed ? " failed" : "", after.moves);
+      for (const Outcome& after : outcomes) {
+        choice.frames = after.frames;
+        if (limits.verbose) {
+          std::string line;
+          for (const Action& a : node.path) line += a.ScriptLine(player_.frameSeconds()) + ", ";
+          std::fprintf(stderr, "[%s%s] -> %s%s%s moves %d\n", line.c_str(),
+                       choice.ScriptLine(player_.frameSeconds()).c_str(), after.key.c_str(),
+                       after.complete ? " complete" : "", after.failed ? " failed" : "", after.moves);
+        }
+        if (after.failed || (after.complete && !after.collected)) continue;
+        Node child;
+        child.moves = after.moves;
+        child.walks = node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0);
+        child.free = node.free + (choice.Free() ? 1 : 0);
+        child.waitsInRow = choice.kind == Action::Kind::kWait && after.cells == node.cells ? node.waitsInRow + 1 : 0;
+        child.path = node.path;
+        child.path.push_back(choice);
+        child.terminal = after.complete;
+        child.key = after.key;
+        child.cells = after.cells;
+        child.gravity = after.gravity;
+        child.floor = after.floor;
+        if (child.moves > limits.maxMoves) {
+          cut = true;
+          continue;
+        }
+        if (!after.complete) {
+          if (after.key == node.key) continue;
+          auto found = best.find(after.key);
+          if (found != best.end() && found->second <= std::make_pair(child.moves, child.free)) continue;
+          best[after.key] = {child.moves, child.free};
+        }
+        nodes.push_back(child);
+        open.push({child.moves, child.free, nodes.size() - 1});
       }
-      if (after.failed || (after.complete && !after.collected)) continue;
-      Node child;
-      child.moves = after.moves;
-      child.walks = node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0);
-      child.free = node.free + (choice.Free() ? 1 : 0);
-      child.waitsInRow = choice.kind == Action::Kind::kWait && after.cells == node.cells ? node.waitsInRow + 1 : 0;
-      child.path = node.path;
-      child.path.push_back(choice);
-      child.terminal = after.complete;
-      child.key = after.key;
-      child.cells = after.cells;
-      child.gravity = after.gravity;
-      child.floor = after.floor;
-      if (child.moves > limits.maxMoves) {
-        cut = true;
-        continue;
-      }
-      if (!after.complete) {
-        if (after.key == node.key) continue;
-        auto found = best.find(after.key);
-        if (found != best.end() && found->second <= std::make_pair(child.moves, child.free)) continue;
-        best[after.key] = {child.moves, child.free};
-      }
-      nodes.push_back(child);
-      open.push({child.moves, child.free, nodes.size() - 1});
     }
   }
   solution.complete = !cut;
+  solution.exhausted = !cutShort;
   return solution;
 }
 
 bool LevelSolver::Check(const std::vector<Action>& actions, int& moves) {
-  Outcome end;
-  if (!Play(actions, nullptr, end)) return false;
-  moves = end.moves;
-  return end.complete && end.collected;
+  std::vector<Outcome> ends;
+  if (!Play(actions, nullptr, ends)) return false;
+  moves = ends.front().moves;
+  return ends.front().complete && ends.front().collected;
 }
 
 }  // namespace solver

@@ -1,9 +1,11 @@
 #pragma once
 // Finds the fewest moves that take a level's collectible and reach its goal, by playing the real
 // game: a search over swipes (each a move) and walks and waits (free), run in order of swipes and then free
-// actions. Every trial starts from the level's first rest, in a copy of the process, and replays the actions
-// that led to its position: the search sees exactly what a fresh run of the script will. Positions that agree in the
-// player's cell, gravity, the blocks' cells and the collectible are searched once.
+// actions. A walk is tried to its end (a wall, a ledge, a landing) and also lifted at each cell centre it passes on
+// the way, as a player lifting the finger early would leave the character: a swipe from part-way along a floor or a
+// wall can take another road. Every trial starts from the level's first rest, in a copy of the process, and replays the
+// actions that led to its position: the search sees exactly what a fresh run of the script will. Positions that agree
+// in the player's cell, gravity, the blocks' cells and the collectible are searched once.
 //
 // In a level with timed devices (lasers, pistons, gravity switches, turrets, turning hazards) the same cells at
 // another moment are another position: the key then holds each device's phase, and a wait of kWaitSeconds lets
@@ -23,6 +25,9 @@ namespace solver {
 constexpr double kSettleSeconds = 0.1;
 /// The step of a wait: the finest timing a level may ask for.
 constexpr double kWaitSeconds = 1.0 / 3.0;
+
+/// Part-way stops tried along one walk at most: as many cells as the longest floor a map can hold.
+constexpr int kMaxStopsPerWalk = 16;
 
 /// The devices' phases in a position's key: seconds to the grain of this, degrees to the grain of kPhaseDegrees.
 constexpr double kPhaseSeconds = 0.05;
@@ -44,18 +49,22 @@ struct Action {
 
 struct SolverLimits {
   int maxMoves = 24;       ///< swipes beyond this are not tried
-  int maxWalks = 12;       ///< walks beyond this are not tried
+  int maxWalks = 12;       ///< walks beyond this are not tried (leaving the search incomplete)
   int maxWaits = 36;       ///< waits in a row beyond this are not tried (a cycle of the devices longer than
                            ///< this many waits leaves the search incomplete)
   size_t maxNodes = 6000;  ///< positions expanded before the search gives up
   bool walks = true;       ///< try walks as well as swipes
+  bool stops = true;       ///< lift walks part-way too, at each cell centre they pass
   bool verbose = false;    ///< print every action tried and where it led
 };
 
 struct Solution {
   bool found = false;
-  /// True when every position within the limits was searched, so no shorter solution exists.
+  /// True when no shorter solution exists: every position within the limits was searched, or, with a solution,
+  /// every position with fewer moves.
   bool complete = false;
+  /// True when every position within the move limit was searched, so none of up to that many moves is missed.
+  bool exhausted = false;
   int moves = 0;
   std::vector<Action> actions;
   size_t expanded = 0;  ///< positions expanded
@@ -87,14 +96,18 @@ class LevelSolver {
     bool failed = false;
     int moves = 0;
     int gravity = 0;
-    int floor = 0;  ///< the gravity the player stands under: a contact surface's own while it holds the player
+    int floor = 0;   ///< the gravity the player stands under: a contact surface's own while it holds the player
+    int frames = 0;  ///< the length of the walk that led here
   };
 
-  /// Plays `path` and then `action` (if any) from the level's first rest, and reports where that led; a
-  /// walk gets its length here. The game itself stays at the first rest.
-  bool Play(const std::vector<Action>& path, Action* action, Outcome& out);
-  /// Plays a new action from the current position; a walk gets its length here.
-  void Try(Action& action);
+  /// Plays `path` and then `action` (if any) from the level's first rest, and reports where that led: one
+  /// outcome, or for a walk the whole walk's and then one for each part-way stop, each with the walk's length. The game
+  /// itself stays at the first rest.
+  bool Play(const std::vector<Action>& path, const Action* action, std::vector<Outcome>& out);
+  /// Plays a new action from the current position; a walk gets its length here. A walk leaves a copy of the
+  /// process at each part-way stop, which lifts there and goes on from Try as the whole walk does; the copy
+  /// returns true.
+  bool Try(Action& action);
   void Replay(const Action& action);
   /// Lets kSettleSeconds pass.
   void Settle();
@@ -108,6 +121,7 @@ class LevelSolver {
   std::string Phases() const;
 
   playtest::Player& player_;
+  bool stops_ = true;
   int waitsPerCycle_ = 0;
   int world_;
   int level_;

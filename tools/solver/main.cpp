@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   options.language = "en";
   std::string levelName, out, levelFile;
   solver::SolverLimits limits;
-  bool noWalks = false;
+  bool noWalks = false, noStops = false;
   int fps = 60;
   CLI::App cli{"Finds a level's fewest moves that take the collectible and reach the goal, on the real game."};
   cli.add_option("level", levelName, "The level, W-L")->required();
@@ -85,10 +85,12 @@ int main(int argc, char** argv) {
   cli.add_option("--max-waits", limits.maxWaits, "Try no more waits in a row than this")->capture_default_str();
   cli.add_option("--max-nodes", limits.maxNodes, "Expand no more positions than this")->capture_default_str();
   cli.add_flag("--no-walks", noWalks, "Try swipes only");
+  cli.add_flag("--no-stops", noStops, "Walk only to a wall, a ledge or a landing, never lifting part-way");
   cli.add_flag("--verbose", limits.verbose, "Print every action tried and where it led");
   cli.add_option("--fps", fps, "Frames a second of game time")->capture_default_str()->check(CLI::Range(1, 1000));
   CLI11_PARSE(cli, argc, argv);
   limits.walks = !noWalks;
+  limits.stops = !noStops;
 
   int world = 0, level = 0;
   if (!playtest::ParseLevel(levelName, world, level)) {
@@ -148,11 +150,11 @@ int main(int argc, char** argv) {
   bool checked = solution.found && search.Check(solution.actions, checkedMoves) && checkedMoves == solution.moves;
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf(
-      "{\"level\":\"%s\",\"found\":%s,\"moves\":%d,\"complete\":%s,\"checked\":%s,\"expanded\":%zu,"
+      "{\"level\":\"%s\",\"found\":%s,\"moves\":%d,\"complete\":%s,\"exhausted\":%s,\"checked\":%s,\"expanded\":%zu,"
       "\"played\":%zu,\"timed\":%s,\"refused\":%zu,\"seconds\":%.1f}\n",
       levelName.c_str(), solution.found ? "true" : "false", solution.moves, solution.complete ? "true" : "false",
-      checked ? "true" : "false", solution.expanded, solution.played, search.Timed() ? "true" : "false",
-      solution.refused, seconds);
+      solution.exhausted ? "true" : "false", checked ? "true" : "false", solution.expanded, solution.played,
+      search.Timed() ? "true" : "false", solution.refused, seconds);
   if (solution.found) {
     std::string script = Script(levelName, solution, player.frameSeconds());
     if (out.empty()) {
