@@ -36,8 +36,9 @@ HIGHLIGHT, FOREGROUND, UNEARNED = "#ffc233", "#ffffff", "#59608a"
 FRAMES = {"steps": "#4a93e0", "woods": "#e5733f", "caves": "#5ee0d8", "works": "#4cb866", "starfall": "#ff8ac2"}
 CENTRE = "#1f2150"
 CLICK = {"target": "/Clicks", "method": "PlayRandom"}
-# The world dock along the bottom and the width of one world in it: five fit across the narrowest screen.
-DOCK_H, CHIP_W = 244, 192
+# The world dock along the bottom and the width of one world in it: five fit across the narrowest screen (a
+# 9:19.5 phone leaves the canvas about 980 wide).
+DOCK_H, CHIP_W = 244, 178
 
 
 def rgba(hex_colour, a=1.0):
@@ -256,7 +257,7 @@ def world_list():
         "WorldListScreen": {"buttonPrefab": "prefab:screens/selection/world_button"}}, [
         dict(obj("Shade", full(), {"Image": img("screens/selection/shade", "#ffffff")}), scale=[1, -1, 1]),
         obj("Buttons", rect([0, -24], [0, 0], [0, 0], [1, 1]), {
-            "HorizontalLayoutGroup": {"spacing": 8, "childAlignment": 4, "childControlWidth": False,
+            "HorizontalLayoutGroup": {"spacing": 6, "childAlignment": 4, "childControlWidth": False,
                                       "childControlHeight": False, "childForceExpandWidth": False,
                                       "childForceExpandHeight": False}}, active=False)])
 
