@@ -1,9 +1,12 @@
 // The game.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "engine/assets/scene_manager.h"
+#include "engine/platform/window.h"
 #include "launch.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +23,8 @@ int main(int argc, char** argv) {
   auto runtime = apps::Launch(options, error);
   if (!runtime) {
     std::fprintf(stderr, "fallwise: %s\n", error.c_str());
+    // Started from the desktop, with no terminal to read: say it in a dialog as well.
+    if (!isatty(STDERR_FILENO)) engine::Window::ShowStartFailure("Fallwise cannot start", error);
     return 1;
   }
   if (engine::SceneManager::sceneCountInBuildSettings() == 0) {

@@ -192,7 +192,7 @@ case_two_copies() {
   grep -q '"progress"' "$work/first.txt" || fail "first: the first copy did not get into its level: $(cat "$work/first.txt")"
   run second "$data" 'until scene 1'
   [[ $status -eq 2 ]] || fail "second: a second copy started on the same folder ($status)"
-  grep -q "another copy of Fallwise is running with the data folder" "$work/second.err" || fail "second: $(cat "$work/second.err")"
+  grep -q "Another copy of Fallwise is running with the data folder" "$work/second.err" || fail "second: $(cat "$work/second.err")"
   kill -KILL $first
   wait $first 2>/dev/null || true
   run third "$data" $'until scene 1\nstate'

@@ -65,6 +65,27 @@ int MouseButtonIndex(uint8_t sdlButton) {
 
 }  // namespace
 
+bool Window::ShowStartFailure(std::string_view title, std::string_view message) {
+  // The system dialog does not wrap: break the text between words into lines of a readable width.
+  constexpr size_t kLineWidth = 72;
+  std::string text;
+  size_t lineStart = 0;
+  for (size_t begin = 0; begin < message.size();) {
+    size_t end = message.find(' ', begin);
+    if (end == std::string_view::npos) end = message.size();
+    if (text.size() > lineStart && text.size() - lineStart + 1 + (end - begin) > kLineWidth) {
+      text += '\n';
+      lineStart = text.size();
+    } else if (text.size() > lineStart) {
+      text += ' ';
+    }
+    text.append(message.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  const std::string t(title);
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, t.c_str(), text.c_str(), nullptr) == 0;
+}
+
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string* error) {
   auto fail = [error](const std::string& message) -> std::unique_ptr<Window> {
     // The caller that asks for the text reports it itself.

@@ -32,6 +32,10 @@ class Window {
   /// Opens the window and makes its GL context current. On failure returns null with an error that names the
   /// cause and the remedy: in `error` when given, otherwise in the log.
   static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string* error = nullptr);
+  /// Tells the player why the program cannot start, in a system dialog that waits for them, when there is a
+  /// display to show it on; false when there is none. For a program started from a desktop entry, whose
+  /// terminal output nobody sees.
+  static bool ShowStartFailure(std::string_view title, std::string_view message);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -141,8 +141,8 @@ bool DataFolder::Claim(std::string& error) {
     ::close(fd);
     if (errno != EWOULDBLOCK) return true;
     error = fmt::format(
-        "another copy of Fallwise is running with the data folder {}: close it first, or choose another folder "
-        "with --data-dir",
+        "Another copy of Fallwise is running with the data folder {}. Close it first, or choose another folder "
+        "with --data-dir.",
         folder.string());
     return false;
   }
