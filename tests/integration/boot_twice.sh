@@ -2,15 +2,9 @@
 # The game boots to the title with an empty data folder, and again on the folder that run left
 # behind, after the player's progress and settings there were changed: the second run keeps both.
 #   boot_twice.sh BIN_DIR SOURCE_DIR
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bin=$1
 source=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "boot_twice: $*" >&2
-  exit 1
-}
 data=$work/data
 mkdir -p "$data"
 

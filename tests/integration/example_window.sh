@@ -2,23 +2,9 @@
 # The sprites example in a real window under Xvfb: it draws, a mouse drag sent by xdotool moves the
 # hero, a resize letterboxes the picture, and the scripted player with no display draws the same.
 #   example_window.sh BIN_DIR
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bin=$1
-work=$(mktemp -d)
-display=:$((50 + RANDOM % 400))
-cleanup() {
-  [[ -n ${game:-} ]] && kill "$game" 2>/dev/null || true
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "example_window: $*" >&2
-  exit 1
-}
 
-# "R G B" of one pixel of a PNG.
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
 is_hero() { # the hero's warm orange
   read -r r g b <<<"$(pixel "$@")"
   ((r > 200 && g > 120 && g < 235 && b < 130))
@@ -27,17 +13,8 @@ is_black() {
   read -r r g b <<<"$(pixel "$@")"
   ((r < 8 && g < 8 && b < 8))
 }
-close_to() { # two pixels within a small distance
-  read -r r1 g1 b1 <<<"$1"
-  read -r r2 g2 b2 <<<"$2"
-  local d=$(((r1 - r2) * (r1 - r2) + (g1 - g2) * (g1 - g2) + (b1 - b2) * (b1 - b2)))
-  ((d < 300))
-}
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
+start_xvfb
 
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bin/fallwise-examples" sprites --window 540x960 --data-dir "$work/data" >"$work/game.log" 2>&1 &
 game=$!
@@ -81,7 +58,7 @@ is_hero "$work/playtest.png" 800 620 || fail "the scripted drag did not move the
 # The still parts of the picture match the window's (window pixels are half the design's).
 for probe in "30 930" "500 700" "60 40"; do
   read -r x y <<<"$probe"
-  close_to "$(pixel "$work/dragged.png" "$x" "$y")" "$(pixel "$work/playtest.png" $((x * 2)) $((y * 2)))" ||
+  close_to "$(pixel "$work/dragged.png" "$x" "$y")" "$(pixel "$work/playtest.png" $((x * 2)) $((y * 2)))" 300 ||
     fail "the window and the scripted run differ at ($x, $y)"
 done
-echo "example_window: passed"
+say passed

@@ -4,29 +4,15 @@
 # analytics file holds an event for every level ended, the death and the retry among them. With --window the
 # same road is played in a real window under Xvfb, every touch made with the X server's mouse.
 #   full_road.sh BIN_DIR SOURCE_DIR [--window]
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bin=$1
 source=$2
 mode=()
-work=$(mktemp -d)
-cleanup() {
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 if [[ ${3:-} == --window ]]; then
-  display=:$((50 + RANDOM % 400))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  export DISPLAY=$display
-  for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
+  start_xvfb
   unset SDL_VIDEODRIVER
   mode=(--window)
 fi
-fail() {
-  echo "full_road: $*" >&2
-  exit 1
-}
 data=$work/data
 mkdir -p "$data"
 

@@ -7,17 +7,10 @@
 # The full disk and the read-only folder are real file systems, mounted in a namespace of the test's own; on a
 # machine that allows no such namespace those two cases are skipped, and the engine's injected write failures
 # (tests of the save and of the preferences) stand in for them.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bin=$1
 source=$2
 shift 2
-work=$(mktemp -d)
-trap '[[ -n ${KEEP:-} ]] || rm -rf "$work"' EXIT
-fail() {
-  echo "hostile_machine: $*" >&2
-  exit 1
-}
-say() { echo "hostile_machine: $*"; }
 
 # A data folder in which the first world's levels 0-0 to 0-3 are finished, and its files' fingerprint.
 made=$work/made
@@ -49,16 +42,14 @@ quiet() {
   ! grep -E '^(warning|error|exception): ' "$work/$name.log" || fail "$name: the run logged the above"
 }
 played_through() { ! grep -E '^playtest: (line|cannot)' "$work/$1.err" || fail "$1: the script stopped"; }
-progress_of() { sed -n 's/.*"progress":{"completed":\([0-9]*\),"stars":\([0-9]*\).*/\1 \2/p' "$work/$1.txt" | tail -1; }
 has_progress() { # NAME COMPLETED: the run's last state knows that many levels completed
   local completed
-  read -r completed _ <<<"$(progress_of "$1")"
+  read -r completed _ <<<"$(progress_of "$work/$1.txt")"
   [[ ${completed:-} == "$2" ]] || fail "$1: the game knows ${completed:-no} levels completed, not $2"
 }
 
 # Through the title to the selection: the screens that read the player's files.
 road=$'until scene 1\nwait 3\nstate\nclick Continue\nuntil scene 2\nwait 1\nstate'
-solution() { grep -v '^#' "$source/tests/solutions/$1.play"; }
 
 # In a mount namespace of our own (as root, or as a user mapped to root), with a small tmpfs at DIR.
 namespace=()
@@ -77,7 +68,7 @@ case_full_disk() {
     return
   }
   in_namespace bash -c "$(declare -f run count said_once fail fingerprint played_through progress_of has_progress solution)
-    set -euo pipefail; bin='$bin' source='$source' work='$work'
+    set -euo pipefail; bin='$bin' source='$source' work='$work' test_name='$test_name'
     disk=\$work/disk; mkdir -p \"\$disk\"
     mount -t tmpfs -o size=2m tmpfs \"\$disk\"
     cp -a '$made' \"\$disk/data\"
@@ -101,7 +92,7 @@ case_read_only() {
     return
   }
   in_namespace bash -c "$(declare -f run count said_once fail fingerprint played_through progress_of has_progress solution)
-    set -euo pipefail; bin='$bin' source='$source' work='$work'
+    set -euo pipefail; bin='$bin' source='$source' work='$work' test_name='$test_name'
     disk=\$work/disk; mkdir -p \"\$disk\"
     mount -t tmpfs -o size=4m tmpfs \"\$disk\"
     cp -a '$made' \"\$disk/data\"

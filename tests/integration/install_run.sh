@@ -4,25 +4,8 @@
 # with no error or warning logged. The tree holds the icon at its sizes and a valid desktop entry. With the title scene taken
 # out of the installed content the start fails, so the content came from the install and not from the source tree.
 #   install_run.sh BUILD_DIR
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 build=$1
-work=$(mktemp -d)
-display=:$((50 + RANDOM % 400))
-cleanup() {
-  [[ -n ${game:-} ]] && kill "$game" 2>/dev/null || true
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "install_run: $*" >&2
-  exit 1
-}
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
-is_play_button() { # the title's orange disc
-  read -r r g b <<<"$(pixel "$@")"
-  ((r > 220 && g > 130 && g < 190 && b < 100))
-}
 
 cmake --install "$build" --prefix "$work/first place" >"$work/install.log" 2>&1 ||
   fail "the install failed: $(cat "$work/install.log")"
@@ -44,10 +27,7 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$share/applications/fallwise.desktop" || fail "the desktop entry is not valid"
 fi
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
+start_xvfb
 mkdir "$work/elsewhere"
 cd "$work/elsewhere"
 
@@ -79,4 +59,4 @@ kill "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 game=
 grep -q "title.json" "$work/missing.log" || fail "without its installed title scene the game did not say so: $(cat "$work/missing.log")"
-echo "install_run: passed"
+say passed

@@ -3,41 +3,15 @@
 # first level button and its panel's Play, the first visit's intro, and level 0-0's four swipes to the goal. The scripted player, with no display,
 # plays the same level; the two final frames must match.
 #   play_window.sh BIN_DIR [SHOTS_DIR]
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bin=$1
-work=$(mktemp -d)
 shots=${2:-$work}
-display=:$((50 + RANDOM % 400))
-cleanup() {
-  [[ -n ${game:-} ]] && kill "$game" 2>/dev/null || true
-  [[ -n ${xvfb:-} ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "play_window: $*" >&2
-  exit 1
-}
-pixel() { convert "$1" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
-close_to() {
-  read -r r1 g1 b1 <<<"$1"
-  read -r r2 g2 b2 <<<"$2"
-  local d=$(((r1 - r2) * (r1 - r2) + (g1 - g2) * (g1 - g2) + (b1 - b2) * (b1 - b2)))
-  ((d < 600))
-}
-is_play_button() { # the title's orange disc, and the level panel's orange Play
-  read -r r g b <<<"$(pixel "$@")"
-  ((r > 220 && g > 130 && g < 190 && b < 100))
-}
 is_level_frame() { # the blue frame of a level button of the first world
   read -r r g b <<<"$(pixel "$@")"
   ((r < 110 && g > 120 && g < 180 && b > 190))
 }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
+start_xvfb
 
 mkdir -p "$work/data"
 env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bin/fallwise" --data-dir "$work/data" >"$work/game.log" 2>&1 &
@@ -107,7 +81,7 @@ PLAY
 env -u DISPLAY "$bin/playtest" --level 0-0 "$work/goal.play" || fail "the scripted run failed"
 for probe in "270 610" "20 900" "520 850" "100 300"; do
   read -r x y <<<"$probe"
-  close_to "$(pixel "$shots/window_goal.png" "$x" "$y")" "$(pixel "$work/playtest_goal.png" $((x * 2)) $((y * 2)))" ||
+  close_to "$(pixel "$shots/window_goal.png" "$x" "$y")" "$(pixel "$work/playtest_goal.png" $((x * 2)) $((y * 2)))" 600 ||
     fail "the window did not end where the scripted run does, at the goal ($x, $y: $(pixel "$shots/window_goal.png" "$x" "$y") against $(pixel "$work/playtest_goal.png" $((x * 2)) $((y * 2))))"
 done
-echo "play_window: passed"
+say passed

@@ -6,30 +6,21 @@
 # Each run plays the next unfinished level of the first world, pausing and going on again and again before and
 # after: finishing a level saves, and so does every pause and the replay. The kill lands anywhere from the boot
 # to the last pause.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bin=$1
 source=$2
 kills=${3:-200}
 RANDOM=${4:-12}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "save_kill: $*" >&2
-  exit 1
-}
 data=$work/data
 mkdir -p "$data"
 levels=(0-0 0-1 0-2 0-3 0-4 0-5 0-6 0-7)
 
 "$bin/playtest" --data-dir "$data" "$source/tests/boot/first_run.play" >/dev/null || fail "the first start failed"
 
-# progress COMPLETED STARS from a state line, or nothing when the run printed none.
-progress_of() { sed -n 's/.*"progress":{"completed":\([0-9]*\),"stars":\([0-9]*\).*/\1 \2/p' "$1" | head -1; }
-
 script_for() { # LEVEL: pause after pause, the level's solution, a replay, and pause after pause again
   local pauses=$'repeat 10\nclick PauseButton\nwait 0.3\nclick ResumeButton\nwait 0.3\nend'
   printf '%s\n' state "until rest" "$pauses"
-  grep -v '^#' "$source/tests/solutions/$1.play"
+  solution "$1"
   printf '%s\n' "wait 3" "click ReplayButton" "wait 1" "until scene 4" "until rest" "$pauses"
 }
 
@@ -79,7 +70,7 @@ read -r last_completed last_stars < <(progress_of "$work/out.txt")
 ((last_completed >= completed && last_stars >= stars)) || fail "the last start lost progress"
 leftover=$(find "$data" -name '*.tmp-*')
 [[ -z $leftover ]] || fail "the last start left the half-written files of killed runs: $leftover"
-echo "save_kill: $kills kills in runs of ${span_ms} ms; $torn cut a write short; $checked starts checked; $last_completed levels kept"
+say "$kills kills in runs of ${span_ms} ms; $torn cut a write short; $checked starts checked; $last_completed levels kept"
 ((last_completed >= 3)) || fail "only $last_completed levels were finished: the kills came too early to test the saves"
 # About one kill in twenty lands inside a write; fewer than one in a hundred means the kills miss the saves.
 ((kills < 100 || torn >= kills / 100)) || fail "only $torn kills cut a write short: too few to test the saves"

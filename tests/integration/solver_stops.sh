@@ -4,31 +4,17 @@
 # the passage's cell it finds the road of one move, says its search was complete, writes the recorded solution
 # again, and that solution replays at every frame rate CI plays at.
 #   solver_stops.sh BIN_DIR SOURCE_DIR
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bin=$1
 source=$2
 level=$source/tests/levels/scripts/wall_stop
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "solver_stops: $*" >&2
-  exit 1
-}
-expect() {
-  for want in "${@:2}"; do
-    grep -qF "$want" "$1" || fail "the search ends without $want: $(cat "$1")"
-  done
-}
 
 "$bin/solver" 1-0 --level-file "$level.json" --max-moves 3 --no-stops > "$work/whole.json" &&
   fail "a solution without part-way stops: $(cat "$work/whole.json")"
-expect "$work/whole.json" '"found":false' '"exhausted":true'
+search_ends_with "$work/whole.json" '"found":false' '"exhausted":true'
 
 "$bin/solver" 1-0 --level-file "$level.json" --max-moves 3 --out "$work/found.play" > "$work/found.json" ||
   fail "no solution: $(cat "$work/found.json")"
-expect "$work/found.json" '"found":true' '"moves":1' '"complete":true' '"checked":true'
+search_ends_with "$work/found.json" '"found":true' '"moves":1' '"complete":true' '"checked":true'
 grep -q '^walk up ' "$work/found.play" || fail "the solution does not walk up the wall: $(cat "$work/found.play")"
-diff -u "$level.play" "$work/found.play" || fail "the solution differs from the recorded one"
-for fps in 30 60 144; do
-  bash "$source/tests/integration/solution_replay.sh" "$bin" "$work/found.play" 1-0 "$fps" "$level.json"
-done
+replays_as_recorded "$level" "$work/found.play"

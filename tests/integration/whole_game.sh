@@ -4,15 +4,9 @@
 # level by its recorded four-star solution (tools/playtest/whole_game_road.py writes the road). Every level ends once,
 # with four stars and its collectible; no error is logged on the way.
 #   whole_game.sh BIN_DIR SOURCE_DIR
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bin=$1
 source=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "whole_game: $*" >&2
-  exit 1
-}
 python3 "$source/tools/playtest/whole_game_road.py" "$source" >"$work/road.play" || fail "the road could not be written"
 mkdir -p "$work/data"
 (cat "$work/road.play"; echo state) | "$bin/playtest" --data-dir "$work/data" - >"$work/out" ||

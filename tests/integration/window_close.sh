@@ -2,18 +2,11 @@
 # The player closes the window (the window system's close and quit) in every scene and in the middle of things:
 # the game ends at once with status 0, says nothing, and the next start finds all that was saved.
 #   window_close.sh BIN_DIR SOURCE_DIR
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bin=$1
 source=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "window_close: $*" >&2
-  exit 1
-}
 made=$work/made
 "$bin/make_save" "$made" --through 0-3 --stars 3 >/dev/null
-solution() { grep -v '^#' "$source/tests/solutions/$1.play"; }
 
 # NAME|OPTIONS|SCRIPT|LEVELS: the run closes the window at the end of SCRIPT; the next start knows LEVELS done.
 cases=(
@@ -44,4 +37,4 @@ for entry in "${cases[@]}"; do
   grep -q "\"progress\":{\"completed\":$levels," "$work/next.txt" ||
     fail "$name: the next start does not know $levels levels done: $(cat "$work/next.txt")"
 done
-echo "window_close: closed in ${#cases[@]} places, each cleanly"
+say "closed in ${#cases[@]} places, each cleanly"
