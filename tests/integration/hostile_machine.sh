@@ -17,13 +17,14 @@ made=$work/made
 "$bin/make_save" "$made" --through 0-3 --stars 3 >/dev/null
 fingerprint() { (cd "$1" && md5sum progress.dat prefs.json); }
 
-# run NAME DATA SCRIPT [playtest options...]: plays SCRIPT (text) on DATA; the log goes to $work/NAME.log, the
-# output to $work/NAME.txt, the status to $status.
+# run NAME DATA SCRIPT [playtest options...]: plays SCRIPT (text) on DATA, with the environment's words in the
+# caller's `run_env` if it has any; the log goes to $work/NAME.log, the output to $work/NAME.txt, the status to
+# $status.
 run() {
   local name=$1 data=$2 script=$3
   shift 3
   status=0
-  printf '%s\n' "$script" | "$bin/playtest" --data-dir "$data" --log "$work/$name.log" "$@" - >"$work/$name.txt" \
+  printf '%s\n' "$script" | env "${run_env[@]}" "$bin/playtest" --data-dir "$data" --log "$work/$name.log" "$@" - >"$work/$name.txt" \
     2>"$work/$name.err" || status=$?
 }
 # count NAME TYPE PATTERN: how many TYPE lines of NAME's log match PATTERN.
@@ -50,6 +51,8 @@ has_progress() { # NAME COMPLETED: the run's last state knows that many levels c
 
 # Through the title to the selection: the screens that read the player's files.
 road=$'until scene 1\nwait 3\nstate\nclick Continue\nuntil scene 2\nwait 1\nstate'
+# finish W-L: the level won by its solution, which saves, and its panel's way back to the selection.
+finish() { printf '%s\nwait 3\nstate\nclick LevelSelectButton\nuntil scene 2\nstate' "$(solution "$1")"; }
 
 # In a mount namespace of our own (as root, or as a user mapped to root), with a small tmpfs at DIR.
 namespace=()
@@ -62,48 +65,48 @@ done
 in_namespace() { "${namespace[@]}" "$@"; }
 can_mount() { ((${#namespace[@]})); }
 
-case_full_disk() {
-  can_mount || {
-    say "full disk: skipped, no mount namespace here"
-    return
-  }
-  in_namespace bash -c "$(declare -f run count said_once fail fingerprint played_through progress_of has_progress solution)
+# unwritable NAME SIZE PATTERN COMPLETED: level 0-4 won and saved on a data folder in a tmpfs of SIZE that is
+# filled up (NAME full) or made read-only (NAME ro) first. One message matches PATTERN, the script plays through,
+# the files on the tmpfs are as they were, and the run's last state knows COMPLETED levels.
+case_unwritable() {
+  local name=$1 size=$2 pattern=$3 completed=$4
+  in_namespace bash -c "$(declare -f run said_once fail say fingerprint played_through progress_of has_progress solution finish)
     set -euo pipefail; bin='$bin' source='$source' work='$work' test_name='$test_name'
     disk=\$work/disk; mkdir -p \"\$disk\"
-    mount -t tmpfs -o size=2m tmpfs \"\$disk\"
+    mount -t tmpfs -o size=$size tmpfs \"\$disk\"
     cp -a '$made' \"\$disk/data\"
     before=\$(fingerprint \"\$disk/data\")
-    dd if=/dev/zero of=\"\$disk/filler\" bs=4k 2>/dev/null || true
-    run full \"\$disk/data\" \"\$(solution 0-4)\"\$'\nwait 3\nstate\nclick LevelSelectButton\nuntil scene 2\nstate' --level 0-4
-    said_once full 'cannot be written.*No space left on device'
-    played_through full
-    has_progress full 5
-    [[ \$(fingerprint \"\$disk/data\") == \"\$before\" ]] || fail 'full: the files on the full disk changed'
-    [[ -z \$(find \"\$disk/data\" -name '*.tmp-*') ]] || fail 'full: half-written files were left'
-    rm \"\$disk/filler\"
-    run after_full \"\$disk/data\" 'until scene 1'\$'\nstate'
-    has_progress after_full 4"
-  say "full disk: one message, the saved progress kept"
+    if [[ $name == full ]]; then dd if=/dev/zero of=\"\$disk/filler\" bs=4k 2>/dev/null || true
+    else mount -o remount,ro \"\$disk\"; fi
+    run $name \"\$disk/data\" \"\$(finish 0-4)\" --level 0-4
+    said_once $name '$pattern'
+    played_through $name
+    has_progress $name $completed
+    [[ \$(fingerprint \"\$disk/data\") == \"\$before\" ]] || fail '$name: the files changed'
+    [[ -z \$(find \"\$disk/data\" -name '*.tmp-*') ]] || fail '$name: half-written files were left'
+    if [[ $name == full ]]; then
+      rm \"\$disk/filler\"
+      run after_full \"\$disk/data\" 'until scene 1'\$'\\nstate'
+      has_progress after_full 4
+    fi"
+}
+
+case_full_disk() {
+  if can_mount; then
+    case_unwritable full 2m 'cannot be written.*No space left on device' 5
+    say "full disk: one message, the saved progress kept"
+  else
+    say "full disk: skipped, no mount namespace here"
+  fi
 }
 
 case_read_only() {
-  can_mount || {
+  if can_mount; then
+    case_unwritable ro 4m 'cannot be written.*Read-only file system' 5
+    say "read-only folder: one message, the files untouched, play goes on"
+  else
     say "read-only folder: skipped, no mount namespace here"
-    return
-  }
-  in_namespace bash -c "$(declare -f run count said_once fail fingerprint played_through progress_of has_progress solution)
-    set -euo pipefail; bin='$bin' source='$source' work='$work' test_name='$test_name'
-    disk=\$work/disk; mkdir -p \"\$disk\"
-    mount -t tmpfs -o size=4m tmpfs \"\$disk\"
-    cp -a '$made' \"\$disk/data\"
-    before=\$(fingerprint \"\$disk/data\")
-    mount -o remount,ro \"\$disk\"
-    run ro \"\$disk/data\" \"\$(solution 0-4)\"\$'\nwait 3\nstate\nclick LevelSelectButton\nuntil scene 2\nstate' --level 0-4
-    said_once ro 'cannot be written.*Read-only file system'
-    played_through ro
-    [[ \$(fingerprint \"\$disk/data\") == \"\$before\" ]] || fail 'ro: the files changed'
-    has_progress ro 5"
-  say "read-only folder: one message, the files untouched, play goes on"
+  fi
 }
 
 # Each of the player's files damaged and empty: one clear message, the bad file kept aside where it holds
@@ -206,14 +209,13 @@ case_comma_locale() {
   fi
   [[ $(env "${comma[@]}" printf '%.1f' 0.5) == 0,5 ]] || fail "comma: the locale has no decimal comma"
   local script
-  script="$(solution 0-4)"$'\nwait 3\nstate\nclick LevelSelectButton\nuntil scene 2\nstate'
+  script=$(finish 0-4)
   cp -a "$made" "$work/plain"
   cp -a "$made" "$work/comma"
   LC_ALL=C run plain "$work/plain" "$script" --level 0-4
   quiet plain
-  status=0
-  printf '%s\n' "$script" | env "${comma[@]}" "$bin/playtest" --data-dir "$work/comma" --log "$work/comma.log" \
-    --level 0-4 - >"$work/comma.txt" 2>"$work/comma.err" || status=$?
+  local run_env=("${comma[@]}")
+  run comma "$work/comma" "$script" --level 0-4
   quiet comma
   diff <(sed 's/"frame":[0-9]*,//' "$work/plain.txt") <(sed 's/"frame":[0-9]*,//' "$work/comma.txt") ||
     fail "comma: the game shows other numbers"
@@ -228,7 +230,7 @@ case_odd_paths() {
   local data="$work/Dätä des Spielers/ü ß ø"
   mkdir -p "$root"
   cp -a "$source/content" "$root/content"
-  FALLWISE_ROOT=$root run odd "$data" "$(solution 0-0)"$'\nwait 3\nstate\nclick LevelSelectButton\nuntil scene 2' --level 0-0
+  FALLWISE_ROOT=$root run odd "$data" "$(finish 0-0)" --level 0-0
   quiet odd
   FALLWISE_ROOT=$root run odd_again "$data" $'until scene 1\nstate'
   quiet odd_again
