@@ -22,10 +22,14 @@
 #include "samples/showcase/platformer_readout.h"
 #include "samples/showcase/steered_dot.h"
 #include "samples/showcase/yard_readout.h"
+#include "samples/utilities/activator_menu.h"
+#include "samples/utilities/alpha_click_mask.h"
+#include "samples/utilities/auto_move_rotate.h"
 #include "samples/utilities/example_shaders.h"
+#include "samples/utilities/frame_rate_label.h"
 #include "samples/utilities/mouse_drag_rigidbody.h"
+#include "samples/utilities/platform_content_switch.h"
 #include "samples/utilities/platform_shader_swap.h"
-#include "samples/utilities/small_utilities.h"
 
 namespace samples {
 

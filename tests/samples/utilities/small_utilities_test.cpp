@@ -17,8 +17,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
+#include "samples/utilities/activator_menu.h"
+#include "samples/utilities/alpha_click_mask.h"
+#include "samples/utilities/auto_move_rotate.h"
+#include "samples/utilities/frame_rate_label.h"
+#include "samples/utilities/platform_content_switch.h"
 #include "samples/utilities/platform_shader_swap.h"
-#include "samples/utilities/small_utilities.h"
 #include "support/log_guard.h"
 
 namespace samples {
