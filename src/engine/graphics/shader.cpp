@@ -26,14 +26,16 @@ void main() {
   gl_Position = viewProjection * vec4(inPosition, 1.0);
 })";
 
-constexpr const char* kSpriteFragment = R"(
+constexpr std::string_view kSpriteFragmentHead = R"(
 precision mediump float;
 uniform sampler2D mainTex;
 uniform vec4 tint;
-uniform float alphaClip;
 in vec2 uv;
 in vec4 color;
 out vec4 fragColor;
+)";
+
+constexpr std::string_view kSpriteFragmentBody = R"(uniform float alphaClip;
 void main() {
   vec4 c = texture(mainTex, uv) * color * tint;
   if (c.a <= alphaClip) discard;
@@ -57,8 +59,8 @@ in vec4 color;
 out vec4 fragColor;
 void main() { fragColor = color * tint; })";
 
-std::shared_ptr<Shader> MakeBuiltIn(const char* name, const char* vertex, const char* fragment, bool clip) {
-  auto shader = std::make_shared<Shader>(name, vertex, fragment);
+std::shared_ptr<Shader> MakeBuiltIn(const char* name, std::string vertex, std::string fragment, bool clip) {
+  auto shader = std::make_shared<Shader>(name, std::move(vertex), std::move(fragment));
   shader->defaults.SetColor(shader_names::kTint, Color::white());
   // Below zero nothing is clipped, so fully transparent pixels still draw (and write the stencil) by default.
   if (clip) shader->defaults.SetFloat(shader_names::kAlphaClip, -1);
@@ -84,11 +86,14 @@ std::shared_ptr<Shader> Shader::Create(std::string name, std::string vertexSourc
 }
 
 const std::shared_ptr<Shader>& Shader::Sprite() {
-  static const std::shared_ptr<Shader> shader = MakeBuiltIn("Sprite", kSpriteVertex, kSpriteFragment, true);
+  static const std::shared_ptr<Shader> shader =
+      MakeBuiltIn("Sprite", kSpriteVertex, std::string(kSpriteFragmentHead).append(kSpriteFragmentBody), true);
   return shader;
 }
 
 std::string_view Shader::SpriteVertexSource() { return kSpriteVertex; }
+
+std::string_view Shader::SpriteFragmentHead() { return kSpriteFragmentHead; }
 
 const std::shared_ptr<Shader>& Shader::SolidColor() {
   static const std::shared_ptr<Shader> shader = MakeBuiltIn("Solid colour", kSolidVertex, kSolidFragment, false);

@@ -38,6 +38,9 @@ class Shader : public Asset {
   static const std::shared_ptr<Shader>& SolidColor();
   /// The sprite shader's vertex stage (`uv` and `color` out), for shaders that colour sprites their own way.
   static std::string_view SpriteVertexSource();
+  /// What the sprite shader's fragment stage declares first: `mainTex`, `tint`, `uv` and `color` in, `fragColor`
+  /// out. A fragment stage that colours sprites its own way starts with it and adds its own main().
+  static std::string_view SpriteFragmentHead();
 
   /// The shader registered under `name` (the built-ins are "Sprite" and "Solid colour"); null when there is none.
   static std::shared_ptr<Shader> Find(std::string_view name);

@@ -9,16 +9,6 @@ namespace samples {
 
 namespace {
 
-// What both fragment stages start with.
-constexpr std::string_view kFragmentHead = R"(
-precision mediump float;
-uniform sampler2D mainTex;
-uniform vec4 tint;
-in vec2 uv;
-in vec4 color;
-out vec4 fragColor;
-)";
-
 // The picture, lightened towards white in a soft band across its upper part.
 constexpr const char* kGlossyFragment = R"(void main() {
   vec4 c = texture(mainTex, uv) * color;
@@ -35,7 +25,7 @@ constexpr const char* kFlatFragment = R"(void main() {
 
 void Add(std::string_view name, const char* fragment) {
   auto shader = std::make_shared<engine::Shader>(std::string(name), std::string(engine::Shader::SpriteVertexSource()),
-                                                 std::string(kFragmentHead) + fragment);
+                                                 std::string(engine::Shader::SpriteFragmentHead()) + fragment);
   shader->defaults.SetColor(engine::shader_names::kTint, engine::Color::white());
   engine::Shader::Register(std::move(shader));
 }

@@ -25,22 +25,17 @@ void main() {
   gl_Position = viewProjection * vec4(inPosition, 1.0);
 })";
 
-// What every effect's fragment stage starts with: the graphic's texture, its vertex colour and the tint.
-constexpr std::string_view kFragmentHead = R"(
-precision mediump float;
-uniform sampler2D mainTex;
-uniform vec4 tint;
-in vec2 uv;
-in vec4 color;
-out vec4 fragColor;
-)";
-
 /// The texel under the fragment in the graphic's colours, as most effects start from it.
 constexpr std::string_view kShaded = "  vec4 c = texture(mainTex, uv) * color * tint;\n";
 
-/// A fragment stage: the shared head, the effect's own declarations, and a main() of `body`.
+/// A fragment stage: the sprite shader's head (the graphic's texture, its vertex colour and the tint), the
+/// effect's own declarations, and a main() of `body`.
 std::string Fragment(std::string_view declarations, std::string_view body) {
-  return std::string(kFragmentHead).append(declarations).append("void main() {\n").append(body).append("}\n");
+  return std::string(engine::Shader::SpriteFragmentHead())
+      .append(declarations)
+      .append("void main() {\n")
+      .append(body)
+      .append("}\n");
 }
 
 std::string GreyscaleFragment() {
