@@ -199,8 +199,7 @@ void Activate(Request& r) {
     }
     w.MoveRoot(*root, scene);
   }
-  for (const auto& ref : wake)
-    if (GameObject* root = ref.Get()) root->SetActive(true);
+  w.ActivateRoots(wake);
   SceneManager::sceneLoaded.Invoke(scene, r.mode);
 }
 

@@ -79,6 +79,9 @@ class World {
 
   // Lifecycle, used by GameObject, Behaviour and Transform.
   void OnActiveChanged(GameObject& object);
+  /// Activates a newly loaded scene's roots together: every tree counts as active before the first
+  /// Awake, so that what wakes first already finds the objects that wake after it.
+  void ActivateRoots(const std::vector<Ref<GameObject>>& roots);
   void OnEnabledChanged(Behaviour& behaviour);
   void Attach(GameObject& object, Component& component);
   void DestroyLater(Object& object, float delay);

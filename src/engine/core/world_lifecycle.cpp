@@ -79,6 +79,17 @@ void World::Activate(GameObject& object) {
   EnableTree(object);
 }
 
+void World::ActivateRoots(const std::vector<Ref<GameObject>>& roots) {
+  for (const auto& ref : roots) {
+    GameObject* root = ref.Get();
+    if (!root || root->activeSelf_) continue;
+    root->activeSelf_ = true;
+    if (!root->parent_ && InLiveScene(*root)) MarkActive(*root);
+  }
+  for (const auto& ref : roots)
+    if (GameObject* root = ref.Get(); root && root->activeInHierarchy_) EnableTree(*root);
+}
+
 void World::MarkActive(GameObject& object) {
   object.activeInHierarchy_ = true;
   for (auto& child : object.children_)

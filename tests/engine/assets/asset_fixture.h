@@ -77,6 +77,18 @@ class AssetTest : public ::testing::Test {
 
 class TestHinge;
 
+/// Journals its messages under its object's name.
+class TestWaker : public engine::Behaviour {
+ public:
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void Note(const std::string& what) const { Journal().push_back(gameObject().name() + "." + what); }
+};
+
 /// A door with references of several kinds; its Awake notes what it can already see.
 class TestDoor : public engine::Behaviour {
  public:
@@ -91,7 +103,8 @@ class TestDoor : public engine::Behaviour {
   void Awake() override {
     engine::Scene* scene = gameObject().scene();
     Journal().push_back(gameObject().name() + ".Awake target=" + (target ? target->name() : "none") +
-                        " roots=" + std::to_string(scene ? scene->rootCount() : 0));
+                        " roots=" + std::to_string(scene ? scene->rootCount() : 0) +
+                        (engine::FindObjectOfType<TestWaker>() ? " sees a waker" : ""));
   }
   void OnDisable() override { Journal().push_back(gameObject().name() + ".OnDisable"); }
   void OnDestroy() override { Journal().push_back(gameObject().name() + ".OnDestroy"); }
@@ -112,18 +125,6 @@ class TestHinge : public engine::Behaviour {
   float speed = 1;
   engine::Ref<TestDoor> door;
   engine::Ref<engine::TextAsset> note;
-};
-
-/// Journals its messages under its object's name.
-class TestWaker : public engine::Behaviour {
- public:
-  void Awake() override { Note("Awake"); }
-  void OnEnable() override { Note("OnEnable"); }
-  void Start() override { Note("Start"); }
-  void Update() override { Note("Update"); }
-  void OnDisable() override { Note("OnDisable"); }
-  void OnDestroy() override { Note("OnDestroy"); }
-  void Note(const std::string& what) const { Journal().push_back(gameObject().name() + "." + what); }
 };
 
 /// A transform subclass with a described field of its own, as the UI's rect transform will be.

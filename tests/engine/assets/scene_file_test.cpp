@@ -111,9 +111,11 @@ TEST_F(SceneFileTest, NothingWakesUntilTheWholeSceneIsBuiltAndResolved) {
   EXPECT_EQ(SceneManager::sceneCount(), 0);  // not inside the call
   EXPECT_TRUE(Journal().empty());
   Frames(1);
-  // Each Awake sees its resolved references and the roots built after it.
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"Level.Awake target=Pin roots=3", "Door A.Awake target=Pin roots=3",
-                                                 "Door B.Awake target=Pin roots=3", "Late.Awake", "Late.OnEnable"}));
+  // Each Awake sees its resolved references and the roots built after it, already active.
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"Level.Awake target=Pin roots=3 sees a waker",
+                                      "Door A.Awake target=Pin roots=3 sees a waker",
+                                      "Door B.Awake target=Pin roots=3 sees a waker", "Late.Awake", "Late.OnEnable"}));
   Frames(1);
   EXPECT_EQ(Journal().back(), "Late.Update");
 }
