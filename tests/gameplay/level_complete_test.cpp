@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "engine/services/analytics.h"
 #include "engine/services/data_folder.h"
 #include "engine/services/player_prefs.h"
+#include "foundation/save/save_data.h"
+#include "gameplay/level/level_session.h"
 #include "gameplay/states/level_complete_state.h"
 #include "gameplay/states/playing_state.h"
 #include "level_scene_fixture.h"
@@ -106,6 +110,31 @@ TEST_F(LevelCompleteTest, WinningUnlocksWhatFollowsAndGoingOnLeadsThere) {
       EXPECT_EQ(LevelManager::Instance()->level, c.going.second);
     }
   }
+}
+
+// The win is on disk the moment the goal is reached, before any panel shows it: a game closed then keeps it.
+TEST_F(LevelCompleteTest, AWinIsSavedAtTheGoal) {
+  LevelManager* manager = OpenLevel(Scene(StartDevice(-3, 6)), 2, 7);
+  ASSERT_TRUE(manager && RunUntil([&] { return manager->IsInState<PlayingState>(); }, 120));
+  manager->levelSession->AddMoves(3);
+  manager->firstCompletion = true;  // the collectible was taken
+  foundation::GameEventBus::TriggerEvent(GameEvent::GoalReached);
+  ASSERT_TRUE(manager->IsInState<LevelCompleteState>());
+
+  std::ifstream file(engine::DataFolder::Path() / std::string(GameManager::kSaveFileName), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::string error;
+  const std::optional<foundation::SaveData> save = foundation::SaveFormat::Decode(bytes, error);
+  ASSERT_TRUE(save) << error;
+  auto record = [&](int level) {
+    for (const auto& [key, value] : save->progress)
+      if (key.world == 2 && key.level == level) return value;
+    return foundation::LevelRecord{};
+  };
+  EXPECT_TRUE(record(7).completed);
+  EXPECT_EQ(record(7).bestMoves, 3);
+  EXPECT_EQ(record(7).stars, manager->levelSession->GetStarRating());
+  EXPECT_TRUE(record(foundation::LevelKey::kWorldEntry).completed);  // the world's last main level
 }
 
 TEST_F(LevelCompleteTest, TheFirstClearOfAMarkedLevelAsksForItsNotice) {

@@ -1,5 +1,6 @@
 #include "gameplay/level/level_session.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -65,6 +66,14 @@ int LevelSession::GetBestMoves(int level, bool includeCurrent) {
 
 void LevelSession::SaveLevelResult(int best, int stars) {
   foundation::GameManager::Instance()->RecordLevelResult(best, stars);
+}
+
+int LevelSession::RecordResult() {
+  foundation::GameManager* game = foundation::GameManager::Instance();
+  const int best = GetBestMoves(game->currentLevel, true);
+  const int stars = std::max(game->ProgressQueries().GetCurrentLevelStars(), GetStarRating());
+  SaveLevelResult(best, stars);
+  return stars;
 }
 
 int LevelSession::GetStarRating() const {

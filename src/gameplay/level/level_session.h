@@ -34,6 +34,9 @@ class LevelSession final : public engine::Behaviour {
   /// The stored best for the level in the current world; with includeCurrent, the better of it and the moves made.
   int GetBestMoves(int level, bool includeCurrent);
   static void SaveLevelResult(int bestMoves, int stars);
+  /// Stores this attempt in the current level's progress: the better of the stored best and the moves made, and the
+  /// better of the stored and the earned stars, which it returns.
+  int RecordResult();
   /// 4 at or below the tightest threshold, 3 and 2 at the next ones, else 1 (0 with no moves).
   int GetStarRating() const;
 

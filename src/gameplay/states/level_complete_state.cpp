@@ -6,6 +6,8 @@
 #include "foundation/events/game_event_bus.h"
 #include "foundation/flow/game_flow_util.h"
 #include "foundation/progress/game_manager.h"
+#include "foundation/save/save_data.h"
+#include "gameplay/level/level_session.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/playing_state.h"
 
@@ -47,6 +49,11 @@ void LevelCompleteState::Enter() {
       game->SetResumePoint(w, l + 1);
     }
   }
+  // The attempt is stored as soon as it is won, not only once the panel shows it: the game may be closed, or the
+  // level replayed, before the panel opens.
+  if (levelManager->firstCompletion) game->CompletionQueries().MarkCurrentLevelCompleted();
+  if (l == n - 1) game->CompletionQueries().MarkLevelCompleted(foundation::LevelKey::kWorldEntry);
+  if (LevelSession* session = CurrentLevelSession()) session->RecordResult();
   AddListeners();
 }
 

@@ -101,11 +101,7 @@ void LevelResultPanel::Refresh(bool save, int level) {
   std::vector<int> thresholds;
   if (level < 0) {
     if (save) {
-      const int best = levelSession->GetBestMoves(game->currentLevel, true);
-      const int stored = progress.GetCurrentLevelStars();
-      const int rating = levelSession->GetStarRating();
-      shownStars = stored < rating ? rating : stored;
-      gameplay::LevelSession::SaveLevelResult(best, shownStars);
+      shownStars = levelSession->RecordResult();
     } else {
       shownStars = progress.GetCurrentLevelStars();
       levelSession->GetBestMoves(game->currentLevel, false);
