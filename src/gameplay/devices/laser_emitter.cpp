@@ -53,9 +53,7 @@ engine::GameObject* LaserEmitter::SpawnBeam() {
 }
 
 void LaserEmitter::Update() {
-  const bool wasOn = isOn;
-  Tick();
-  if (isOn && !wasOn && onSound) onSound->Play();
+  if (Tick() && onSound) onSound->Play();
   if (isOn) UpdateBeam();
   if (beamObject) beamObject->SetActive(isOn);
 }

@@ -47,9 +47,7 @@ engine::GameObject* TimedExtender::SpawnExtension() {
 }
 
 void TimedExtender::Update() {
-  const bool wasOn = isOn;
-  Tick();
-  if (isOn && !wasOn && pushSound) pushSound->Play();
+  if (Tick() && pushSound) pushSound->Play();
   if (isOn) {
     gameObject().SetLayer(engine::LayerMask::NameToLayer(names::kDeviceActiveLayer));
     ExtendTo();

@@ -22,19 +22,20 @@ void TimedToggleElement::Start() {
   waitingForStart = true;
 }
 
-void TimedToggleElement::Tick() {
+bool TimedToggleElement::Tick() {
   if (waitingForStart) {
     LevelManager* manager = LevelManager::Instance();
-    if (!manager || manager->inputBlocked) return;
+    if (!manager || manager->inputBlocked) return false;
     isOn = startOn;
     waitingForStart = false;
   }
-  if (stopped) return;
+  if (stopped) return false;
   timer -= engine::Time::deltaTime();
-  if (timer > 0) return;
+  if (timer > 0) return false;
   const bool wasOn = isOn;
   isOn = !isOn;
   timer = wasOn ? offTime : onTime;
+  return isOn;
 }
 
 float TimedToggleElement::Pick(const Durations& table, int index, const char* field) const {

@@ -18,8 +18,10 @@ class TimedToggleElement : public GravityAlignedObject {
 
   /// Reads the orientation and holds the authored state until play begins.
   void Start() override;
-  /// One frame of the rhythm; each device calls it first in its Update.
-  void Tick();
+  /// One frame of the rhythm; each device calls it first in its Update. True when the rhythm switched the device on
+  /// this frame; the authored state taking effect as play begins does not count, since every device of the level
+  /// takes it at once.
+  bool Tick();
   /// Picks the durations by index; the timer starts on the off duration while the device is off.
   void LoadDurations();
   /// Fills both tables (each device has one table for on and off).

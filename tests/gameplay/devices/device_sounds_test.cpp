@@ -36,7 +36,7 @@ class DeviceSoundTest : public DeviceTest {
 
 }  // namespace
 
-TEST_F(DeviceSoundTest, ALaserAndAnExtenderSoundEachTimeTheyComeOnAndNotWhileTheyStayOnOrOff) {
+TEST_F(DeviceSoundTest, ALaserAndAnExtenderSoundEachTimeTheirRhythmTurnsThemOn) {
   struct Case {
     const char* prefab;
     const char* clip;
@@ -52,12 +52,12 @@ TEST_F(DeviceSoundTest, ALaserAndAnExtenderSoundEachTimeTheyComeOnAndNotWhileThe
     ASSERT_NE(source, nullptr);
     Seconds(0.5f);
     EXPECT_FALSE(source->isPlaying()) << "silent until play begins";
-    // Play begins: an authored-on device comes on at once, and its first period lasts the off time.
+    // Play begins: an authored-on device comes on at once, silently, as every device of the level takes its
+    // authored state then; its first period lasts the off time.
     manager->inputBlocked = false;
     Frames(1);
     EXPECT_TRUE(device.IsOn());
-    EXPECT_TRUE(source->isPlaying()) << "as it comes on";
-    source->Stop();
+    EXPECT_FALSE(source->isPlaying()) << "not as play begins";
     Seconds(c.off * 0.5f);
     EXPECT_TRUE(device.IsOn());
     EXPECT_FALSE(source->isPlaying()) << "not again while it stays on";
