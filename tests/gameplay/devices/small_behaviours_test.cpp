@@ -1,5 +1,5 @@
 // The small behaviours that level and device prefabs carry: the edge anchor, the sprite fit, the
-// world marker, the orbit, the face target and the shared tooltip.
+// world marker, the orbit, the face target, the language label and the shared tooltip.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,11 +8,14 @@
 #include "device_scene_fixture.h"
 #include "engine/assets/resources.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/events/pointer_event_data.h"
+#include "foundation/localisation/localized_strings.h"
 #include "gameplay/devices/oriented_edge_anchor.h"
 #include "gameplay/devices/turret.h"
 #include "gameplay/level/camera_points.h"
 #include "gameplay/level/decorations.h"
+#include "gameplay/level/panel_helpers.h"
 #include "gameplay/level/tagged_object_follower.h"
 #include "gameplay/level/tooltip.h"
 #include "support/log_guard.h"
@@ -143,6 +146,25 @@ TEST_F(SmallBehaviourTest, AFollowerWaitsOnTheSpawnPointAndThenSitsOnThePlayer) 
   engine::DestroyImmediate(player.Get());
   Frames(1);
   EXPECT_EQ(follower.transform().position(), last);
+}
+
+TEST_F(SmallBehaviourTest, ALanguageLabelShowsTheHudCaptionAndItsButtonCanBeMadeUsable) {
+  ASSERT_NE(OpenLevel(), nullptr);
+  GameObject& label = GameObject::Create("Label");
+  GameObject& caption = GameObject::Create(std::string(LanguageLabel::kCaptionPath));
+  caption.transform().SetParent(&label.transform(), false);
+  auto& text = caption.AddComponent<engine::ui::Text>();
+  GameObject& button = GameObject::Create("Button");
+  auto& selectable = button.AddComponent<engine::ui::Button>();
+  selectable.SetInteractable(false);
+  auto& languageLabel = label.AddComponent<LanguageLabel>();
+  languageLabel.button = &button;
+  Frames(1);
+  ASSERT_FALSE(foundation::LocalizedStrings::GetHudCaption().empty());
+  EXPECT_EQ(text.text(), foundation::LocalizedStrings::GetHudCaption());
+  EXPECT_FALSE(selectable.interactable());
+  languageLabel.EnableButton();
+  EXPECT_TRUE(selectable.interactable());
 }
 
 TEST_F(SmallBehaviourTest, TwoTriggersShareOneTooltip) {

@@ -1,5 +1,5 @@
 // The falling bodies' own step: constant fall speed, stopping short of surfaces, the ground test
-// with its grid pull, the hold flag and the fall-speed ramp.
+// with its grid pull, the hold flag, the fall-speed ramp, and the body that removes itself outside the level.
 #include "gameplay/gravity/gravity_body.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +94,21 @@ TEST_F(GravityBodyTest, LevelBoundsAreStrict) {
   EXPECT_TRUE(GravityBody::IsOutsideLevelBounds(0, -11.001f));
   EXPECT_FALSE(GravityBody::IsOutsideLevelBounds(-8, 12));
   EXPECT_TRUE(GravityBody::IsOutsideLevelBounds(0, 12.001f));
+}
+
+TEST_F(GravityBodyTest, AnOutOfBoundsBodyRemovesItselfOnceItHasLeftTheLevel) {
+  GameObject& o = GameObject::Create("Stray");
+  o.transform().SetPosition({7.5f, 0});
+  o.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  auto& stray = o.AddComponent<gameplay::OutOfBoundsBody>();
+  const Ref<GameObject> alive(&o);
+  Steps(2);
+  EXPECT_TRUE(alive);
+  EXPECT_EQ(stray.cachedBody.Get(), o.GetComponent<Rigidbody2D>());
+  EXPECT_EQ(o.transform().position(), Vector3(7.5f, 0, 0));  // nothing sets its gravity: it stays put
+  o.transform().SetPosition({8.25f, 0});
+  Steps(1);
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(GravityBodyTest, HoldsFlipTogetherAndRampsSpeedUpTheFall) {
