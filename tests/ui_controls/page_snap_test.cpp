@@ -207,14 +207,16 @@ TEST_F(HorizontalPagerTest, RemovingAndAddingPagesKeepsTheCurrentPageInRange) {
 
   std::vector<GameObject*> all = pager->RemoveAllPages();
   ASSERT_EQ(all.size(), 3u);
-  EXPECT_EQ(all[0]->name(), "Page 2");
-  EXPECT_EQ(all[2]->name(), "Page 0");
+  EXPECT_EQ(all[0]->name(), "Page 0");
+  EXPECT_EQ(all[1]->name(), "Page 1");
+  EXPECT_EQ(all[2]->name(), "Page 2");
+  EXPECT_EQ(all[2]->transform().parent(), nullptr);
   EXPECT_EQ(pager->pageCount, 0);
   EXPECT_EQ(pager->GetCurrentPage(), 0);
   EXPECT_EQ(pager->GetCurrentPageTransform(), nullptr);
 
   // With one page the content stays where the layout put it.
-  pager->AddPage(*all[0]);
+  pager->AddPage(*all[2]);
   EXPECT_EQ(pager->pageCount, 1);
   EXPECT_FLOAT_EQ(ContentX(), 0);
   Frames(5);

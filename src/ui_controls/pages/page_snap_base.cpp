@@ -119,12 +119,13 @@ engine::GameObject* PageSnapBase::RemovePage(int index, bool keepWorldPosition) 
 }
 
 std::vector<engine::GameObject*> PageSnapBase::RemoveAllPages(bool keepWorldPosition) {
-  std::vector<engine::GameObject*> removed;
-  if (broken_) return removed;
+  if (broken_) return {};
+  // Taken from the last child back, so that each index still names its page when it is taken.
+  std::vector<engine::GameObject*> removed(static_cast<size_t>(ContainerChildCount()));
   for (int i = ContainerChildCount() - 1; i >= 0; --i) {
     engine::GameObject& page = pageContainer->GetChild(i).gameObject();
     page.transform().SetParent(nullptr, keepWorldPosition);
-    removed.push_back(&page);
+    removed[static_cast<size_t>(i)] = &page;
   }
   SetAxisNormalizedPosition(0);
   SetCurrentPage(0);

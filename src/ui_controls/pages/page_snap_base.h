@@ -50,7 +50,7 @@ class PageSnapBase : public engine::Behaviour,
   void AddPage(engine::GameObject& page, bool keepWorldPosition = false);
   /// Takes the page at `index` out of the content; null when there is none.
   engine::GameObject* RemovePage(int index, bool keepWorldPosition = false);
-  /// Takes every page out, last first, so that entry 0 of the result is the last page.
+  /// Takes every page out; entry i of the result is what was page i.
   std::vector<engine::GameObject*> RemoveAllPages(bool keepWorldPosition = false);
   /// The current page, or null when there is none.
   engine::Transform* GetCurrentPageTransform() const;
