@@ -7,8 +7,10 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "ui_controls/tweens/value_change_helper.h"
 
 namespace ui_graphics {
 
@@ -39,18 +41,12 @@ void PrimitiveGraphicBase::Describe(engine::TypeInfo<PrimitiveGraphicBase>& type
 Sprite* PrimitiveGraphicBase::sprite() const { return sprite_.Get(); }
 
 void PrimitiveGraphicBase::SetSprite(Sprite* sprite) {
-  if (sprite != sprite_.Get()) {
-    sprite_ = sprite;
-    UpdateSpriteUvs();
-  }
+  if (ui_controls::ValueChangeHelper::SetClass(sprite_, engine::Ref<Sprite>(sprite))) UpdateSpriteUvs();
   SetAllDirty();
 }
 
 void PrimitiveGraphicBase::SetOverrideSprite(Sprite* sprite) {
-  if (sprite != overrideSprite_.Get()) {
-    overrideSprite_ = sprite;
-    UpdateSpriteUvs();
-  }
+  if (ui_controls::ValueChangeHelper::SetClass(overrideSprite_, engine::Ref<Sprite>(sprite))) UpdateSpriteUvs();
   SetAllDirty();
 }
 
@@ -94,6 +90,25 @@ std::shared_ptr<engine::Texture2D> PrimitiveGraphicBase::mainTexture() const {
     return m->mainTexture();
   }
   return whiteTexture();
+}
+
+engine::Material* PrimitiveGraphicBase::material() const {
+  if (engine::Material* own = material_.Get()) return own;
+  if (Sprite* s = activeSprite(); s && s->associatedAlphaSplitTexture()) return defaultEtc1Material();
+  return defaultMaterial();
+}
+
+engine::Material* PrimitiveGraphicBase::defaultEtc1Material() {
+  static engine::Material* cached = nullptr;
+  if (!cached) cached = engine::ui::Canvas::GetETC1SupportedCanvasMaterial();
+  return cached;
+}
+
+void PrimitiveGraphicBase::UpdateMaterial() {
+  MaskableGraphic::UpdateMaterial();
+  if (!IsActive()) return;
+  Sprite* s = activeSprite();
+  canvasRenderer().SetAlphaTexture(s ? s->associatedAlphaSplitTexture() : nullptr);
 }
 
 float PrimitiveGraphicBase::preferredWidth() const {

@@ -66,6 +66,11 @@ class PrimitiveGraphicBase : public engine::ui::MaskableGraphic,
   float pixelsPerUnit() const;
   bool hasBorder() const;
   std::shared_ptr<engine::Texture2D> mainTexture() const override;
+  /// The material set on it; else, for a sprite whose alpha is a texture of its own, the canvas's split-alpha
+  /// material; else the default.
+  engine::Material* material() const override;
+  /// The canvas's material for sprites with a split alpha, made on first use.
+  static engine::Material* defaultEtc1Material();
 
   float preferredWidth() const override;
   float preferredHeight() const override;
@@ -78,6 +83,8 @@ class PrimitiveGraphicBase : public engine::ui::MaskableGraphic,
 
  protected:
   void OnEnable() override;
+  /// Also hands the canvas the active sprite's alpha texture, which the split-alpha material draws with.
+  void UpdateMaterial() override;
 
   /// Refreshes what a subclass derives from the sprite; the sprite setters call it on a real change.
   virtual void UpdateSpriteUvs() {}

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "engine/graphics/material.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_renderer.h"
 #include "support/log_guard.h"
 #include "ui_graphics/line_graphics_fixture.h"
 
@@ -134,6 +136,37 @@ TEST_F(PrimitiveGraphicBaseTest, SizesAndTexturesFollowTheActiveSprite) {
   EXPECT_EQ(graphic.preferredHeight(), 16);
   EXPECT_TRUE(graphic.hasBorder());
   EXPECT_EQ(graphic.mainTexture(), texture);
+}
+
+TEST_F(PrimitiveGraphicBaseTest, ASpriteWithItsAlphaApartDrawsWithTheSplitAlphaMaterial) {
+  PolylineGraphic& graphic = Line();
+  graphic.SetPoints(std::vector<Vector2>{{0, 0}, {10, 0}});
+  MakeSprite();
+  graphic.SetSprite(sprite.get());
+  Frames(1);
+  EXPECT_EQ(graphic.material(), graphic.defaultMaterial());
+  EXPECT_EQ(graphic.canvasRenderer().alphaTexture(), nullptr);
+
+  auto alpha = std::make_shared<Texture2D>(32, 32);
+  sprite->SetAssociatedAlphaSplitTexture(alpha);
+  graphic.SetSprite(sprite.get());
+  Frames(1);
+  Material* split = ui::Canvas::GetETC1SupportedCanvasMaterial();
+  EXPECT_EQ(PrimitiveGraphicBase::defaultEtc1Material(), split);
+  EXPECT_EQ(graphic.material(), split);
+  EXPECT_EQ(graphic.canvasRenderer().material(), split);
+  EXPECT_EQ(graphic.canvasRenderer().alphaTexture(), alpha);
+
+  // A material of the graphic's own goes first.
+  auto own = std::make_shared<Material>();
+  graphic.SetMaterial(own);
+  EXPECT_EQ(graphic.material(), own.get());
+  // Without the sprite there is no alpha to hand on.
+  graphic.SetMaterial(static_cast<Material*>(nullptr));
+  graphic.SetSprite(nullptr);
+  Frames(1);
+  EXPECT_EQ(graphic.material(), graphic.defaultMaterial());
+  EXPECT_EQ(graphic.canvasRenderer().alphaTexture(), nullptr);
 }
 
 TEST_F(PrimitiveGraphicBaseTest, SettersRebuildEvenWithTheSameValue) {

@@ -45,6 +45,8 @@ struct StencilState {
 struct DrawState {
   const Material* material = nullptr;  ///< Null draws with the built-in sprite material.
   const Texture2D* texture = nullptr;  ///< Goes to the material's main texture; null keeps the material's own.
+  /// Goes to the material's `alphaTex`, for the split-alpha shader; null keeps the material's own.
+  const Texture2D* alphaTexture = nullptr;
   BlendMode blend = BlendMode::Alpha;
   StencilState stencil;
   /// Drawn with the depth test and depth writes, as lit 3D meshes are; 2D drawing has neither.

@@ -232,7 +232,8 @@ void GraphicsDevice::ApplyStencil(const StencilState& stencil) {
   stencil_ = stencil;
 }
 
-void GraphicsDevice::ApplyUniforms(const Shader& shader, const Material& material, const Texture2D* mainTexture) {
+void GraphicsDevice::ApplyUniforms(const Shader& shader, const Material& material, const Texture2D* mainTexture,
+                                   const Texture2D* alphaTexture) {
   const PropertyBlock& own = material.properties();
   const PropertyBlock& defaults = shader.defaults;
   if (shader.viewProjectionLocation_ >= 0)
@@ -252,6 +253,7 @@ void GraphicsDevice::ApplyUniforms(const Shader& shader, const Material& materia
     if (u.textureUnit >= 0) {
       const Texture2D* texture = nullptr;
       if (mainTexture != nullptr && u.name == shader_names::kMainTex) texture = mainTexture;
+      if (alphaTexture != nullptr && u.name == shader_names::kAlphaTex) texture = alphaTexture;
       if (texture == nullptr && p != nullptr) texture = p->texture.get();
       if (texture == nullptr) texture = white_.get();
       samplers[samplerCount++] = {u.textureUnit, PrepareTexture(*texture)};
@@ -307,7 +309,7 @@ void GraphicsDevice::Draw(std::span<const Vertex2D> vertices, std::span<const ui
     program_ = shader.program_;
     ++stats_.shaderSwitches;
   }
-  ApplyUniforms(shader, material, state.texture);
+  ApplyUniforms(shader, material, state.texture, state.alphaTexture);
   ApplyAlphaClip(shader, material, state.stencil);
   ApplyBlend(state.blend);
   ApplyStencil(state.stencil);

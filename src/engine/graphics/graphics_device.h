@@ -93,7 +93,8 @@ class GraphicsDevice {
 
   void BindFramebuffer(unsigned framebuffer);
   void BindTexture(int unit, unsigned name);
-  void ApplyUniforms(const Shader& shader, const Material& material, const Texture2D* mainTexture);
+  void ApplyUniforms(const Shader& shader, const Material& material, const Texture2D* mainTexture,
+                     const Texture2D* alphaTexture);
   /// The alpha clip of a draw: the material's, or at least 0 while a draw marks or clears the stencil, so that a
   /// mask follows its picture and its transparent pixels neither mark nor clear.
   void ApplyAlphaClip(const Shader& shader, const Material& material, const StencilState& stencil);

@@ -42,6 +42,15 @@ void main() {
   fragColor = c;
 })";
 
+/// Follows the sprite head: the colour from the main texture, the alpha from a texture of its own.
+constexpr std::string_view kSplitAlphaFragmentBody = R"(uniform sampler2D alphaTex;
+uniform float alphaClip;
+void main() {
+  vec4 c = vec4(texture(mainTex, uv).rgb, texture(alphaTex, uv).r) * color * tint;
+  if (c.a <= alphaClip) discard;
+  fragColor = c;
+})";
+
 constexpr const char* kSolidVertex = R"(
 uniform mat4 viewProjection;
 in vec3 inPosition;
@@ -94,6 +103,12 @@ const std::shared_ptr<Shader>& Shader::Sprite() {
 std::string_view Shader::SpriteVertexSource() { return kSpriteVertex; }
 
 std::string_view Shader::SpriteFragmentHead() { return kSpriteFragmentHead; }
+
+const std::shared_ptr<Shader>& Shader::SplitAlphaSprite() {
+  static const std::shared_ptr<Shader> shader = MakeBuiltIn(
+      "Sprite with split alpha", kSpriteVertex, std::string(kSpriteFragmentHead).append(kSplitAlphaFragmentBody), true);
+  return shader;
+}
 
 const std::shared_ptr<Shader>& Shader::SolidColor() {
   static const std::shared_ptr<Shader> shader = MakeBuiltIn("Solid colour", kSolidVertex, kSolidFragment, false);

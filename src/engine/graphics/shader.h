@@ -19,6 +19,8 @@ inline constexpr std::string_view kTint = "tint";
 inline constexpr std::string_view kViewProjection = "viewProjection";
 /// Sprite shader: fragments with alpha at or below this are discarded, so a mask's stencil follows its picture.
 inline constexpr std::string_view kAlphaClip = "alphaClip";
+/// Split-alpha sprite shader: the texture whose red channel is the alpha of `mainTex`.
+inline constexpr std::string_view kAlphaTex = "alphaTex";
 }  // namespace shader_names
 
 /// Shaders are assets, shared by the materials that draw with them.
@@ -36,6 +38,8 @@ class Shader : public Asset {
   static const std::shared_ptr<Shader>& Sprite();
   /// Vertex colour times `tint`, no texture.
   static const std::shared_ptr<Shader>& SolidColor();
+  /// As Sprite, for textures stored without alpha: the alpha comes from the red channel of `alphaTex`.
+  static const std::shared_ptr<Shader>& SplitAlphaSprite();
   /// The sprite shader's vertex stage (`uv` and `color` out), for shaders that colour sprites their own way.
   static std::string_view SpriteVertexSource();
   /// What the sprite shader's fragment stage declares first: `mainTex`, `tint`, `uv` and `color` in, `fragColor`

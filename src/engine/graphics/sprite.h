@@ -38,6 +38,10 @@ class Sprite final : public Asset {
   Rect uvRect() const { return uvRect_; }
   /// Texture coordinates of the corners: lower left, upper left, upper right, lower right.
   std::array<Vector2, 4> uv() const;
+  /// For a texture stored without alpha: a texture of the same layout whose red channel is the picture's alpha.
+  /// Null for most sprites, whose texture has its own.
+  const std::shared_ptr<Texture2D>& associatedAlphaSplitTexture() const { return alphaSplitTexture_; }
+  void SetAssociatedAlphaSplitTexture(std::shared_ptr<Texture2D> texture) { alphaSplitTexture_ = std::move(texture); }
 
  private:
   friend class SpriteAtlas;
@@ -51,6 +55,7 @@ class Sprite final : public Asset {
   Vector2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100;
   Vector4 border_;
+  std::shared_ptr<Texture2D> alphaSplitTexture_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics_device.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/canvas_update_registry.h"
@@ -61,6 +62,15 @@ RectTransform* Canvas::rectTransformOrNull() const { return dynamic_cast<RectTra
 
 Canvas::Canvas() : batch_(std::make_unique<CanvasBatch>()) {}
 Canvas::~Canvas() = default;
+
+Material* Canvas::GetETC1SupportedCanvasMaterial() {
+  static Material* material = [] {
+    auto* m = new Material(Shader::SplitAlphaSprite());  // lives for the whole run
+    m->SetName("Default UI Material with split alpha");
+    return m;
+  }();
+  return material;
+}
 
 Vector2 Canvas::screenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 

@@ -108,6 +108,9 @@ class Canvas final : public Renderer {
   static void ForceUpdateCanvases();
   /// The screen canvases lay out on, in pixels.
   static Vector2 screenSize();
+  /// The UI material for sprites whose texture is stored without alpha: it takes the alpha from the texture that
+  /// the canvas renderer is given with `SetAlphaTexture`. One for the whole run.
+  static Material* GetETC1SupportedCanvasMaterial();
 
   // The frame's UI passes, run from the engine's layout and drawing phases.
   /// Sizes the screen-space root canvases, runs the rebuilds and refreshes the changed draw lists.

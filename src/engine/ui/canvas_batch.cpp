@@ -119,6 +119,7 @@ CanvasBatch::Run& CanvasBatch::RunFor(const DrawState& state, const CanvasRender
   run.firstIndex = static_cast<uint32_t>(indices_.size());
   run.material = renderer.material_;
   run.texture = renderer.texture_;
+  run.alphaTexture = renderer.alphaTexture_;
   return run;
 }
 
@@ -161,6 +162,7 @@ void CanvasBatch::Emit(CanvasRenderer& r, const Walk& walk, StencilState stencil
   DrawState state;
   state.material = r.material_.Get();
   state.texture = r.texture_.get();
+  state.alphaTexture = r.alphaTexture_.get();
   state.blend = BlendMode::Alpha;
   state.stencil = stencil;
   Run& run = RunFor(state, r);

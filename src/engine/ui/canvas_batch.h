@@ -49,6 +49,7 @@ class CanvasBatch {
     // Kept so that the pointers in `state` are known to be valid when the list is drawn.
     Ref<Material> material;
     std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<Texture2D> alphaTexture;
   };
   struct Walk {
     float alpha = 1;

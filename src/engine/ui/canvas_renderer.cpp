@@ -51,6 +51,12 @@ void CanvasRenderer::SetMaterial(Material* material, std::shared_ptr<Texture2D> 
   MarkCanvas();
 }
 
+void CanvasRenderer::SetAlphaTexture(std::shared_ptr<Texture2D> texture) {
+  if (texture == alphaTexture_) return;
+  alphaTexture_ = std::move(texture);
+  MarkCanvas();
+}
+
 void CanvasRenderer::SetColor(Color color) {
   if (color.Equals(color_)) return;
   color_ = color;

@@ -33,6 +33,9 @@ class CanvasRenderer final : public Component {
   void SetMaterial(Material* material, std::shared_ptr<Texture2D> texture);
   Material* material() const;
   const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+  /// The alpha of a texture stored without one, for a split-alpha material; null for most.
+  void SetAlphaTexture(std::shared_ptr<Texture2D> texture);
+  const std::shared_ptr<Texture2D>& alphaTexture() const { return alphaTexture_; }
 
   Color GetColor() const { return color_; }
   void SetColor(Color color);
@@ -74,6 +77,7 @@ class CanvasRenderer final : public Component {
   std::vector<uint32_t> indices_;
   Ref<Material> material_;
   std::shared_ptr<Texture2D> texture_;
+  std::shared_ptr<Texture2D> alphaTexture_;
   Color color_ = Color::white();
   float inheritedAlpha_ = 1;
   bool cull_ = false;

@@ -1,6 +1,7 @@
 // Shapes and mesh effects drawn on a real GL frame and probed pixel by pixel.
 #include <gtest/gtest.h>
 
+#include "engine/graphics/sprite.h"
 #include "engine/ui/image.h"
 #include "ui_graphics/curved/curved_graphic_effect.h"
 #include "ui_graphics/gl/graphics_drawing_fixture.h"
@@ -34,6 +35,20 @@ TEST_F(ShapeDrawingTest, ARingLeavesItsMiddleEmptyAndAPieItsMissingPart) {
   EXPECT_TRUE(Near(frame.GetPixel(700, 200), kGreen));
   EXPECT_TRUE(Near(frame.GetPixel(900, 400), kGreen));
   EXPECT_TRUE(Near(frame.GetPixel(700, 400), kBlack));
+}
+
+TEST_F(ShapeDrawingTest, ASpriteStoredWithoutAlphaTakesItFromItsAlphaTexture) {
+  // The picture is red with no alpha of its own; its alpha texture is opaque on the left and clear on the right.
+  auto colour = std::make_shared<Texture2D>(engine::Image(2, 1, Color32(255, 0, 0, 0)));
+  engine::Image coverage(2, 1, Color32(255, 255, 255, 255));
+  coverage.SetPixel(1, 0, Color32(0, 0, 0, 255));
+  auto picture = Sprite::Create(colour, Rect(0, 0, 2, 1));
+  picture->SetAssociatedAlphaSplitTexture(std::make_shared<Texture2D>(coverage));
+  auto& disc = Placed<CircleGraphic>(Rect(100, 100, 400, 400));
+  disc.SetSprite(picture.get());
+  const Image frame = DrawFrame();
+  EXPECT_TRUE(Near(frame.GetPixel(150, 300), kRed));
+  EXPECT_TRUE(Near(frame.GetPixel(450, 300), kBlack));
 }
 
 TEST_F(ShapeDrawingTest, ACutCornerIsEmptyAndItsBandTakesItsColour) {
