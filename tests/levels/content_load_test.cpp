@@ -20,6 +20,7 @@
 #include "gameplay/content_names.h"
 #include "level_fixture.h"
 #include "screens/gameplay/camera_director.h"
+#include "screens/pages/menu_pages_screen.h"
 #include "screens/pages/pages_names.h"
 #include "screens/screen_keys.h"
 #include "screens/selection/selection_names.h"
@@ -94,6 +95,11 @@ TEST_F(ContentLoadTest, EverySceneOfTheBuildListOpensWithoutAnError) {
   EXPECT_TRUE(Open(GameManager::LevelSelectSceneIndex()));
   Game().returnScene = GameManager::LevelSelectSceneIndex();
   EXPECT_TRUE(Open(GameManager::PagesMenuSceneIndex()));
+  // The paged menu is left by its own way out, which hands its pictures back.
+  engine::FindObjectOfType<screens::MenuPagesScreen>()->Play();
+  EXPECT_TRUE(RunUntil([] {
+    return ActiveScene() == GameManager::LevelSelectSceneIndex() && !foundation::LoadingOverlay::Instance()->visible();
+  }));
   // A level of each world, so that every world's theme is shown.
   for (int world = 0; world < Game().LevelCatalog().GetWorldCount(); ++world) {
     SCOPED_TRACE("level " + LevelId(world, 0));

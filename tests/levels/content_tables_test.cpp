@@ -75,7 +75,10 @@ class ContentTablesTest : public LevelTest {
   void SetUp() override {
     ASSERT_TRUE(RunUntil([] { return GameManager::Instance() != nullptr; }));
   }
-  void TearDown() override { Game().ChangeLanguage(std::string(LanguageSettings::kDefaultLanguage)); }
+  void TearDown() override {
+    Game().ChangeLanguage(std::string(LanguageSettings::kDefaultLanguage));
+    LevelTest::TearDown();
+  }
   static GameManager& Game() { return *GameManager::Instance(); }
 
   static std::vector<std::string> Languages() {

@@ -64,6 +64,7 @@ class HudCourseTest : public levels::testing::LevelTest {
     for (foundation::LevelKey key :
          {foundation::LevelKey{1, 0}, foundation::LevelKey{1, foundation::LevelKey::kWorldEntry}})
       if (auto found = progress.find(key); found != progress.end()) found->second.completed = false;
+    LevelTest::TearDown();
   }
   static GameObject& Hud() { return *GameObject::FindWithTag("Hud"); }
   /// The HUD's object at `path`, or null when there is none or it is hidden.

@@ -85,7 +85,7 @@ TEST_F(LevelEndTest, TheReplayButtonOfEitherEndPanelPlaysTheLevelAgain) {
 
 TEST_F(LevelEndTest, OnlyTheFirstRequestToGoOnActs) {
   // The next level plays the same map.
-  engine::Content::SetStandIn("levels/1-1", files.Path() / "next-level.json");
+  StandIn("levels/1-1", files.Path() / "next-level.json");
   std::ofstream(files.Path() / "next-level.json") << LevelJson(kShortWalk);
   LevelManager* level = Play(LevelJson(kShortWalk));
   ASSERT_NE(level, nullptr);

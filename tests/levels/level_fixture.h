@@ -71,7 +71,7 @@ class LevelTest : public ::testing::Test {
     static int count = 0;
     levelFile = files.Path() / ("level-" + std::to_string(++count) + ".json");
     std::ofstream(levelFile) << levelJson;
-    engine::Content::SetStandIn("levels/1-0", levelFile);
+    StandIn("levels/1-0", levelFile);
     if (!RunUntil([] { return foundation::GameManager::Instance() != nullptr; })) return nullptr;
     foundation::GameManager* game = foundation::GameManager::Instance();
     game->SelectWorldAndLevel(1, 0);
@@ -85,6 +85,16 @@ class LevelTest : public ::testing::Test {
     };
     if (!RunUntil(ready)) return nullptr;
     return Manager();
+  }
+
+  /// Puts `file` in place of the resource at `path` until the test ends: its file goes with it.
+  void StandIn(const std::string& path, const std::filesystem::path& file) {
+    engine::Content::SetStandIn(path, file);
+    standIns.push_back(path);
+  }
+  void TearDown() override {
+    for (const std::string& path : standIns) engine::Content::SetStandIn(path, {});
+    standIns.clear();
   }
 
   static gameplay::LevelManager* Manager() { return gameplay::LevelManager::Instance(); }
@@ -144,6 +154,7 @@ class LevelTest : public ::testing::Test {
 
   fallwise::testing::TempFolder files;
   std::filesystem::path levelFile;
+  std::vector<std::string> standIns;
 
  private:
   friend class GameEnvironment;

@@ -1,5 +1,6 @@
 // The paged menu and the selection screen's one-time notices, in the whole game on its real content: the scene
 // is opened as the title opens it, and its buttons are pressed as a finger would press them.
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -37,9 +38,11 @@ class PagedMenuTest : public LevelTest {
   static GameManager& Game() { return *GameManager::Instance(); }
   static int ActiveScene() { return engine::SceneManager::GetActiveScene().buildIndex(); }
 
-  /// Fresh progress with the first `worlds` worlds open (every level of them, extra levels too).
+  /// Fresh progress with the first `worlds` worlds open (every level of them, extra levels too). The save that
+  /// the program's earlier tests wrote goes first, or the fresh progress would load it.
   void OpenWorlds(int worlds) {
     ASSERT_TRUE(RunUntil([] { return GameManager::Instance() != nullptr; }));
+    std::filesystem::remove(GameManager::SaveFilePath());
     Game().InitProgress();
     if (worlds > 1) Game().ProgressQueries().UnlockWorldsUpTo(worlds);
   }
@@ -66,8 +69,11 @@ class PagedMenuTest : public LevelTest {
     ASSERT_NE(object, nullptr) << name;
     object->GetComponent<engine::ui::Button>()->onClick.Invoke();
   }
+  /// Until `scene` is up and has let the overlay go: a screen still starting would choose its own world and level
+  /// over those of whatever runs next.
   void LeaveTo(int scene) {
-    ASSERT_TRUE(RunUntil([scene] { return ActiveScene() == scene; })) << "the menu did not go back to " << scene;
+    ASSERT_TRUE(RunUntil([scene] { return ActiveScene() == scene && !LoadingOverlay::Instance()->visible(); }))
+        << "the menu did not go back to " << scene;
   }
 };
 
@@ -248,6 +254,8 @@ class TutorialPanelTest : public PagedMenuTest {
     ASSERT_NE(OpenMenu(), nullptr);
     engine::PlayerPrefs::DeleteKey(GameManager::FirstMarkerKey());
     engine::PlayerPrefs::DeleteKey(GameManager::SecondMarkerKey());
+    // A level won earlier in the program may have left a notice due.
+    Game().firstMarkerPending = Game().secondMarkerPending = false;
     engine::Transform& canvas = *GameObject::Find("Canvas")->transform().Find("Header");
     GameObject& holder = GameObject::Create("Holder");
     holder.AddComponent<engine::ui::RectTransform>();
@@ -272,6 +280,7 @@ class TutorialPanelTest : public PagedMenuTest {
     Game().firstMarkerPending = Game().secondMarkerPending = false;
     Press("Back");
     LeaveTo(GameManager::LevelSelectSceneIndex());
+    PagedMenuTest::TearDown();
   }
   /// Shows the panel as the selection screen does and lets it start.
   void Show() {

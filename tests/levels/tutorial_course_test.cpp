@@ -32,7 +32,7 @@ class TutorialCourseTest : public levels::testing::LevelTest {
     if (!rows.empty()) {
       levelFile = files.Path() / ("0-" + std::to_string(level) + ".json");
       std::ofstream(levelFile) << LevelJson(rows, gravity);
-      engine::Content::SetStandIn("levels/0-" + std::to_string(level), levelFile);
+      StandIn("levels/0-" + std::to_string(level), levelFile);
     }
     if (!RunUntil([] { return foundation::GameManager::Instance() != nullptr; })) return nullptr;
     foundation::GameManager* game = foundation::GameManager::Instance();

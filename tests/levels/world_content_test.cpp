@@ -150,8 +150,13 @@ std::vector<std::string> EffectsPlaying() {
 TEST_F(WorldContentTest, NoEffectSoundsOnItsOwnWhenAScreenOpens) {
   // Every frame from the moment each scene is asked for until a second after it is up, no touch made: only the
   // music sounds, and in a level the start's opening sound and the player's landing.
-  ASSERT_TRUE(
-      RunUntil([] { return engine::SceneManager::GetActiveScene().buildIndex() == GameManager::TitleSceneIndex(); }));
+  // The tests before this one in the program may have left any scene up: begin at the title, as a fresh start does.
+  auto titleUp = [] {
+    return engine::SceneManager::GetActiveScene().buildIndex() == GameManager::TitleSceneIndex() &&
+           !foundation::LoadingOverlay::Instance()->visible();
+  };
+  if (!RunUntil(titleUp, 2)) foundation::SceneLoader::LoadLevel(GameManager::TitleSceneIndex());
+  ASSERT_TRUE(RunUntil(titleUp));
   std::vector<std::string> faults;
   auto look = [&faults](const std::string& where) {
     for (const std::string& path : EffectsPlaying())
