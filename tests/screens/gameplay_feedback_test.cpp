@@ -1,4 +1,5 @@
-// The gameplay scene's camera director, hint arrows and intro overlay, in a real level start.
+// The gameplay scene's camera director, hint arrows, touch marker, intro overlay and move label, in a real level
+// start.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,17 +8,23 @@
 #include <string>
 #include <utility>
 
+#include "engine/assets/scene_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input_backend.h"
+#include "engine/ui/text.h"
 #include "foundation/assets/theme_content_catalog.h"
 #include "gameplay/level/camera_points.h"
+#include "gameplay/level/level_session.h"
 #include "gameplay/level_scene_fixture.h"
 #include "gameplay/states/intro_state.h"
 #include "gameplay/states/playing_state.h"
+#include "screens/common/level_moves_label.h"
 #include "screens/gameplay/camera_director.h"
 #include "screens/gameplay/gravity_hint_arrows.h"
 #include "screens/gameplay/intro_overlay_panel.h"
+#include "screens/gameplay/touch_marker.h"
 #include "screens/screens_types.h"
 #include "support/log_guard.h"
 
@@ -158,6 +165,78 @@ TEST_F(FeedbackTest, ArrowsSlideAgainstTheRequestedGravityOnlyDuringPlayWithTheO
   GameEventBus::TriggerEvent(GameEvent::GravityUpRequested);
   Frames(40);
   EXPECT_EQ(GameObject::Find("Far")->transform().position(), Vector3(1, 3, 0));
+}
+
+TEST_F(FeedbackTest, TheTouchMarkerShowsWhereTheDragBeganUntilTheTouchLeavesTheField) {
+  WriteArrowArt();
+  const std::string mark =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle cx="4" cy="4" r="4" fill="#fff"/></svg>)";
+  content.Write("resources/test/mark_vertical.svg", mark);
+  content.Write("resources/test/mark_horizontal.svg", mark);
+  LevelManager* manager = OpenLevel(LevelWith(R"({"name": "Marker", "components": {
+      "SpriteRenderer": {"enabled": false},
+      "TouchMarker": {"verticalSprite": "test/mark_vertical", "horizontalSprite": "test/mark_horizontal"}}})"));
+  ASSERT_TRUE(ReachPlay(manager));
+  manager->character->useGravity = false;
+  TouchMarker& marker = *GameObject::Find("Marker")->GetComponent<TouchMarker>();
+  engine::SpriteRenderer& renderer = *marker.GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(marker.verticalSprite && marker.horizontalSprite);
+  ASSERT_NE(marker.verticalSprite.Get(), marker.horizontalSprite.Get());
+
+  Frames(40);
+  // A touch begins and turns into a drag: the marker shows where it began, by the gravity of that moment.
+  const engine::Vector2 began(300, 1400);
+  engine::InputBackend::FingerDown(1, began);
+  Frames(1);
+  manager->ChangeState<PlayingState>();
+  GameEventBus::TriggerEvent(GameEvent::TouchBegan);
+  GameEventBus::TriggerEvent(GameEvent::FirstDrag);
+  EXPECT_TRUE(renderer.enabled());
+  EXPECT_EQ(renderer.sprite.Get(), marker.verticalSprite.Get()) << "gravity down";
+  const Vector3 at = engine::Camera::main()->ScreenToWorldPoint({began.x, began.y, TouchMarker::kDepth});
+  EXPECT_EQ(marker.transform().position(), at);
+
+  // Shown already: a later drag keeps its place and its picture.
+  manager->gravity = 1;
+  GameEventBus::TriggerEvent(GameEvent::FirstDrag);
+  EXPECT_EQ(marker.transform().position(), at);
+  EXPECT_EQ(renderer.sprite.Get(), marker.verticalSprite.Get());
+
+  // Out of the field it hides; the next drag shows it afresh, sideways for a sideways gravity.
+  GameEventBus::TriggerEvent(GameEvent::TouchOutsideField);
+  EXPECT_FALSE(renderer.enabled());
+  GameEventBus::TriggerEvent(GameEvent::FirstDrag);
+  EXPECT_TRUE(renderer.enabled());
+  EXPECT_EQ(renderer.sprite.Get(), marker.horizontalSprite.Get());
+
+  // Outside play a drag shows nothing.
+  GameEventBus::TriggerEvent(GameEvent::TouchOutsideField);
+  GameEventBus::TriggerEvent(GameEvent::GravityDownRequested);
+  ASSERT_FALSE(manager->IsInState<PlayingState>());
+  GameEventBus::TriggerEvent(GameEvent::FirstDrag);
+  EXPECT_FALSE(renderer.enabled());
+  engine::InputBackend::FingerUp(1, began);
+}
+
+TEST_F(FeedbackTest, TheMoveLabelShowsTheCountOfWhenItStarts) {
+  WriteArrowArt();
+  LevelManager* manager = OpenLevel(LevelWith(R"({"name": "Moves", "active": false, "rect": {},
+      "components": {"LevelMovesLabel": {}},
+      "children": [{"name": "Value", "rect": {}, "components": {"Text": {"text": "-"}}}]})"));
+  ASSERT_TRUE(ReachPlay(manager));
+  gameplay::LevelSession& session = *engine::FindObjectOfType<gameplay::LevelSession>();
+  session.AddMoves(3);
+  GameObject* label = nullptr;
+  for (GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+    if (root->name() == "Moves") label = root;
+  ASSERT_NE(label, nullptr);
+  label->SetActive(true);
+  Frames(1);
+  engine::ui::Text& value = *label->transform().Find(LevelMovesLabel::kValuePath)->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(value.text(), "3");
+  session.AddMoves(2);
+  Frames(1);
+  EXPECT_EQ(value.text(), "3") << "taken once";
 }
 
 TEST(GravityHintArrowsScale, FollowsTheScreensShape) {
