@@ -1,5 +1,6 @@
 #include "samples/utilities/alpha_click_mask.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/graphics/sprite.h"

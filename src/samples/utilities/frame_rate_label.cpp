@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 
