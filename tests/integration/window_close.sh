@@ -18,8 +18,8 @@ cases=(
   "level intro|--level 0-4|wait 0.1|4"
   "level play|--level 0-4|until rest\nswipe down\nwait 0.2|4"
   "pause|--level 0-4|until rest\nclick PauseButton\nwait 0.5|4"
-  # Between the goal and the level's panel its result is not yet recorded: the panel records and saves it.
-  "level end|--level 0-4|$(solution 0-4 | grep -v 'until complete' | sed -z 's/\n/\\n/g')wait 0.3|4"
+  # Between the goal and the level's panel: the win was saved as the player reached the goal.
+  "level end|--level 0-4|$(solution 0-4 | grep -v 'until complete' | sed -z 's/\n/\\n/g')wait 0.3|5"
   "level complete|--level 0-4|$(solution 0-4 | sed -z 's/\n/\\n/g')wait 3|5"
 )
 for entry in "${cases[@]}"; do

@@ -32,7 +32,7 @@ TEST_F(DataFolderTest, OneProcessAtATimeHoldsTheFolder) {
   std::string error;
   EXPECT_FALSE(DataFolder::Claim(error));
   EXPECT_NE(error.find(folder.Path().string()), std::string::npos) << error;
-  EXPECT_NE(error.find("another copy"), std::string::npos) << error;
+  EXPECT_NE(error.find("Another copy"), std::string::npos) << error;
 
   ::close(other);  // the other copy ends
   error.clear();
