@@ -85,7 +85,7 @@ void LaserEmitter::UpdateBeam() {
       engine::Physics2D::Raycast(origin, direction, engine::Physics2D::kInfinity, ~ignoreLayers.value);
   // An obstacle on the muzzle (a block slid against the emitter) still leaves a sliver of beam, so that
   // its boxes keep an area.
-  beam->SetLength(hit ? std::max(hit.distance, kShortestBeam) : DistanceToLevelBound(origin, upDirection));
+  beam->SetLength(hit ? std::max(hit.distance, kShortestBox) : DistanceToLevelBound(origin, upDirection));
 }
 
 void LaserEmitter::ApplyBaseSprite() {

@@ -15,8 +15,6 @@ namespace gameplay {
 class LaserEmitter final : public TimedToggleElement {
  public:
   static constexpr Durations kDurations{1.0f, 1.5f, 2.0f};
-  /// The beam's length when something stands on the muzzle: long enough for its boxes to keep an area.
-  static constexpr float kShortestBeam = 0.01f;
 
   static void Describe(engine::TypeInfo<LaserEmitter>& type);
 

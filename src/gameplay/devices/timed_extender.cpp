@@ -77,10 +77,11 @@ void TimedExtender::ExtendTo() {
       extensionCap->transform().SetLocalPosition({0, std::ceil(length) * kCapSetBack, 0});
     }
   }
-  // The bar's box follows its art, so what it reaches it touches.
+  // The bar's box follows its art, so what it reaches it touches; a sliver of bar keeps a box that has a shape.
   if (box) {
-    box->SetSize({box->size().x, length});
-    box->SetOffset({box->offset().x, length * 0.5f});
+    const float boxLength = std::max(length, kShortestBox);
+    box->SetSize({box->size().x, boxLength});
+    box->SetOffset({box->offset().x, boxLength * 0.5f});
   }
   length_ = length;
 }

@@ -13,6 +13,9 @@ namespace gameplay {
 class TimedToggleElement : public GravityAlignedObject {
  public:
   using Durations = std::array<float, 3>;
+  /// The shortest box a device's bar or beam is given: the physics merges corners closer than a quarter of it,
+  /// and a box that loses its corners so has no shape.
+  static constexpr float kShortestBox = 0.01f;
 
   static void Describe(engine::TypeInfo<TimedToggleElement>& type);
 

@@ -107,7 +107,7 @@ TEST_F(LaserTest, AnObstacleOnTheMuzzleLeavesASliverOfBeamWithWholeBoxes) {
     const Vector2 m = Muzzle(laser);
     BoxCollider2D& block = Box("Block", {m.x - overlap + 0.5f, m.y}, {0.99f, 0.99f}, 0.005f);
     Frames(2);
-    EXPECT_FLOAT_EQ(laser.Beam()->Length(), LaserEmitter::kShortestBeam);
+    EXPECT_FLOAT_EQ(laser.Beam()->Length(), LaserEmitter::kShortestBox);
     EXPECT_TRUE(laser.Beam()->colliderObject->GetComponent<BoxCollider2D>()->enabled());
     Destroy(block.gameObject());
     Destroy(laser.gameObject());

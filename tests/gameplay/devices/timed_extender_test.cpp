@@ -87,3 +87,19 @@ TEST_F(TimedExtenderTest, ARunningExtenderKillsThePlayerItReachesAndARestingOneI
   EXPECT_EQ(manager->killerName, "TimedExtender(Clone)");
   EXPECT_EQ(manager->killerPosition, "(0.0, 1.0, 0.0)");
 }
+
+TEST_F(TimedExtenderTest, AnObstacleOverTheMouthLeavesASliverOfBarThatIsStillSolid) {
+  // The wall covers the extension's starting point, so every ray starts inside it and hits at distance 0.
+  BoxCollider2D& wall = Wall({0, 0.5f});
+  TimedExtender& extender = Extender({0, 0}, GravityDirection::kUp, true);
+  Frames(2);
+  EXPECT_FLOAT_EQ(extender.Length(), 0.001f);
+  EXPECT_FLOAT_EQ(extender.extensionRenderer->size.y, 0.001f);
+  // The sliver's box keeps a shape, so the bar stays solid where it stands.
+  auto* box = extender.extension->GetComponent<BoxCollider2D>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_GT(box->shapeCount(), 0);
+  Destroy(wall.gameObject());
+  Frames(2);
+  EXPECT_NEAR(extender.Length(), 12 - 0.9f, 1e-3f);
+}
