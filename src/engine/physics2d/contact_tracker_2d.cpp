@@ -15,6 +15,7 @@
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/collision_2d.h"
 #include "engine/physics2d/convex_2d.h"
+#include "engine/physics2d/fixture_builder_2d.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/physics2d/simulation_2d.h"
@@ -23,8 +24,6 @@ namespace engine::detail {
 
 namespace {
 constexpr float kReach = Physics2D::kContactReach;
-
-Collider2D& OwnerOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
 
 bool Moving(const Collider2D& collider) {
   const Rigidbody2D* rb = ColliderInternals::Attached(collider);

@@ -137,4 +137,9 @@ int BuildFixtures(const ColliderShape2D& shape, const Frame2D& frame, b2Body& bo
   return dropped;
 }
 
+Collider2D& OwnerOf(b2Fixture& fixture) {
+  // Box2D keeps the owner as a number; BuildFixtures put a Collider2D's address there.
+  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+}
+
 }  // namespace engine::detail

@@ -34,4 +34,7 @@ struct FixtureMaterial {
 int BuildFixtures(const ColliderShape2D& shape, const Frame2D& frame, b2Body& body, const FixtureMaterial& material,
                   Collider2D& owner, std::vector<b2Fixture*>& fixtures, float& outlineRadius, std::string& error);
 
+/// The collider that a fixture made by BuildFixtures belongs to.
+Collider2D& OwnerOf(b2Fixture& fixture);
+
 }  // namespace engine::detail

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics2d/collider_2d.h"
+#include "engine/physics2d/fixture_builder_2d.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
 #include "engine/physics2d/simulation_2d.h"
@@ -33,8 +34,6 @@ std::vector<PieceHit>& Scratch() {
   scratch.clear();
   return scratch;
 }
-
-Collider2D& OwnerOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
 
 const b2BroadPhase& Tree() { return Simulation2D::Get().world().GetContactManager().m_broadPhase; }
 

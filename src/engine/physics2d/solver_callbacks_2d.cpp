@@ -11,6 +11,7 @@
 
 #include "engine/physics2d/collider_2d.h"
 #include "engine/physics2d/convex_2d.h"
+#include "engine/physics2d/fixture_builder_2d.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/simulation_2d.h"
 
@@ -19,8 +20,6 @@ namespace engine::detail {
 namespace {
 /// How far past a face the neighbour is looked for; it also bridges hairline gaps between tiles.
 constexpr float kSeamProbe = 0.005f;
-
-Collider2D& OwnerOf(b2Fixture& fixture) { return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer); }
 
 Convex2D PieceOf(b2Fixture& fixture) { return ConvexOf(fixture, ColliderInternals::OutlineRadius(OwnerOf(fixture))); }
 
