@@ -193,7 +193,7 @@ TEST_F(BootTest, TextsTakeTheLanguagesFontsAtAnyDepth) {
   ASSERT_TRUE(manager);
   std::unique_ptr<engine::Font> title;
   {
-    ExpectLog unknown(std::string(LocalizedTextRoot::kAlternativeFontName));
+    ExpectLog unknown{std::string(LocalizedTextRoot::kAlternativeFontName)};
     title = engine::Font::Find(LocalizedTextRoot::kAlternativeFontName);
   }
   auto make = [](const std::string& name, engine::Transform* parent, bool text) -> engine::GameObject& {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -73,9 +74,9 @@ void Image::Blit(const Image& source, int x, int y) {
 void Image::FlipVertically() {
   size_t rowBytes = static_cast<size_t>(width_) * 4;
   for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(pixels_.begin() + static_cast<ptrdiff_t>(top * rowBytes),
-                     pixels_.begin() + static_cast<ptrdiff_t>((top + 1) * rowBytes),
-                     pixels_.begin() + static_cast<ptrdiff_t>(bottom * rowBytes));
+    std::swap_ranges(pixels_.begin() + static_cast<std::ptrdiff_t>(top * rowBytes),
+                     pixels_.begin() + static_cast<std::ptrdiff_t>((top + 1) * rowBytes),
+                     pixels_.begin() + static_cast<std::ptrdiff_t>(bottom * rowBytes));
   }
 }
 

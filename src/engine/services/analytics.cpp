@@ -1,5 +1,7 @@
 #include "engine/services/analytics.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -64,7 +66,8 @@ bool ToJson(const AnalyticsParams& params, Json& out) {
   out = Json::object();
   for (const auto& [key, value] : params) {
     if (const double* d = std::get_if<double>(&value); d && !std::isfinite(*d)) return false;
-    std::visit([&](const auto& v) { out[key] = v; }, value);
+    Json& field = out[key];
+    std::visit([&field](const auto& v) { field = v; }, value);
   }
   return true;
 }

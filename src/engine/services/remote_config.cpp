@@ -50,7 +50,10 @@ ConfigValues Parse(const std::string& text) {
 
 std::string Serialise(const ConfigValues& values) {
   Json root = Json::object();
-  for (const auto& [key, value] : values) std::visit([&](const auto& v) { root[key] = v; }, value);
+  for (const auto& [key, value] : values) {
+    Json& field = root[key];
+    std::visit([&field](const auto& v) { field = v; }, value);
+  }
   return root.dump(2) + "\n";
 }
 
