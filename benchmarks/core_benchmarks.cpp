@@ -38,6 +38,7 @@ struct PlainSizedTicker final : PlainBase {
 template <class T>
 void BM_PlainVirtualLoop(benchmark::State& state) {
   std::vector<std::unique_ptr<PlainBase>> items;
+  items.reserve(kCount);
   for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<T>());
   for (auto _ : state) {
     for (auto& item : items) item->Update();

@@ -31,7 +31,8 @@ std::array<Ray, kRays> BuildGrid(int count) {
   const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
   for (int i = 0; i < count; ++i) {
     engine::GameObject& o = engine::GameObject::Create("Box");
-    o.transform().SetPosition(engine::Vector3((i % side) * kSpacing, (i / side) * kSpacing, 0));
+    const int row = i / side, column = i % side;
+    o.transform().SetPosition(engine::Vector3(column * kSpacing, row * kSpacing, 0));
     o.AddComponent<engine::BoxCollider2D>();
   }
   std::array<Ray, kRays> rays;

@@ -47,8 +47,9 @@ class SceneBench {
     const char* names[] = {"e94f37", "44bba4", "3f88c5", "f6f7eb"};
     for (int i = 0; i < kSprites; ++i) {
       auto& sprite = engine::GameObject::Create("Dot");
+      const int row = i / 100, column = i % 100;
       sprite.transform().SetPosition(
-          {-2.6f + 0.052f * static_cast<float>(i % 100), -4.7f + 0.094f * static_cast<float>(i / 100), 0});
+          {-2.6f + 0.052f * static_cast<float>(column), -4.7f + 0.094f * static_cast<float>(row), 0});
       auto& renderer = sprite.AddComponent<engine::SpriteRenderer>();
       renderer.sprite = atlas.GetSprite(names[i % 4]).get();
       renderer.sortingOrder = i % 3;

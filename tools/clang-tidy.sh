@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the repository's .clang-tidy over the named files, or over every .cpp of src, tests and
-# benchmarks. Any finding fails. It reads the release build's compile database, less the compiler's
+# Runs clang-tidy with the repository's .clang-tidy over the named files, or over every .cpp of src, tests,
+# benchmarks and tools. Any finding fails. It reads the release build's compile database, less the compiler's
 # precompiled header, which clang cannot load, and without clang's unused-value warning, which the test macros
 # trip. clang-tidy 14 cannot parse std::views or std::source_location.
 set -Eeuo pipefail
@@ -32,9 +32,10 @@ PY
 if (($# > 0)); then
   files=("$@")
 else
-  mapfile -t files < <(find src tests benchmarks -type f -name '*.cpp' | sort)
+  mapfile -t files < <(find src tests benchmarks tools -type f -name '*.cpp' | sort)
 fi
 step "clang-tidy over ${#files[@]} files ($jobs at a time)"
+# Each file's count of what it found in headers outside the tree is left out; the findings themselves stay.
 printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" clang-tidy -p build/tidy --quiet --warnings-as-errors='*' \
-  --extra-arg=-Wno-unused-value
-step "clang-tidy found nothing"
+  --extra-arg=-Wno-unused-value 2> >(grep -Ev '^[0-9]+ warnings? generated\.$' >&2 || true)
+step "clang-tidy found nothing ($SECONDS s)"

@@ -32,7 +32,7 @@ TEST(StreamingPathUtil, NormalisesToOneCanonicalForm) {
   EXPECT_THROW(StreamingPathUtil::NormalizeRelativePath(""), std::invalid_argument);
   for (std::string climbing : {"..", "a/../..", "../a"})
     EXPECT_THROW(StreamingPathUtil::NormalizeRelativePath(climbing), StreamingPathError) << climbing;
-  for (std::string invalid :
+  for (const std::string& invalid :
        std::vector<std::string>{"\"\"", "\"a/b", "a:b", "a*b", "a?b", "a|b", "a<b", "a>b", "a\tb"})
     EXPECT_THROW(StreamingPathUtil::NormalizeRelativePath(invalid), StreamingPathError) << invalid;
 }

@@ -100,6 +100,7 @@ class Animator final : public Behaviour {
 
   /// Steps by hand by `deltaTime` seconds, as the frame does by itself for an enabled animator.
   void Update(float deltaTime);
+  using Behaviour::Update;
 
   void OnEnable() override;
   void OnDisable() override;

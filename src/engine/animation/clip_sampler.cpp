@@ -44,7 +44,7 @@ int ClipSampler::Slot(AnimatedProperty property) {
   const AnimatedProperty::Key key = property.key();
   for (size_t i = 0; i < properties_.size(); ++i)
     if (properties_[i].key() == key) return static_cast<int>(i);
-  properties_.push_back(std::move(property));
+  properties_.push_back(property);
   return static_cast<int>(properties_.size() - 1);
 }
 
@@ -59,7 +59,7 @@ ClipSampler::Binding& ClipSampler::BindingFor(GameObject& root, const AnimationC
   auto bind = [&](const CurveBinding& curve, bool reference) {
     AnimatedProperty property;
     std::string why;
-    if (property.Bind(root, curve, reference, why)) return Slot(std::move(property));
+    if (property.Bind(root, curve, reference, why)) return Slot(property);
     missing.push_back(curve.ToString() + ": " + why);
     return -1;
   };

@@ -102,7 +102,7 @@ bool FindByName(std::string_view name, Request& r) {
   for (size_t i = 0; i < scenes.size(); ++i)
     if (scenes[i] == name || ProjectSettings::SceneName(scenes[i]) == name)
       return FindInBuildList(static_cast<int>(i), r);
-  for (fs::path candidate : {Content::Root() / name, Content::Root() / (std::string(name) + ".json")}) {
+  for (const fs::path& candidate : {Content::Root() / name, Content::Root() / (std::string(name) + ".json")}) {
     if (!IsFile(candidate)) continue;
     r.file = candidate;
     r.name = ProjectSettings::SceneName(name);

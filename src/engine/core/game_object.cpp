@@ -53,7 +53,7 @@ void GameObject::SetActive(bool active) {
 
 std::string GameObject::DebugPath() const {
   std::string path = name();
-  for (const GameObject* p = parent_; p; p = p->parent_) path = p->name() + "/" + path;
+  for (const GameObject* p = parent_; p; p = p->parent_) path.insert(0, "/").insert(0, p->name());
   return path;
 }
 

@@ -22,6 +22,11 @@ int gLastGeneration = 0;
 constexpr GLuint kPositionLocation = 0;
 constexpr GLuint kUvLocation = 1;
 constexpr GLuint kColorLocation = 2;
+
+/// Where a vertex field lies in the bound buffer, in the pointer GL takes an offset as.
+const void* BufferOffset(size_t offset) {
+  return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr): GL's own form
+}
 }  // namespace
 
 GraphicsDevice* GraphicsDevice::Current() { return gCurrent; }
@@ -40,13 +45,12 @@ GraphicsDevice::GraphicsDevice(Window& window) : window_(window) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   glEnableVertexAttribArray(kPositionLocation);
   glVertexAttribPointer(kPositionLocation, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
-                        reinterpret_cast<const void*>(offsetof(Vertex2D, position)));
+                        BufferOffset(offsetof(Vertex2D, position)));
   glEnableVertexAttribArray(kUvLocation);
-  glVertexAttribPointer(kUvLocation, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D),
-                        reinterpret_cast<const void*>(offsetof(Vertex2D, uv)));
+  glVertexAttribPointer(kUvLocation, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), BufferOffset(offsetof(Vertex2D, uv)));
   glEnableVertexAttribArray(kColorLocation);
   glVertexAttribPointer(kColorLocation, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D),
-                        reinterpret_cast<const void*>(offsetof(Vertex2D, color)));
+                        BufferOffset(offsetof(Vertex2D, color)));
 
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);

@@ -6,8 +6,9 @@ namespace {
 std::string ScaleOffsetName(std::string_view texture) { return std::string(texture) + "ScaleOffset"; }
 }  // namespace
 
-Material::Material(std::shared_ptr<Shader> drawWith)
-    : shader(drawWith != nullptr ? std::move(drawWith) : Shader::Sprite()) {}
+Material::Material(std::shared_ptr<Shader> drawWith) : shader(std::move(drawWith)) {
+  if (shader == nullptr) shader = Shader::Sprite();
+}
 
 Material::Material(const Material& other) : Asset(other.name()), shader(other.shader), properties_(other.properties_) {}
 

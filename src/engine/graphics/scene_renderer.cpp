@@ -30,7 +30,7 @@ ViewPlanes PlanesOf(const Matrix4x4& m) {
   for (int k = 0; k < 3; ++k) {
     for (int side = 0; side < 2; ++side) {
       float sign = side == 0 ? 1.0f : -1.0f;
-      Vector4& plane = planes[static_cast<size_t>(2 * k + side)];
+      Vector4& plane = planes[2 * static_cast<size_t>(k) + static_cast<size_t>(side)];
       for (int col = 0; col < 4; ++col) plane[col] = m(3, col) + sign * m(k, col);
     }
   }

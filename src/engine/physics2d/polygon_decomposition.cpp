@@ -170,6 +170,7 @@ bool DecomposePolygon(std::span<const Vector2> polygon, int maxVertices, std::ve
   }
   for (const auto& ring : rings) {
     std::vector<Vector2> piece;
+    piece.reserve(ring.size());
     for (int k : ring) piece.push_back(p[static_cast<size_t>(k)]);
     pieces.push_back(std::move(piece));
   }

@@ -86,7 +86,7 @@ namespace foundation {
   X(ModeToggled, 76)
 
 enum class GameEvent : int32_t {
-#define FOUNDATION_EVENT_MEMBER(name, id) name = id,
+#define FOUNDATION_EVENT_MEMBER(name, id) name = (id),
   FOUNDATION_GAME_EVENTS(FOUNDATION_EVENT_MEMBER)
 #undef FOUNDATION_EVENT_MEMBER
 };

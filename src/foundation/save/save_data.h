@@ -17,7 +17,8 @@ struct LevelKey {
   int32_t world = 0;
   int32_t level = 0;
 
-  friend auto operator<=>(const LevelKey&, const LevelKey&) = default;
+  // clang-tidy 14 takes the zero that a defaulted comparison compares with for a null pointer.
+  friend auto operator<=>(const LevelKey&, const LevelKey&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// One progress entry. A plain record starts all zero; a default entry of the model has bestMoves -1.

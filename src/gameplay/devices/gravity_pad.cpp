@@ -12,7 +12,6 @@
 
 namespace gameplay {
 
-using engine::Vector2;
 using foundation::GameEvent;
 using foundation::GameEventBus;
 

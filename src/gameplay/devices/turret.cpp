@@ -15,7 +15,6 @@
 
 namespace gameplay {
 
-using engine::Vector2;
 using engine::Vector3;
 
 namespace {

@@ -46,10 +46,12 @@ void SwipeInput::Awake() {
   const foundation::RemoteTuning::Values& tuning = foundation::RemoteTuning::Current();
   widthPercent = tuning.swipeWidthPercent;
   heightPercent = tuning.swipeHeightPercent;
+  // The drag thresholds are whole pixels.
+  const int dragHeight = height * 5 / 100, dragWidth = width * 10 / 100;
   swipeHeightThreshold = heightPercent * static_cast<float>(height) / 100;
-  dragHeightThreshold = static_cast<float>(height * 5 / 100);
+  dragHeightThreshold = static_cast<float>(dragHeight);
   swipeWidthThreshold = widthPercent * static_cast<float>(width) / 100;
-  dragWidthThreshold = static_cast<float>(width * 10 / 100);
+  dragWidthThreshold = static_cast<float>(dragWidth);
 }
 
 void SwipeInput::OnEnable() {

@@ -63,7 +63,7 @@ bool WorldContentPicker::PickNear(int& index) {
 }
 
 std::string WorldContentPicker::Pick(int a) {
-  const std::string fallback(names::kUnknownLevelName);
+  std::string fallback(names::kUnknownLevelName);
   if (world < 0 || world >= static_cast<int>(levelTable.size())) return fallback;
   candidates.clear();
   for (const foundation::LevelNameEntry& entry : levelTable[world].levels) {
@@ -138,6 +138,7 @@ int WorldContentPicker::Choose(int n, int s) {
     return index;
   }
   std::vector<int> open;
+  open.reserve(static_cast<size_t>(std::max(n, 0)));
   for (int i = 0; i < n; ++i) open.push_back(i);
   for (const auto& [source, i] : history) {
     if (source != s) continue;

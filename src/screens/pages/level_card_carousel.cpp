@@ -147,7 +147,7 @@ void LevelCardCarousel::OnPageSettled() {
     if (before->transform().localScale().x > 1) before->Normal();
   }
   if (p + 1 < static_cast<int>(entries.size())) {
-    engine::Ref<LevelCardView> after = entries[static_cast<size_t>(p + 1)].card;
+    engine::Ref<LevelCardView> after = entries[static_cast<size_t>(p) + 1].card;
     if (after->transform().localScale().x > 1) after->Normal();
   }
   RefreshCurrent();

@@ -25,8 +25,7 @@ void CurvedLayoutGroup::PlaceOnCurve() {
   engine::Transform& self = transform();
   const int count = self.childCount();
   if (count == 0) return;
-  const int alignment = static_cast<int>(childAlignment_);
-  const engine::Vector2 childPivot(static_cast<float>(alignment % 3) * 0.5f, static_cast<float>(alignment / 3) * 0.5f);
+  const engine::Vector2 childPivot(GetAlignmentOnAxis(0), GetAlignmentOnAxis(1));
   engine::Vector3 p(GetStartOffset(0, GetTotalPreferredSize(0)), GetStartOffset(1, GetTotalPreferredSize(1)), 0);
   const engine::Vector3 step = stepAxis.normalized() * stepLength;
   float t = 0;

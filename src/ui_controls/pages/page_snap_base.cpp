@@ -21,7 +21,6 @@ namespace {
 constexpr float kArrivalDistance = 0.1f;
 /// Axis speeds within this of zero count as standing still for the coasting rule.
 constexpr float kStillVelocity = 0.01f;
-constexpr float kSpacingForZero = 3;
 constexpr float kMaxSpacing = 8;
 }  // namespace
 

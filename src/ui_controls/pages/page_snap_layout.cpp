@@ -12,6 +12,11 @@ namespace ui_controls {
 using engine::Vector2;
 namespace ui = engine::ui;
 
+namespace {
+/// The page spacing that a spacing of 0 stands for.
+constexpr float kSpacingForZero = 3;
+}  // namespace
+
 void PageSnapBase::PlaceContentAtPage() {
   if (!pageContainer) return;
   containerStart = Axis(pageContainer->localPosition());
@@ -24,7 +29,7 @@ void PageSnapBase::ArrangePages() {
   if (!container) return;
   pageCount = container->childCount();
   SetAxisNormalizedPosition(0);
-  const float spacing = pageSpacing == 0 ? 3.0f : pageSpacing;
+  const float spacing = pageSpacing == 0 ? kSpacingForZero : pageSpacing;
   pageDistance = spacing * std::trunc(PanelLength());
   if (!engine::Mathf::IsFinite(pageDistance)) pageDistance = 0;
   for (int i = 0; i < pageCount; ++i) {

@@ -2,6 +2,8 @@
 // sorting decides, and as a scene file places it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/asset_fixture.h"
 #include "engine/assets/content.h"
 #include "engine/assets/scene_manager.h"
@@ -80,12 +82,12 @@ TEST_F(LightTest, SortingDecidesWhichSpritesTheGlowBrightens) {
   Image frame = Frame();
   // The red square lies under the glow and gains its blue; the green one, sorted above it, covers it.
   const float falloff = Light::Falloff(1, 4);
-  EXPECT_TRUE(
-      Near(AtWorld(frame, camera, {-1, 0, 0}), Color32(100, 0, static_cast<uint8_t>(255 * falloff + 0.5f), 255), 3));
+  EXPECT_TRUE(Near(AtWorld(frame, camera, {-1, 0, 0}),
+                   Color32(100, 0, static_cast<uint8_t>(std::lround(255 * falloff)), 255), 3));
   EXPECT_TRUE(Near(AtWorld(frame, camera, {1, 0, 0}), Color32(0, 100, 0, 255)));
   // The glow on the black background beside them.
   EXPECT_TRUE(Near(AtWorld(frame, camera, {0, -2, 0}),
-                   Color32(0, 0, static_cast<uint8_t>(255 * Light::Falloff(2, 4) + 0.5f), 255), 3));
+                   Color32(0, 0, static_cast<uint8_t>(std::lround(255 * Light::Falloff(2, 4))), 255), 3));
   EXPECT_TRUE(Near(AtWorld(frame, camera, {0, 4.2f, 0}), kBlack));
 }
 

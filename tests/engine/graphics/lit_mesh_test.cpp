@@ -14,7 +14,6 @@
 #include "support/log_guard.h"
 
 using namespace engine;
-using fallwise::testing::kBlack;
 using fallwise::testing::Near;
 
 namespace {

@@ -186,8 +186,9 @@ TEST_F(SceneRendererTest, TenThousandSpritesOfOneAtlasAreOneDrawCall) {
   constexpr int kCount = 10000;
   for (int i = 0; i < kCount; ++i) {
     auto sprite = atlas.GetSprite(i % 2 == 0 ? "ff0000" : "0000ff");
-    SpriteRenderer& r = AddSprite(
-        sprite, {-2.6f + 0.052f * static_cast<float>(i % 100), -4.7f + 0.094f * static_cast<float>(i / 100), 0});
+    const int row = i / 100, column = i % 100;
+    SpriteRenderer& r =
+        AddSprite(sprite, {-2.6f + 0.052f * static_cast<float>(column), -4.7f + 0.094f * static_cast<float>(row), 0});
     r.sortingOrder = i % 3;  // orders interleave, yet all share one texture and material
   }
   Image frame = Frame();

@@ -22,8 +22,8 @@ class SpriteBatchTest : public fallwise::testing::HeadlessScreen {
 TEST_F(SpriteBatchTest, TenThousandQuadsOfOneAtlasAreOneDrawCall) {
   SpriteBatch batch;
   for (int i = 0; i < 10000; ++i) {
-    batch.AddQuad(Quad(Rect(static_cast<float>(i % 100) * 5, static_cast<float>(i / 100) * 9, 4, 8)),
-                  {.texture = &atlas});
+    const int row = i / 100, column = i % 100;
+    batch.AddQuad(Quad(Rect(static_cast<float>(column) * 5, static_cast<float>(row) * 9, 4, 8)), {.texture = &atlas});
   }
   EXPECT_EQ(batch.runCount(), 1);
   batch.Flush(*device);

@@ -217,6 +217,7 @@ TEST_F(PhysicsTest, DegenerateShapesAndNonFiniteNumbersAreRefused) {
   }
   // Sixteen corners in a circle: more than Box2D takes in one polygon, and fine.
   std::vector<Vector2> round;
+  round.reserve(16);
   for (int i = 0; i < 16; ++i) round.push_back({std::cos(i * Mathf::PI / 8), std::sin(i * Mathf::PI / 8)});
   auto& wheel = GameObject::Create("Wheel").AddComponent<PolygonCollider2D>();
   wheel.SetPoints(round);

@@ -1,4 +1,6 @@
 // Trigger and collision messages: who gets them, what they hold, and what handlers may do.
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/physics2d/collision_2d.h"
@@ -190,10 +192,10 @@ TEST_F(PhysicsTest, HandlersMayDestroyEitherPartyOfTheirContact) {
         const std::string named = immediate && !trigger ? "(gone)" : other;
         std::vector<std::string> heard = EntriesOf(survivor);
         ASSERT_EQ(heard.size(), 2u);
-        EXPECT_TRUE(heard[0] == survivor + ":" + kind + "Enter:" + other ||
-                    heard[0] == survivor + ":" + kind + "Enter:" + named)
+        EXPECT_TRUE(heard[0] == fmt::format("{}:{}Enter:{}", survivor, kind, other) ||
+                    heard[0] == fmt::format("{}:{}Enter:{}", survivor, kind, named))
             << heard[0];
-        EXPECT_EQ(heard[1], survivor + ":" + kind + "Exit:" + named);
+        EXPECT_EQ(heard[1], fmt::format("{}:{}Exit:{}", survivor, kind, named));
         EXPECT_EQ(GameObject::Find(other), nullptr);
         EXPECT_NE(GameObject::Find(survivor), nullptr);
         EXPECT_EQ(Physics2D::OverlapCircleAll({0, 0}, 3).size(), 1u);

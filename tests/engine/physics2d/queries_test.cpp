@@ -149,6 +149,7 @@ TEST_F(PhysicsTest, MultiHitResultsAreSortedOnePerCollider) {
 
   std::vector<RaycastHit2D> hits = Physics2D::RaycastAll({0, 0.5f}, {1, 0}, 20);
   std::vector<std::string> names;
+  names.reserve(hits.size());
   for (const auto& hit : hits) names.push_back(hit.collider->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Box2", "Box4", "Trigger", "Box7", "Box9", "Ell"}));
   for (size_t i = 1; i < hits.size(); ++i) EXPECT_LE(hits[i - 1].distance, hits[i].distance);

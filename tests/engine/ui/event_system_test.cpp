@@ -66,6 +66,7 @@ std::vector<std::string> Hits(EventSystem& system, Vector2 at) {
   std::vector<RaycastResult> results;
   system.RaycastAll(data, results);
   std::vector<std::string> names;
+  names.reserve(results.size());
   for (const RaycastResult& r : results) names.push_back(r.gameObject->name());
   return names;
 }

@@ -141,6 +141,7 @@ TEST_F(LayoutTest, GridFillsFromItsStartCornerAndFitterSizesToIt) {
   layout.SetStartCorner(GridLayoutGroup::Corner::LowerRight);
   layout.SetPadding({1, 2, 3, 4});
   std::vector<RectTransform*> cells;
+  cells.reserve(5);
   for (int i = 0; i < 5; ++i) cells.push_back(&Box("Cell" + std::to_string(i), Rect(), &grid.gameObject()));
   auto& fitter = grid.gameObject().AddComponent<ContentSizeFitter>();
   fitter.SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);

@@ -145,9 +145,9 @@ TEST_F(ThemeContentTest, HintArrowsReplaceTheirPredecessorsAndNeedThreeNames) {
 
   {
     ExpectLog error("needs three hint-arrow names");
-    Task<> short_ = catalogue.LoadWorldContentAsync({"up", "down"});
+    Task<> tooShort = catalogue.LoadWorldContentAsync({"up", "down"});
     Frames(1);
-    EXPECT_TRUE(short_.IsFaulted());
+    EXPECT_TRUE(tooShort.IsFaulted());
   }
   EXPECT_EQ(catalogue.hintArrowSprites()->size(), 2u);
 }

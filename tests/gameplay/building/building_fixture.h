@@ -97,6 +97,7 @@ class BuildingTest : public fallwise::testing::AssetTest {
 
   static std::vector<engine::GameObject*> Children(const engine::Transform& parent) {
     std::vector<engine::GameObject*> out;
+    out.reserve(static_cast<size_t>(parent.childCount()));
     for (int i = 0; i < parent.childCount(); ++i) out.push_back(&parent.GetChild(i).gameObject());
     return out;
   }

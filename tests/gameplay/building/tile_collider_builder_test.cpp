@@ -17,7 +17,6 @@ using engine::GameObject;
 using engine::Physics2D;
 using engine::PolygonCollider2D;
 using engine::Vector2;
-using engine::Vector3;
 
 TEST(TileNumberTest, DigitsRunTogetherAndAnythingElseGivesZero) {
   struct Case {

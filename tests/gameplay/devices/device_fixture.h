@@ -5,6 +5,7 @@
 // swipes raise them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,7 +133,7 @@ class DeviceTest : public DeviceSceneTest {
     foundation::GameEventBus::TriggerEvent(kRequests[d]);
   }
   /// Runs frames of 1/60 s for `seconds` of game time.
-  void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
   /// Runs frames until the level is playing or landed again, at most `seconds`.
   void UntilRest(float seconds = 5) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {

@@ -17,8 +17,6 @@ namespace gameplay::testing {
 namespace {
 
 using engine::GameObject;
-using engine::Vector2;
-using engine::Vector3;
 using foundation::GameEvent;
 
 class HazardTest : public DeviceSceneTest {

@@ -5,6 +5,7 @@
 // raises them, and the level manager's gravity is applied before every frame as its Update does.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -167,7 +168,7 @@ class LevelTest : public foundation::testing::BootTest {
       engine::World::Get().Step(1.0 / fps);
     }
   }
-  void Seconds(double seconds) { Frames(static_cast<int>(seconds * fps + 0.5)); }
+  void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * fps))); }
   void Swipe(int direction) { GameEventBus::TriggerEvent(SwipeFor(direction)); }
 
   /// Runs until nothing moves for a while with the level awaiting input, or the player has died;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 using engine::Vector2;
-using engine::Vector3;
 using gameplay::GravityDirection;
 
 TEST(GravityDirectionTest, TheFourCodesAndTheirRelations) {

@@ -34,8 +34,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-  const int a = static_cast<int>(childAlignment_);
-  return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
+  // The alignments run left to right along each row, the rows top to bottom.
+  const int a = static_cast<int>(childAlignment_), row = a / 3, column = a % 3;
+  return static_cast<float>(axis == 0 ? column : row) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
