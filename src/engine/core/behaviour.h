@@ -122,6 +122,13 @@ uint32_t MessagesOf() {
       mask |= static_cast<uint32_t>(Message::LateUpdate);
     if constexpr (!std::is_same_v<decltype(&T::OnGUI), decltype(&Behaviour::OnGUI)>)
       mask |= static_cast<uint32_t>(Message::OnGUI);
+    if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter2D), decltype(&Behaviour::OnTriggerEnter2D)> ||
+                  !std::is_same_v<decltype(&T::OnTriggerStay2D), decltype(&Behaviour::OnTriggerStay2D)> ||
+                  !std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&Behaviour::OnTriggerExit2D)> ||
+                  !std::is_same_v<decltype(&T::OnCollisionEnter2D), decltype(&Behaviour::OnCollisionEnter2D)> ||
+                  !std::is_same_v<decltype(&T::OnCollisionStay2D), decltype(&Behaviour::OnCollisionStay2D)> ||
+                  !std::is_same_v<decltype(&T::OnCollisionExit2D), decltype(&Behaviour::OnCollisionExit2D)>)
+      mask |= static_cast<uint32_t>(Message::Contacts2D);
     return mask;
   }
 }

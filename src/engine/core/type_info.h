@@ -31,6 +31,8 @@ enum class Message : uint32_t {
   FixedUpdate = 1u << 1,
   LateUpdate = 1u << 2,
   OnGUI = 1u << 3,
+  /// Any of the 2D trigger and collision messages.
+  Contacts2D = 1u << 4,
 };
 
 /// A value passed to a method called by name (button wiring, animation events, SendMessage).

@@ -141,7 +141,6 @@ void ContactTracker2D::Update() {
   points_.clear();
   visited_.clear();
   const b2BroadPhase& broadPhase = simulation_.world().GetContactManager().m_broadPhase;
-  std::vector<b2Fixture*> found;
   const auto& colliders = simulation_.colliders();
   for (size_t i = 0; i < colliders.size(); ++i) {
     Collider2D& self = *colliders[i];
@@ -150,13 +149,16 @@ void ContactTracker2D::Update() {
       b2AABB box = fixture->GetAABB(0);
       box.lowerBound -= b2Vec2(kReach, kReach);
       box.upperBound += b2Vec2(kReach, kReach);
-      found.clear();
-      CandidateQuery query{&broadPhase, &found};
+      candidates_.clear();
+      CandidateQuery query{&broadPhase, &candidates_};
       broadPhase.Query(&query, box);
-      for (b2Fixture* candidate : found) {
+      for (b2Fixture* candidate : candidates_) {
         Collider2D& other = OwnerOf(*candidate);
         if (&other == &self || (self.attached_ && self.attached_ == other.attached_)) continue;
-        if (!visited_.insert(KeyOf(self, other)).second) continue;
+        const uint64_t key = KeyOf(self, other);
+        const auto at = std::lower_bound(visited_.begin(), visited_.end(), key);
+        if (at != visited_.end() && *at == key) continue;
+        visited_.insert(at, key);
         if (self.handle().index < other.handle().index)
           Evaluate(self, other);
         else
@@ -174,7 +176,12 @@ void ContactTracker2D::Update() {
     if (a && b) events_.push_back({Kind::Exit, it->second.trigger, a, b, it->second.id});
     it = pairs_.erase(it);
   }
-  std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) { return x.kind < y.kind; });
+  // The exits first, then the enters, then the stays, each kind in the order found.
+  sorted_.clear();
+  for (Kind kind : {Kind::Exit, Kind::Enter, Kind::Stay})
+    for (const Event& event : events_)
+      if (event.kind == kind) sorted_.push_back(event);
+  events_.swap(sorted_);
 }
 
 void ContactTracker2D::Evaluate(Collider2D& a, Collider2D& b) {
@@ -339,8 +346,10 @@ void ContactTracker2D::SendTo(const Event& event, const std::vector<Point>& poin
     if (!receiver.Get()) continue;
     const auto& components = receiver->components();
     for (size_t i = 0; i < components.size(); ++i) {
-      auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
-      if (!behaviour || behaviour->IsDestroyed()) continue;
+      // Only the behaviours that take one of these messages are visited for it.
+      Component& component = *components[i];
+      if (!component.Type().Handles(Message::Contacts2D) || component.IsDestroyed()) continue;
+      auto* behaviour = static_cast<Behaviour*>(&component);
       World::Guard(*behaviour, [&] {
         if (event.trigger) {
           if (event.kind == Kind::Enter) behaviour->OnTriggerEnter2D(other);

@@ -4,12 +4,13 @@
 // enter, stay and exit messages.
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
 #include "engine/physics2d/collision_2d.h"
+
+class b2Fixture;
 
 namespace engine {
 class Behaviour;
@@ -75,8 +76,11 @@ class ContactTracker2D {
 
   Simulation2D& simulation_;
   std::unordered_map<uint64_t, Pair> pairs_;
-  std::unordered_set<uint64_t> visited_;
+  // The step's buffers, kept from step to step so that a step allocates nothing once they have grown.
+  std::vector<uint64_t> visited_;  ///< The keys of the pairs looked at in this step, in order.
+  std::vector<b2Fixture*> candidates_;
   std::vector<Event> events_;
+  std::vector<Event> sorted_;
   std::vector<Event> pendingExits_;
   std::vector<Point> points_;
   /// The room of the last collision message's contacts, kept so that a step's messages allocate nothing.

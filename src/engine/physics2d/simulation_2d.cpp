@@ -346,7 +346,8 @@ void Simulation2D::BuildFixtures(Collider2D& collider, b2Body& body, const Frame
   collider.builtFrame_ = frame;
   collider.shapeDirty_ = false;
   collider.appliedLayer_ = collider.gameObject().layer();
-  ColliderShape2D shape;
+  ColliderShape2D shape = std::move(keptShape_);
+  shape.Clear();
   collider.BuildShape(shape);
   std::string error = shape.error();
   std::string dropReason;
@@ -360,6 +361,7 @@ void Simulation2D::BuildFixtures(Collider2D& collider, b2Body& body, const Frame
                                 collider.fixtures_.empty() ? "the collider has no shape" : "that part is left out"),
                     collider.DebugPath());
   }
+  keptShape_ = std::move(shape);
   if (collider.attached_) {
     body.SetAwake(true);
     ApplyMass(*collider.attached_);

@@ -9,6 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
+#include "engine/physics2d/collider_shape_2d.h"
 
 class b2Body;
 class b2Fixture;
@@ -103,6 +104,8 @@ class Simulation2D {
   std::vector<Ref<Rigidbody2D>> changedBodies_;
   std::array<int, 32> appliedMatrix_{};  ///< The layer matrix the fixtures are filtered by.
   std::vector<Before> before_;           ///< Parallel to bodies_ while a step runs.
+  /// The room of the last outline built: a collider turning on its body is rebuilt every step.
+  ColliderShape2D keptShape_;
   bool stepping_ = false;
   bool syncing_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/physics2d/collision_2d.h"
 #include "engine/physics2d/physics_fixture.h"
+#include "support/counting_heap.h"
 #include "support/log_guard.h"
 
 using namespace engine;
@@ -338,4 +339,42 @@ TEST_F(PhysicsTest, ManualStepsAndHitsOnChildColliders) {
   }
   EXPECT_FALSE(stepper.stepped);
   EXPECT_NEAR(body.position().x, 0.25f, 0.021f);
+}
+
+namespace {
+/// Counts the messages of lasting contacts, and allocates nothing to do so.
+class StayCount : public Behaviour {
+ public:
+  int count = 0;
+  void OnTriggerStay2D(Collider2D& /*other*/) override { ++count; }
+  void OnCollisionStay2D(Collision2D& /*collision*/) override { ++count; }
+};
+}  // namespace
+
+// Once the step's buffers have grown, steps among lasting contacts allocate nothing: a box resting on a floor
+// inside a trigger, with a blade turning on its body (its outline is rebuilt every step), and listeners on both.
+TEST_F(PhysicsTest, StepsAmongLastingContactsAllocateNothing) {
+  auto& floorCount = Box("Floor", {0, -0.5f}, {10, 1}).gameObject().AddComponent<StayCount>();
+  Rigidbody2D& box = BodyBox("Box", {0, 0.5f}, {1, 1}, RigidbodyType2D::Dynamic);
+  auto& boxCount = box.gameObject().AddComponent<StayCount>();
+  Box("Sensor", {0, 0.5f}, {3, 3}).SetIsTrigger(true);
+  GameObject& blade = GameObject::Create("Blade");
+  blade.transform().SetParent(&box.transform(), false);
+  blade.AddComponent<BoxCollider2D>().SetSize({0.2f, 0.2f});
+  auto turn = [&blade](int step) { blade.transform().SetLocalEulerAngles({0, 0, 7.0f * static_cast<float>(step)}); };
+  for (int i = 0; i < 30; ++i) {
+    turn(i);
+    Steps(1);
+  }
+  const int floorBefore = floorCount.count, boxBefore = boxCount.count;
+  {
+    const fallwise::testing::AllocationCounter allocations;
+    for (int i = 30; i < 60; ++i) {
+      turn(i);
+      Steps(1);
+    }
+    EXPECT_EQ(allocations.count(), 0);
+  }
+  EXPECT_EQ(floorCount.count - floorBefore, 30);
+  EXPECT_GE(boxCount.count - boxBefore, 60);  // the floor and the sensor, each step
 }

@@ -4,7 +4,6 @@
 #include "engine/graphics/scene_renderer.h"
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
-#include "engine/ui/allocation_counter.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/canvas_update_registry.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/ui_screen_fixture.h"
+#include "support/counting_heap.h"
 #include "support/log_guard.h"
 
 using namespace engine;

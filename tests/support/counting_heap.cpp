@@ -1,4 +1,4 @@
-#include "engine/ui/allocation_counter.h"
+#include "support/counting_heap.h"
 
 #include <atomic>
 #include <cstddef>
@@ -6,11 +6,10 @@
 #include <new>
 
 namespace {
-std::atomic<int> counting{0};
 std::atomic<int64_t> allocations{0};
 
 void* TryAllocate(std::size_t size, std::size_t alignment = 0) {
-  if (counting.load(std::memory_order_relaxed) > 0) allocations.fetch_add(1, std::memory_order_relaxed);
+  allocations.fetch_add(1, std::memory_order_relaxed);
   if (size == 0) size = 1;
   if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
   return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
@@ -49,11 +48,6 @@ void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcep
 
 namespace fallwise::testing {
 
-AllocationCounter::AllocationCounter() {
-  allocations = 0;
-  ++counting;
-}
-AllocationCounter::~AllocationCounter() { --counting; }
-int64_t AllocationCounter::count() const { return allocations.load(); }
+int64_t HeapAllocations() { return allocations.load(std::memory_order_relaxed); }
 
 }  // namespace fallwise::testing
