@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/enabled_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -10,8 +11,8 @@
 namespace engine {
 
 namespace {
-std::vector<Animation*>& Enabled() {
-  static std::vector<Animation*> enabled;
+EnabledList<Animation>& Enabled() {
+  static EnabledList<Animation> enabled;
   return enabled;
 }
 }  // namespace
@@ -85,21 +86,21 @@ void Animation::Sample(float deltaTime) {
 }
 
 void Animation::OnEnable() {
-  Enabled().push_back(this);
+  Enabled().Add(this);
   if (playAutomatically && !isPlaying()) Play();
 }
 
 void Animation::OnDisable() {
-  std::erase(Enabled(), this);
+  Enabled().Remove(this);
   playing_ = nullptr;
 }
 
-void Animation::OnDestroy() { std::erase(Enabled(), this); }
+void Animation::OnDestroy() { Enabled().Remove(this); }
 
 void Animation::StepAll() {
-  std::vector<Ref<Animation>> players(Enabled().begin(), Enabled().end());
-  for (const Ref<Animation>& ref : players)
-    if (Animation* a = ref.Get(); a && a->isPlaying()) World::Guard(*a, [a] { a->Sample(Time::deltaTime()); });
+  Enabled().ForEach([](Animation& a) {
+    if (a.isPlaying()) World::Guard(a, [&a] { a.Sample(Time::deltaTime()); });
+  });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enabled_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -14,8 +15,8 @@ namespace engine {
 
 namespace {
 
-std::vector<Animator*>& Enabled() {
-  static std::vector<Animator*> enabled;
+EnabledList<Animator>& Enabled() {
+  static EnabledList<Animator> enabled;
   return enabled;
 }
 
@@ -115,7 +116,7 @@ AnimatorStateInfo Animator::Info(int layer, const StateRun& run) const {
   info.name = s->name;
   info.layerName = l.name;
   info.shortNameHash = s->nameHash;
-  info.fullPathHash = StringToHash(l.name + "." + s->name);
+  info.fullPathHash = StatePathHash(l.name, s->name);
   info.normalizedTime = run.normalizedTime;
   info.length = StateLength(layer, run.state);
   info.speed = s->speed;
@@ -124,7 +125,7 @@ AnimatorStateInfo Animator::Info(int layer, const StateRun& run) const {
   return info;
 }
 
-bool Animator::CheckLayer(const std::string& call, int layer) const {
+bool Animator::CheckLayer(std::string_view call, int layer) const {
   Ensure();
   if (layer >= 0 && static_cast<size_t>(layer) < layers_.size()) return true;
   Debug::LogWarning(fmt::format("Animator.{}: there is no layer {} (it has {})", call, layer, layers_.size()),
@@ -343,28 +344,31 @@ void Animator::Update(float deltaTime) {
   if (self) passed_ = std::move(passed);
 }
 
-void Animator::OnEnable() { Enabled().push_back(this); }
+void Animator::OnValidate() {
+  Ensure();
+  const AnimatorController* c = controller_.Get();
+  if (!c) return;
+  passed_.reserve(2 * c->layers.size());
+  for (const AnimatorLayer& layer : c->layers)
+    for (const AnimatorState& state : layer.states)
+      if (state.clip) sampler_.Prepare(gameObject(), *state.clip, *this);
+}
+
+void Animator::OnEnable() { Enabled().Add(this); }
 
 void Animator::OnDisable() {
-  std::erase(Enabled(), this);
+  Enabled().Remove(this);
   if (!keepAnimatorStateOnDisable) built_ = nullptr;
 }
 
-void Animator::OnDestroy() { std::erase(Enabled(), this); }
+void Animator::OnDestroy() { Enabled().Remove(this); }
 
 void Animator::StepAll() {
-  // An animator may enable or destroy others while it steps: the list is walked as it was, through handles, and
-  // kept for the next frame so that a frame allocates nothing.
-  static std::vector<Ref<Animator>> kept;
-  std::vector<Ref<Animator>> animators = std::move(kept);
-  animators.assign(Enabled().begin(), Enabled().end());
-  for (const Ref<Animator>& ref : animators) {
-    Animator* a = ref.Get();
-    if (!a || !a->isActiveAndEnabled()) continue;
-    float dt = a->updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-    World::Guard(*a, [a, dt] { a->Update(dt); });
-  }
-  kept = std::move(animators);
+  Enabled().ForEach([](Animator& a) {
+    if (!a.isActiveAndEnabled()) return;
+    float dt = a.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    World::Guard(a, [&a, dt] { a.Update(dt); });
+  });
 }
 
 }  // namespace engine

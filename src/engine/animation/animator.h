@@ -102,6 +102,8 @@ class Animator final : public Behaviour {
   void Update(float deltaTime);
   using Behaviour::Update;
 
+  /// Looks up what the controller's clips animate as the scene is built, not in the frame that first plays them.
+  void OnValidate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -139,7 +141,7 @@ class Animator final : public Behaviour {
   bool StateLoops(int layer, int state) const;
   float StateSpeed(int layer, int state) const;
   AnimatorStateInfo Info(int layer, const StateRun& run) const;
-  bool CheckLayer(const std::string& call, int layer) const;
+  bool CheckLayer(std::string_view call, int layer) const;
   bool FindState(std::string_view stateName, int& layer, int& state, const char* call) const;
   void StartTransition(int layer, int state, float seconds, float offset);
   bool Holds(const AnimatorCondition& condition) const;

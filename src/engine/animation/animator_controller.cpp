@@ -7,13 +7,21 @@
 
 namespace engine {
 
-int StringToHash(std::string_view name) {
-  uint32_t hash = 2166136261u;  // FNV-1a
-  for (char c : name) {
+namespace {
+constexpr uint32_t kHashStart = 2166136261u;  // FNV-1a
+uint32_t HashMore(uint32_t hash, std::string_view text) {
+  for (char c : text) {
     hash ^= static_cast<uint8_t>(c);
     hash *= 16777619u;
   }
-  return static_cast<int>(hash);
+  return hash;
+}
+}  // namespace
+
+int StringToHash(std::string_view name) { return static_cast<int>(HashMore(kHashStart, name)); }
+
+int StatePathHash(std::string_view layer, std::string_view state) {
+  return static_cast<int>(HashMore(HashMore(HashMore(kHashStart, layer), "."), state));
 }
 
 int AnimatorLayer::FindState(std::string_view name) const {

@@ -93,5 +93,7 @@ class AnimatorController final : public Asset {
 
 /// The hash the animator takes in place of a state or parameter name.
 int StringToHash(std::string_view name);
+/// StringToHash of "layer.state", without making the text.
+int StatePathHash(std::string_view layer, std::string_view state);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/animation/particle_random.h"
 #include "engine/animation/particle_system_renderer.h"
+#include "engine/core/enabled_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -15,8 +16,8 @@ namespace engine {
 
 namespace {
 
-std::vector<ParticleSystem*>& Enabled() {
-  static std::vector<ParticleSystem*> enabled;
+EnabledList<ParticleSystem>& Enabled() {
+  static EnabledList<ParticleSystem> enabled;
   return enabled;
 }
 
@@ -279,23 +280,20 @@ float ParticleSystem::SizeScale() const {
 }
 
 void ParticleSystem::OnEnable() {
-  Enabled().push_back(this);
+  Enabled().Add(this);
   if (main.playOnAwake && state_ == State::Stopped) PlayOne();
 }
 
-void ParticleSystem::OnDisable() { std::erase(Enabled(), this); }
+void ParticleSystem::OnDisable() { Enabled().Remove(this); }
 
-void ParticleSystem::OnDestroy() { std::erase(Enabled(), this); }
+void ParticleSystem::OnDestroy() { Enabled().Remove(this); }
 
 void ParticleSystem::StepAll() {
-  std::vector<Ref<ParticleSystem>> systems(Enabled().begin(), Enabled().end());
-  for (const Ref<ParticleSystem>& ref : systems) {
-    ParticleSystem* s = ref.Get();
-    if (!s || s->state_ != State::Playing) continue;
-    const float dt =
-        (s->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * s->main.simulationSpeed;
-    World::Guard(*s, [s, dt] { s->Step(dt); });
-  }
+  Enabled().ForEach([](ParticleSystem& s) {
+    if (s.state_ != State::Playing) return;
+    const float dt = (s.main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * s.main.simulationSpeed;
+    World::Guard(s, [&s, dt] { s.Step(dt); });
+  });
 }
 
 }  // namespace engine

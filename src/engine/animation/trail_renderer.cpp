@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/enabled_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -14,8 +15,8 @@
 namespace engine {
 
 namespace {
-std::vector<TrailRenderer*>& Enabled() {
-  static std::vector<TrailRenderer*> enabled;
+EnabledList<TrailRenderer>& Enabled() {
+  static EnabledList<TrailRenderer> enabled;
   return enabled;
 }
 }  // namespace
@@ -139,14 +140,12 @@ void TrailRenderer::Draw(const RenderContext& context) {
   context.batch.AddMesh(vertices_, indices_, context.state);
 }
 
-void TrailRenderer::OnEnable() { Enabled().push_back(this); }
-void TrailRenderer::OnDisable() { std::erase(Enabled(), this); }
-void TrailRenderer::OnDestroy() { std::erase(Enabled(), this); }
+void TrailRenderer::OnEnable() { Enabled().Add(this); }
+void TrailRenderer::OnDisable() { Enabled().Remove(this); }
+void TrailRenderer::OnDestroy() { Enabled().Remove(this); }
 
 void TrailRenderer::StepAll() {
-  std::vector<Ref<TrailRenderer>> trails(Enabled().begin(), Enabled().end());
-  for (const Ref<TrailRenderer>& ref : trails)
-    if (TrailRenderer* t = ref.Get()) World::Guard(*t, [t] { t->Step(); });
+  Enabled().ForEach([](TrailRenderer& t) { World::Guard(t, [&t] { t.Step(); }); });
 }
 
 }  // namespace engine
