@@ -79,9 +79,7 @@ std::vector<Scene*> LoadedScenes() {
 }
 
 void PruneRecords() {
-  std::vector<Scene*> scenes = World::Get().scenes();
-  std::erase_if(State().records,
-                [&](const SceneRecord& r) { return std::find(scenes.begin(), scenes.end(), r.scene) == scenes.end(); });
+  std::erase_if(State().records, [](const SceneRecord& r) { return !World::Get().HasScene(r.scene); });
 }
 
 bool FindInBuildList(int buildIndex, Request& r) {

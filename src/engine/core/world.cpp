@@ -62,6 +62,10 @@ void World::MoveRoot(GameObject& root, Scene& to) {
   OnActiveChanged(root);
 }
 
+bool World::HasScene(const Scene* scene) const {
+  return std::any_of(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
+}
+
 Scene* World::FindScene(std::string_view name) const {
   for (auto& s : scenes_)
     if (s->name() == name) return s.get();

@@ -51,6 +51,8 @@ class World {
   /// A dormant scene for prefabs and other templates.
   Scene& templateScene();
   std::vector<Scene*> scenes() const;
+  /// Whether the scene is still one of the world's, not unloaded.
+  bool HasScene(const Scene* scene) const;
   /// Moves a root object (and its tree) to another scene.
   void MoveRoot(GameObject& root, Scene& to);
   Scene* FindScene(std::string_view name) const;
