@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,8 +27,9 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
-// The device mixes interleaved float stereo; SDL_mixer converts the file to that shape and rate.
-std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, std::string& error) {
+// SDL_mixer converts the file to the device's shape and rate, interleaved float stereo. A mono file comes back with
+// the same sample in both channels, and keeps one: the mix reads a mono clip into both, at half the memory.
+std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, int fileChannels, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
   if (!chunk) {
@@ -37,10 +37,17 @@ std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, st
     return nullptr;
   }
   auto pcm = std::make_shared<PcmData>();
-  pcm->channels = AudioDevice::Channels();
+  const int deviceChannels = AudioDevice::Channels();
+  pcm->channels = fileChannels == 1 ? 1 : deviceChannels;
   pcm->frequency = AudioDevice::Frequency();
-  pcm->samples.resize(chunk->alen / sizeof(float));
-  std::memcpy(pcm->samples.data(), chunk->abuf, pcm->samples.size() * sizeof(float));
+  const size_t decoded = chunk->alen / sizeof(float);
+  const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
+  if (pcm->channels == deviceChannels) {
+    pcm->samples.assign(samples, samples + decoded);
+  } else {
+    pcm->samples.resize(decoded / static_cast<size_t>(deviceChannels));
+    for (size_t i = 0; i < pcm->samples.size(); ++i) pcm->samples[i] = samples[i * static_cast<size_t>(deviceChannels)];
+  }
   Mix_FreeChunk(chunk);
   return pcm;
 }
@@ -109,7 +116,7 @@ std::shared_ptr<const PcmData> Sound::Pcm() const {
   if (data->pcm || data->encoded.empty()) return data->pcm;
   if (AudioDevice::Output() != AudioOutput::Device || data->decodeFailed) return nullptr;
   std::string error;
-  data->pcm = Decode(data->encoded, error);
+  data->pcm = Decode(data->encoded, data->info.channels, error);
   if (!data->pcm) {
     data->decodeFailed = true;
     Debug::LogError(fmt::format("audio: cannot decode '{}': {}", data->name, error));

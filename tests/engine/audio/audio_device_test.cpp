@@ -199,7 +199,7 @@ TEST_F(AudioDeviceTest, OpenDeviceDecodesFilesForTheMix) {
     ASSERT_TRUE(clip);
     auto pcm = clip.Pcm();
     ASSERT_NE(pcm, nullptr);
-    EXPECT_EQ(pcm->channels, 2);
+    EXPECT_EQ(pcm->channels, clip.Channels());  // a mono file is kept mono, and mixed into both channels
     EXPECT_EQ(pcm->frequency, AudioDevice::Frequency());
     EXPECT_NEAR(static_cast<double>(pcm->Frames()) / pcm->frequency, clip.Length(),
                 1e-3);  // resampling may trim a few frames
