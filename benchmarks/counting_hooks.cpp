@@ -10,13 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <new>
 
 namespace bench {
 
 namespace {
 
-std::atomic<int64_t> allocations{0};
 std::atomic<int64_t> opens{0};
 std::atomic<bool> keepPaths{false};
 
@@ -28,27 +26,6 @@ std::vector<std::string>& Paths() {
   static std::vector<std::string> paths;
   return paths;
 }
-
-// Kept out of line, with the free below: g++ 12 otherwise takes the replaced operators' own malloc and free for a
-// mismatch.
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-[[gnu::noinline]] void Release(void* p) noexcept { std::free(p); }
-
-namespace {
 
 void Opened(const char* path, bool reading) {
   if (!reading) return;
@@ -63,9 +40,10 @@ F Next(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
+bool Reading(const char* mode) { return mode != nullptr && mode[0] == 'r' && std::strchr(mode, '+') == nullptr; }
+
 }  // namespace
 
-int64_t AllocationCount() { return allocations.load(); }
 int64_t OpenCount() { return opens.load(); }
 void KeepOpenedPaths(bool on) { keepPaths = on; }
 std::vector<std::string> TakeOpenedPaths() {
@@ -75,93 +53,41 @@ std::vector<std::string> TakeOpenedPaths() {
 
 }  // namespace bench
 
-// ---- the program's heap ----
-
-void* operator new(std::size_t size) { return bench::Allocate(size); }
-void* operator new[](std::size_t size) { return bench::Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return bench::Allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t align) { return bench::AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return bench::AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { bench::Release(p); }
-void operator delete[](void* p) noexcept { bench::Release(p); }
-void operator delete(void* p, std::size_t) noexcept { bench::Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { bench::Release(p); }
-void operator delete(void* p, std::align_val_t) noexcept { bench::Release(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { bench::Release(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { bench::Release(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { bench::Release(p); }
-
 // ---- the program's opens, counted on their way to the C library ----
+
+// The body of each open call: it reads the mode that follows the flags when they create a file, counts a file
+// opened for reading, and goes on to the C library's own call of that name with the same arguments.
+#define COUNTED_OPEN(name, Type, ...)                   \
+  mode_t mode = 0;                                      \
+  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {           \
+    va_list args;                                       \
+    va_start(args, flags);                              \
+    mode = va_arg(args, mode_t);                        \
+    va_end(args);                                       \
+  }                                                     \
+  bench::Opened(path, (flags & O_ACCMODE) == O_RDONLY); \
+  static auto next = bench::Next<Type>(name);           \
+  return next(__VA_ARGS__, mode)
 
 extern "C" {
 
-int open(const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, mode_t);
-    va_end(args);
-  }
-  bench::Opened(path, (flags & O_ACCMODE) == O_RDONLY);
-  static auto next = bench::Next<int (*)(const char*, int, ...)>("open");
-  return next(path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, mode_t);
-    va_end(args);
-  }
-  bench::Opened(path, (flags & O_ACCMODE) == O_RDONLY);
-  static auto next = bench::Next<int (*)(const char*, int, ...)>("open64");
-  return next(path, flags, mode);
-}
-
+int open(const char* path, int flags, ...) { COUNTED_OPEN("open", int (*)(const char*, int, ...), path, flags); }
+int open64(const char* path, int flags, ...) { COUNTED_OPEN("open64", int (*)(const char*, int, ...), path, flags); }
 int openat(int dir, const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, mode_t);
-    va_end(args);
-  }
-  bench::Opened(path, (flags & O_ACCMODE) == O_RDONLY);
-  static auto next = bench::Next<int (*)(int, const char*, int, ...)>("openat");
-  return next(dir, path, flags, mode);
+  COUNTED_OPEN("openat", int (*)(int, const char*, int, ...), dir, path, flags);
 }
-
 int openat64(int dir, const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
-    va_list args;
-    va_start(args, flags);
-    mode = va_arg(args, mode_t);
-    va_end(args);
-  }
-  bench::Opened(path, (flags & O_ACCMODE) == O_RDONLY);
-  static auto next = bench::Next<int (*)(int, const char*, int, ...)>("openat64");
-  return next(dir, path, flags, mode);
+  COUNTED_OPEN("openat64", int (*)(int, const char*, int, ...), dir, path, flags);
 }
 
 FILE* fopen(const char* path, const char* mode) {
-  bench::Opened(path, mode != nullptr && mode[0] == 'r' && std::strchr(mode, '+') == nullptr);
+  bench::Opened(path, bench::Reading(mode));
   static auto next = bench::Next<FILE* (*)(const char*, const char*)>("fopen");
   return next(path, mode);
 }
 
 FILE* fopen64(const char* path, const char* mode) {
-  bench::Opened(path, mode != nullptr && mode[0] == 'r' && std::strchr(mode, '+') == nullptr);
+  bench::Opened(path, bench::Reading(mode));
   static auto next = bench::Next<FILE* (*)(const char*, const char*)>("fopen64");
   return next(path, mode);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the benchmark program counts about itself: heap allocations, through its own global operator new, and files
+// What the benchmark program counts about itself besides its heap allocations (support/counting_heap.h): files
 // opened for reading and folders listed, through its own open calls in front of the C library's. Only this program
 // replaces them.
 #include <cstdint>
@@ -7,9 +7,6 @@
 #include <vector>
 
 namespace bench {
-
-/// Allocations made through operator new since the program started, on any thread.
-int64_t AllocationCount();
 
 /// Files opened for reading and folders listed since the program started.
 int64_t OpenCount();

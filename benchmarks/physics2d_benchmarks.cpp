@@ -1,17 +1,17 @@
 // The cost of 2D queries: a ray among 10,000 colliders should cost at most four times one among
 // 100 at the same density, and single-hit queries allocate nothing once warmed up (counted by this program's own
-// global operator new).
+// global operator new, support/counting_heap.h).
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 
-#include "counting_hooks.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics2d/physics_2d.h"
 #include "engine/physics2d/rigidbody_2d.h"
+#include "support/counting_heap.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void BM_Raycast(benchmark::State& state) {
   const auto rays = BuildGrid(static_cast<int>(state.range(0)));
   size_t i = 0;
   int hits = 0;
-  const int64_t before = bench::AllocationCount();
+  const int64_t before = fallwise::testing::HeapAllocations();
   for (auto _ : state) {
     const Ray& ray = rays[i++ % kRays];
     engine::RaycastHit2D hit = engine::Physics2D::Raycast(ray.origin, ray.direction, 4 * kSpacing);
@@ -59,7 +59,7 @@ void BM_Raycast(benchmark::State& state) {
     benchmark::DoNotOptimize(hit);
   }
   const double perQuery =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(fallwise::testing::HeapAllocations() - before) / static_cast<double>(state.iterations());
   state.counters["allocations"] = perQuery;
   state.counters["hit_rate"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
   if (perQuery > 0) state.SkipWithError("a single-hit ray allocated");
@@ -91,10 +91,10 @@ void BM_SingleHitQueriesDoNotAllocate(benchmark::State& state) {
   };
   for (const Ray& ray : rays) all(ray);  // warm the reused buffers
   size_t i = 0;
-  const int64_t before = bench::AllocationCount();
+  const int64_t before = fallwise::testing::HeapAllocations();
   for (auto _ : state) benchmark::DoNotOptimize(all(rays[i++ % kRays]));
   const double perIteration =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(fallwise::testing::HeapAllocations() - before) / static_cast<double>(state.iterations());
   state.counters["allocations"] = perIteration;
   if (perIteration > 0) state.SkipWithError("a single-hit query allocated");
   engine::World::Get().Reset();

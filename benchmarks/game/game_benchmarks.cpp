@@ -30,6 +30,7 @@
 #include "gameplay/states/level_loading_state.h"
 #include "gameplay/states/playing_state.h"
 #include "level_commands.h"
+#include "support/counting_heap.h"
 
 namespace {
 
@@ -118,7 +119,8 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_GameLevelsHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// In every level, at rest after its start, the player touches nothing: the frames allocate nothing.
+// In every level, at rest after its start, the player touches nothing for two seconds: the most allocations the
+// game made in one of those frames.
 void BM_GameStandingStill(benchmark::State& state) {
   constexpr int kFrames = 120;
   for (auto _ : state) {
@@ -130,15 +132,17 @@ void BM_GameStandingStill(benchmark::State& state) {
       if (!game.Enter(level) || Failed(state, game)) return;
       game.RunUntil(playtest::LevelAtRest);
       game.player().Wait(1);
-      const int64_t before = bench::AllocationCount();
-      for (int i = 0; i < kFrames; ++i) game.player().Frame();
-      const double perFrame = static_cast<double>(bench::AllocationCount() - before) / kFrames;
-      if (perFrame > most) {
-        most = perFrame;
-        mostName = level.Text();
+      // The game's own frames, without the scripted player's watches between them.
+      for (int i = 0; i < kFrames; ++i) {
+        const fallwise::testing::AllocationCounter frame;
+        game.runtime().Frame(game.player().frameSeconds());
+        if (frame.count() > most) {
+          most = static_cast<double>(frame.count());
+          mostName = level.Text();
+        }
       }
     }
-    state.counters["mostAllocationsPerFrame"] = most;
+    state.counters["mostAllocationsInAFrame"] = most;
     state.counters["baselineAllocations"] = 0;
     state.SetLabel("most in " + mostName);
   }

@@ -195,9 +195,9 @@ def benchmark_figures(bin_dir):
         row("opened / rasterised while playing", "%d / %d" % (levels["openedInPlay"], levels["rasterisedInPlay"]),
             "0 / 0", "0 / 0", levels["openedInPlay"] == 0 and levels["rasterisedInPlay"] == 0)
     still = runs.get("BM_GameStandingStill", {})
-    if "mostAllocationsPerFrame" in still:
-        row("allocations a frame standing still", "%.2f (%s)" % (still["mostAllocationsPerFrame"], still["label"]),
-            "0", "0", still["mostAllocationsPerFrame"] == 0)
+    if "mostAllocationsInAFrame" in still:
+        row("allocations in a frame standing still", "%d (%s)" % (still["mostAllocationsInAFrame"], still["label"]),
+            "0", "0", still["mostAllocationsInAFrame"] == 0)
     restart = runs.get("BM_GameRestart", {})
     if "mostRestartCpuMs" in restart:
         row("CPU time of a restart (ms)", "%.1f (%s)" % (restart["mostRestartCpuMs"], restart["label"].split(";")[0]),
