@@ -53,7 +53,7 @@ bool AtlasPacker::Place(std::vector<Segment>& skyline, int width, int height, Ve
   return true;
 }
 
-AtlasPlacement AtlasPacker::Add(int width, int height) {
+AtlasPlacement AtlasPacker::AddWithin(int width, int height) {
   int cellW = width + 2 * padding_, cellH = height + 2 * padding_;
   if (width <= 0 || height <= 0 || cellW > pageSize_.x || cellH > pageSize_.y) return {};
   Vector2Int at;
@@ -62,6 +62,14 @@ AtlasPlacement AtlasPacker::Add(int width, int height) {
       return {static_cast<int>(page), {at.x + padding_, at.y + padding_, width, height}};
     }
   }
+  return {};
+}
+
+AtlasPlacement AtlasPacker::Add(int width, int height) {
+  int cellW = width + 2 * padding_, cellH = height + 2 * padding_;
+  if (width <= 0 || height <= 0 || cellW > pageSize_.x || cellH > pageSize_.y) return {};
+  if (AtlasPlacement within = AddWithin(width, height); within.page >= 0) return within;
+  Vector2Int at;
   skylines_.push_back({{0, 0, pageSize_.x}});
   Place(skylines_.back(), cellW, cellH, at);
   return {static_cast<int>(skylines_.size()) - 1, {at.x + padding_, at.y + padding_, width, height}};
@@ -103,6 +111,14 @@ void PlaceExtruded(Image& page, const Image& image, PixelRect rect, int padding)
   }
 }
 }  // namespace
+
+Image ExtrudedCopy(const Image& image, int padding) {
+  padding = std::max(padding, 0);
+  if (image.empty()) return {};
+  Image out(image.width() + 2 * padding, image.height() + 2 * padding);
+  PlaceExtruded(out, image, {padding, padding, image.width(), image.height()}, padding);
+  return out;
+}
 
 Atlas BuildAtlas(std::span<const Image* const> images, Vector2Int pageSize, int padding) {
   AtlasPacker packer(pageSize, padding);

@@ -24,6 +24,8 @@ class AtlasPacker {
 
   /// Places one rectangle, opening a page when none has room.
   AtlasPlacement Add(int width, int height);
+  /// Places one rectangle on the pages already open; page -1 when none has room.
+  AtlasPlacement AddWithin(int width, int height);
   /// Places many, tallest first for a tighter fit; the results are in the order given.
   std::vector<AtlasPlacement> AddAll(std::span<const Vector2Int> sizes);
 
@@ -54,6 +56,9 @@ struct Atlas {
   std::vector<Image> pages;
   std::vector<AtlasEntry> entries;  ///< One for each picture, in the order given.
 };
+
+/// The image with its edge pixels repeated `padding` pixels outward on every side, as a page holds it.
+Image ExtrudedCopy(const Image& image, int padding);
 
 /// Packs the pictures into pages no larger than `pageSize` (each page is cut to the height it uses). Around each
 /// picture its edge pixels repeat outward over the padding, so filtering at the edge never picks up a neighbour.

@@ -71,7 +71,7 @@ void RegisterGraphicsTypes() {
   RegisterTypes<Camera, SpriteRenderer, LineRenderer, MeshFilter, MeshRenderer, Light>();
   const std::vector<std::string> pictures{".png", ".svg"};
   AssetLoaders::Register<Sprite>(pictures, [](AssetFile& file) {
-    auto sprite = ImportSprite(BytesOf(file), file.path, Screen::pixelScale(), ImportSettingsFor(file));
+    auto sprite = ImportPagedSprite(BytesOf(file), file.path, Screen::pixelScale(), ImportSettingsFor(file));
     if (!sprite) file.error = "not a readable picture";
     return sprite;
   });

@@ -170,6 +170,8 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     return a.item < b.item;
   });
   const int64_t frame = Time::frameCount();
+  // Through an orthographic view, what does not overlap on screen may be drawn out of order to share a call.
+  batch_.SetView(camera.orthographic ? std::optional<Matrix4x4>(viewProjection) : std::nullopt);
   for (const Key& key : keys_) {
     Item& item = items_[key.item];
     Renderer& renderer = *item.renderer;
@@ -179,6 +181,7 @@ void SceneRenderer::DrawCamera(Camera& camera) {
   }
   stats_.renderers += static_cast<int>(keys_.size());
   batch_.Flush(device_);
+  batch_.SetView(std::nullopt);
   if (!Gizmos::lines().empty()) {
     const Rect pixels = camera.pixelRect();
     device_.SetViewProjection(Matrix4x4::Ortho(pixels.xMin(), pixels.xMax(), pixels.yMin(), pixels.yMax(), -1, 1));

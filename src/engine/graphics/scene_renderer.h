@@ -1,7 +1,8 @@
 #pragma once
 // The scene pass. Installed once over the graphics device, it draws in the frame's Draw phase: for each enabled
 // camera in rising depth it clears as the camera asks and draws the renderers it sees (see Renderer for the order),
-// all through one draw list that merges consecutive pieces of equal state into one call. Nothing is drawn while the
+// all through one draw list that merges pieces of equal state into one call: consecutive ones, and through an
+// orthographic camera also ones that nothing drawn between them overlaps. Nothing is drawn while the
 // window cannot draw. It also takes the screenshots that ScreenCapture asks for, once the frame is complete.
 #include <cstdint>
 #include <memory>

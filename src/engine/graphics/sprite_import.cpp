@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/image_codec.h"
+#include "engine/graphics/sprite_pages.h"
 
 namespace engine {
 
@@ -114,17 +115,36 @@ std::unique_ptr<Texture2D> ImportTexture(std::span<const uint8_t> bytes, std::st
   return texture;
 }
 
-std::unique_ptr<Sprite> ImportSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
-                                     const SpriteImportSettings& settings) {
-  RasterisedPicture picture = RasterisePicture(bytes, path, scale);
+namespace {
+std::unique_ptr<Sprite> SpriteOf(RasterisedPicture picture, std::string_view path, const SpriteImportSettings& settings,
+                                 bool paged) {
   if (picture.image.empty()) return nullptr;
   const auto w = static_cast<float>(picture.image.width()), h = static_cast<float>(picture.image.height());
-  auto texture = std::make_shared<Texture2D>(std::move(picture.image), settings.texture);
-  texture->SetName(NameOf(path));
-  auto sprite = Sprite::Create(std::move(texture), Rect(0, 0, w, h), settings.pivot,
-                               settings.pixelsPerUnit * picture.scale, settings.border * picture.scale);
+  PixelRect placed;
+  std::shared_ptr<Texture2D> texture =
+      paged ? SpritePages::Shared().Place(picture.image, settings.texture, picture.scale, placed) : nullptr;
+  Rect rect(0, 0, w, h);
+  if (texture) {
+    rect = Rect(static_cast<float>(placed.x), static_cast<float>(placed.y), w, h);
+  } else {
+    texture = std::make_shared<Texture2D>(std::move(picture.image), settings.texture);
+    texture->SetName(NameOf(path));
+  }
+  auto sprite = Sprite::Create(std::move(texture), rect, settings.pivot, settings.pixelsPerUnit * picture.scale,
+                               settings.border * picture.scale);
   sprite->SetName(NameOf(path));
   return sprite;
+}
+}  // namespace
+
+std::unique_ptr<Sprite> ImportSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
+                                     const SpriteImportSettings& settings) {
+  return SpriteOf(RasterisePicture(bytes, path, scale), path, settings, false);
+}
+
+std::unique_ptr<Sprite> ImportPagedSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
+                                          const SpriteImportSettings& settings) {
+  return SpriteOf(RasterisePicture(bytes, path, scale), path, settings, true);
 }
 
 }  // namespace engine

@@ -44,6 +44,11 @@ std::unique_ptr<Texture2D> ImportTexture(std::span<const uint8_t> bytes, std::st
 std::unique_ptr<Sprite> ImportSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
                                      const SpriteImportSettings& settings = {});
 
+/// The same, packed onto one of the shared sprite pages where the picture can share one (see SpritePages), so
+/// that it batches with the others; the picture loader makes its sprites this way.
+std::unique_ptr<Sprite> ImportPagedSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
+                                          const SpriteImportSettings& settings = {});
+
 /// Shrinks (or grows) an image by averaging the pixels each new one covers, weighted by alpha so that transparent
 /// neighbours leave no dark fringe.
 Image ResampleImage(const Image& image, int width, int height);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/graphics/headless_screen.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/texture.h"
@@ -97,6 +99,48 @@ TEST_F(SpriteBatchTest, MeshesJoinTheRunAndKeepTheirOwnIndices) {
   EXPECT_TRUE(Near(frame.GetPixel(50, 50), Color32(255, 0, 0, 255)));
   EXPECT_TRUE(Near(frame.GetPixel(220, 20), Color32(0, 0, 255, 255)));
   EXPECT_TRUE(Near(frame.GetPixel(290, 90), Color32(0, 0, 0, 255)));
+}
+
+// Red, green, then red again: through a view, the second red joins the first unless the green covers some of its
+// pixels, and either way the frame is the one drawn in order.
+TEST_F(SpriteBatchTest, ThroughAViewAPieceJoinsAnEarlierRunOnlyWhereNothingBetweenCoversIt) {
+  Image redPixels(1, 1, Color32(255, 0, 0, 255));
+  Image greenPixels(1, 1, Color32(0, 255, 0, 255));
+  Texture2D red(redPixels), green(greenPixels);
+  struct Case {
+    const char* what;
+    Rect third;
+    StencilState stencil;
+    int runs;
+  };
+  const Case cases[] = {
+      {"apart", Rect(300, 0, 100, 100), {}, 2},
+      {"touching the green's edge", Rect(200, 0, 100, 100), {}, 2},
+      {"overlapping the green", Rect(150, 0, 100, 100), {}, 3},
+      {"in a mask", Rect(300, 0, 100, 100), {StencilOp::Test, 1}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Image frames[2];
+    for (int viewed = 0; viewed < 2; ++viewed) {
+      SpriteBatch batch;
+      if (viewed == 1) batch.SetView(device->viewProjection());
+      batch.AddQuad(Quad(Rect(0, 0, 100, 100)), {.texture = &red, .stencil = c.stencil});
+      batch.AddQuad(Quad(Rect(100, 0, 100, 100)), {.texture = &green});
+      batch.AddQuad(Quad(c.third), {.texture = &red, .stencil = c.stencil});
+      EXPECT_EQ(batch.runCount(), viewed == 1 ? c.runs : 3);
+      device->Clear(Color::black());
+      device->ResetStats();
+      batch.Flush(*device);
+      EXPECT_EQ(device->stats().drawCalls, viewed == 1 ? c.runs : 3);
+      EXPECT_EQ(device->stats().vertices, 12);
+      frames[viewed] = device->ReadPixels();
+    }
+    ASSERT_EQ(frames[0].width(), frames[1].width());
+    ASSERT_EQ(frames[0].height(), frames[1].height());
+    const size_t bytes = static_cast<size_t>(frames[0].width()) * frames[0].height() * 4;
+    EXPECT_TRUE(std::equal(frames[0].data(), frames[0].data() + bytes, frames[1].data()));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "engine/graphics/sprite_pages.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/scene_fixture.h"
+#include "engine/graphics/sprite_import.h"
+
+using namespace engine;
+
+namespace {
+
+class SpritePagesTest : public fallwise::testing::SceneTest {};
+
+const Color32 kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255);
+
+TEST_F(SpritePagesTest, SmallPicturesShareAPageWithTheirEdgesRepeatedAround) {
+  SpritePages pages;
+  PixelRect a, b;
+  auto first = pages.Place(Image(10, 10, kRed), {}, 1, a);
+  auto second = pages.Place(Image(20, 5, kGreen), {}, 1, b);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(pages.pageCount(), 1);
+  EXPECT_EQ(first->width(), SpritePages::PageSide(1));
+  EXPECT_EQ(a.width, 10);
+  EXPECT_EQ(b.height, 5);
+  // Apart by both paddings, whichever way they were packed.
+  const bool apart =
+      a.x + a.width + 2 * SpritePages::kPadding <= b.x || b.x + b.width + 2 * SpritePages::kPadding <= a.x ||
+      a.y + a.height + 2 * SpritePages::kPadding <= b.y || b.y + b.height + 2 * SpritePages::kPadding <= a.y;
+  EXPECT_TRUE(apart);
+  const Image* page = first->pixels();  // not drawn yet, so still in memory
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->GetPixel(a.x, a.y) == kRed);
+  EXPECT_TRUE(page->GetPixel(a.x - SpritePages::kPadding, a.y + a.height - 1 + SpritePages::kPadding) == kRed);
+  EXPECT_TRUE(page->GetPixel(b.x + b.width - 1, b.y + b.height - 1) == kGreen);
+  EXPECT_EQ(page->GetPixel(b.x + b.width + SpritePages::kPadding, b.y).a, 0);
+}
+
+TEST_F(SpritePagesTest, WhatCannotShareAPageKeepsATextureOfItsOwn) {
+  const int half = SpritePages::PageSide(1) / 2;
+  struct Case {
+    const char* what;
+    Image picture;
+    TextureSettings settings;
+  };
+  const Case cases[] = {
+      {"readable", Image(8, 8, kRed), {.keepPixels = true}}, {"repeating", Image(8, 8, kRed), {.repeat = true}},
+      {"mipmapped", Image(8, 8, kRed), {.mipmaps = true}},   {"unfiltered", Image(8, 8, kRed), {.linear = false}},
+      {"half a page wide", Image(half, 8, kRed), {}},        {"empty", Image(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpritePages pages;
+    PixelRect at;
+    EXPECT_EQ(pages.Place(c.picture, c.settings, 1, at), nullptr);
+    EXPECT_EQ(pages.pageCount(), 0);
+  }
+}
+
+TEST_F(SpritePagesTest, APageLivesAsLongAsASpriteOnItAndFollowsTheScale) {
+  EXPECT_EQ(SpritePages::PageSide(1), 2048);
+  EXPECT_EQ(SpritePages::PageSide(0.5f), 1024);
+  EXPECT_EQ(SpritePages::PageSide(0.1f), 512);
+  EXPECT_EQ(SpritePages::PageSide(3), 2048);
+  SpritePages pages;
+  PixelRect at;
+  auto page = pages.Place(Image(10, 10, kRed), {}, 1, at);
+  auto small = pages.Place(Image(10, 10, kRed), {}, 0.5f, at);  // a page of its own size
+  EXPECT_NE(page, small);
+  EXPECT_EQ(small->width(), 1024);
+  EXPECT_EQ(pages.pageCount(), 2);
+  small.reset();
+  EXPECT_EQ(pages.pageCount(), 1);
+  page.reset();
+  EXPECT_EQ(pages.pageCount(), 0);
+  EXPECT_NE(pages.Place(Image(10, 10, kRed), {}, 1, at), nullptr);
+}
+
+TEST_F(SpritePagesTest, APagedSpriteIsTheSameSpriteOnASharedTexture) {
+  constexpr std::string_view kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
+<rect width="100" height="50" fill="#00ff00"/></svg>)";
+  const std::vector<uint8_t> bytes(kSvg.begin(), kSvg.end());
+  const SpriteImportSettings settings{.pixelsPerUnit = 50, .pivot = {0, 1}, .border = {10, 0, 10, 0}};
+  auto own = ImportSprite(bytes, "art/bar.svg", 0.5f, settings);
+  auto paged = ImportPagedSprite(bytes, "art/bar.svg", 0.5f, settings);
+  auto again = ImportPagedSprite(bytes, "art/bar.svg", 0.5f, settings);
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(paged, nullptr);
+  EXPECT_EQ(paged->texture(), again->texture());
+  EXPECT_NE(paged->texture(), own->texture());
+  EXPECT_EQ(paged->name(), "bar");
+  EXPECT_TRUE(paged->worldSize() == own->worldSize());
+  EXPECT_TRUE(paged->pivot() == own->pivot());
+  EXPECT_TRUE(paged->border().Equals(own->border()));
+  EXPECT_EQ(paged->rect().width, own->rect().width);
+  EXPECT_NE(paged->uvRect().width, own->uvRect().width);  // a part of the page
+}
+
+}  // namespace
