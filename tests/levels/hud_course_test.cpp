@@ -32,6 +32,7 @@
 #include "levels/level_fixture.h"
 #include "screens/hud/game_hud.h"
 #include "screens/hud/hud_star_meter.h"
+#include "screens/hud/stat_counting_panel.h"
 #include "screens/options/options_menu.h"
 
 using engine::GameObject;
@@ -164,6 +165,10 @@ TEST_F(HudCourseTest, TheFailedPanelShowsTheAttemptLocksTheBarAndRetries) {
   EXPECT_EQ(At<engine::ui::Text>("FailPanel/Card/LevelName")->text(), level->levelName);
   EXPECT_FALSE(At<engine::ui::Button>("TopBar/PauseButton")->IsInteractable());
   EXPECT_EQ(At<engine::ui::Image>("TopBar/RestartButton/Icon")->color(), screens::GameHud::kDisabledColor);
+  // The panel can also clear the level's fall-out flag.
+  level->playerFailed = true;
+  At<screens::StatCountingPanel>("FailPanel")->ClearFailedFlag();
+  EXPECT_FALSE(level->playerFailed);
 
   Tap("FailPanel/Card/RetryButton");
   ASSERT_TRUE(

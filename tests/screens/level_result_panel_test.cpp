@@ -135,6 +135,19 @@ TEST_F(ResultPanelTest, StarsFollowTheRatingAndTheVariantViewButGameplayWhiteSta
   EXPECT_EQ(Shown("Next/Next"), "\u26051 \u00b7 moves");
   EXPECT_EQ(Shown("Next/Value"), "any");
   EXPECT_EQ(Shown("Best/Value"), "-");
+
+  // The level just played, shown again without saving; and the two views swap.
+  engine::FindObjectOfType<gameplay::LevelSession>()->moves = t[0];
+  panel.ShowCurrent(false);
+  EXPECT_EQ(panel.ShownStars(), 0) << "the stored rating";
+  EXPECT_EQ(Stored().stars, 0);
+  EXPECT_EQ(Shown("Moves/Value"), std::to_string(t[0]));
+  panel.ShowViewB();
+  EXPECT_FALSE(panel.viewA->gameObject().activeSelf());
+  EXPECT_TRUE(panel.viewB->gameObject().activeSelf());
+  panel.ShowViewA();
+  EXPECT_TRUE(panel.viewA->gameObject().activeSelf());
+  EXPECT_FALSE(panel.viewB->gameObject().activeSelf());
   GameManager::Instance()->worldVariant = false;
 }
 

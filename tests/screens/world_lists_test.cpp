@@ -341,7 +341,11 @@ TEST_F(WorldListsTest, APopupChoiceSwallowsTheNextWorldButtonClick) {
   EXPECT_EQ(screen.CurrentPage(), 3);
   EXPECT_EQ(Snap().GetCurrentPage(), 3);
 
-  // Entry 1 of the popup is world 1.
+  // The screen's own opener shows the popup on the world shown. Entry 1 of the popup is world 1.
+  screen.OpenWorldList();
+  Frames(2);
+  ASSERT_TRUE(screen.WorldListPopupObject()->activeSelf());
+  EXPECT_EQ(Popup().listPager->GetCurrentPage(), 3);
   Popup().content->GetChild(1).GetComponent<SelectButton>()->button->onClick.Invoke();
   EXPECT_FALSE(screen.WorldListPopupObject()->activeSelf());
   EXPECT_TRUE(screen.SuppressWorldButtonClick());
