@@ -134,6 +134,11 @@ TEST_F(ShaderEffectsTest, TheSoftMaskStretchesItsTextureOverTheMaskRectAndFollow
   window.SetAnchoredPosition({100, 50});
   Frames(1);
   EXPECT_TRUE(Vector2(-0.5f, -0.5f) == mask.textureOffset);
+  // A rect squeezed to no width leaves the mask where it was.
+  window.SetSizeDelta({0, 100});
+  Frames(1);
+  EXPECT_TRUE(Vector2(0.005f, 0.01f) == mask.textureScale);
+  EXPECT_TRUE(Vector2(-0.5f, -0.5f) == material->GetTextureOffset(effect_shaders::kMaskTex));
 }
 
 TEST_F(ShaderEffectsTest, ASoftMaskOnATextTurnsItsParentsMaskOff) {

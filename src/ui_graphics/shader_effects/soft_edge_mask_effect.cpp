@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/mathf.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
@@ -60,8 +61,12 @@ Rect SoftEdgeMaskEffect::MaskRectInCanvas() {
 
 void SoftEdgeMaskEffect::UpdateMaskMaterial() {
   const Rect r = MaskRectInCanvas();
-  textureScale = Vector2(1 / r.width, 1 / r.height);
-  textureOffset = Vector2(-r.xMin() * textureScale.x, -r.yMin() * textureScale.y);
+  // A rect of no width or height has no texture space to map onto: the mask stays where it was.
+  if (const Vector2 scale(1 / r.width, 1 / r.height);
+      engine::Mathf::IsFinite(scale.x) && engine::Mathf::IsFinite(scale.y)) {
+    textureScale = scale;
+    textureOffset = Vector2(-r.xMin() * scale.x, -r.yMin() * scale.y);
+  }
   maskMaterial->SetTextureOffset(effect_shaders::kMaskTex, textureOffset);
   maskMaterial->SetTextureScale(effect_shaders::kMaskTex, textureScale);
   // The texture belongs to the asset system, which keeps it while the scene holds this field.
