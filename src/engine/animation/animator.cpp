@@ -344,16 +344,6 @@ void Animator::Update(float deltaTime) {
   if (self) passed_ = std::move(passed);
 }
 
-void Animator::OnValidate() {
-  Ensure();
-  const AnimatorController* c = controller_.Get();
-  if (!c) return;
-  passed_.reserve(2 * c->layers.size());
-  for (const AnimatorLayer& layer : c->layers)
-    for (const AnimatorState& state : layer.states)
-      if (state.clip) sampler_.Prepare(gameObject(), *state.clip, *this);
-}
-
 void Animator::OnEnable() { Enabled().Add(this); }
 
 void Animator::OnDisable() {

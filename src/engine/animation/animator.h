@@ -102,8 +102,6 @@ class Animator final : public Behaviour {
   void Update(float deltaTime);
   using Behaviour::Update;
 
-  /// Looks up what the controller's clips animate as the scene is built, not in the frame that first plays them.
-  void OnValidate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

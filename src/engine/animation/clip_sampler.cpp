@@ -73,22 +73,6 @@ ClipSampler::Binding& ClipSampler::BindingFor(GameObject& root, const AnimationC
   return bindings_.back();
 }
 
-void ClipSampler::Prepare(GameObject& root, const AnimationClip& clip, const Object& owner) {
-  BindingFor(root, clip, owner);
-  const size_t n = properties_.size();
-  for (auto* values : {&layerSum_, &layerWeight_, &value_}) values->reserve(n);
-  layerObject_.reserve(n);
-  object_.reserve(n);
-  written_.reserve(n);
-  touched_.reserve(n);
-  appliedObjects_.reserve(n + 1);
-  appliedHeard_.reserve(n + 1);
-  size_t listeners = root.components().size();
-  for (const AnimatedProperty& p : properties_)
-    if (const GameObject* o = p.object()) listeners = std::max(listeners, o->components().size());
-  appliedListeners_.reserve(listeners);
-}
-
 void ClipSampler::Begin() {
   const size_t n = properties_.size();
   layerSum_.assign(n, 0);

@@ -18,9 +18,6 @@ class ClipSampler {
   /// Forgets every property found, so the next step looks them up again.
   void Reset();
 
-  /// Finds the properties of `clip` and makes room for a step that plays it, so that the first frame to play it
-  /// allocates nothing.
-  void Prepare(GameObject& root, const AnimationClip& clip, const Object& owner);
   /// Starts a step.
   void Begin();
   /// Adds `clip` sampled at `time` seconds (already wrapped into the clip) with `weight`. Within one layer the
