@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -50,14 +51,27 @@ bool Failed(benchmark::State& state, bench::GameSession& game) {
   return true;
 }
 
+/// The CPU time of the calling thread, in seconds.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 /// The wall time spent inside the world's frames, from the first phase to the last: the game's own share of a
-/// scripted run, without the scripted player's checks between frames.
+/// scripted run, without the scripted player's checks between frames. And the CPU time of those frames, which a
+/// machine busy with other work does not stretch.
 class FrameClock {
  public:
   FrameClock() {
-    hooks_[0] = engine::World::Get().AddHook(engine::FramePhase::Input, [this] { start_ = Clock::now(); });
-    hooks_[1] =
-        engine::World::Get().AddHook(engine::FramePhase::SceneChange, [this] { total_ += Clock::now() - start_; });
+    hooks_[0] = engine::World::Get().AddHook(engine::FramePhase::Input, [this] {
+      start_ = Clock::now();
+      cpuStart_ = ThreadCpuSeconds();
+    });
+    hooks_[1] = engine::World::Get().AddHook(engine::FramePhase::SceneChange, [this] {
+      total_ += Clock::now() - start_;
+      cpu_ += ThreadCpuSeconds() - cpuStart_;
+    });
   }
   ~FrameClock() {
     for (int id : hooks_) engine::World::Get().RemoveHook(id);
@@ -65,23 +79,26 @@ class FrameClock {
   FrameClock(const FrameClock&) = delete;
   FrameClock& operator=(const FrameClock&) = delete;
   double seconds() const { return Seconds(total_); }
+  double cpuSeconds() const { return cpu_; }
 
  private:
   int hooks_[2] = {-1, -1};
   Clock::time_point start_;
   Clock::duration total_{};
+  double cpuStart_ = 0, cpu_ = 0;
 };
 
 // Every level's solution, headless and undrawn, as the scripted player runs it: the game time played against the
-// wall time of the game's frames (and, for the scripted player's own cost, of the whole run).
+// wall time of the game's frames, against their CPU time, and, for the scripted player's own cost, against the wall
+// time of the whole run.
 void BM_GameLevelsHeadless(benchmark::State& state) {
   for (auto _ : state) {
     bench::GameSession game("", false);
     if (Failed(state, game)) return;
     FrameClock frames;
     double slowestScripted = 1e30;
-    double slowest = 1e30;
-    std::string slowestName;
+    double slowest = 1e30, slowestCpu = 1e30;
+    std::string slowestName, slowestCpuName;
     int64_t opened = 0, rasterised = 0;
     std::vector<std::string> openedNames;
     for (bench::LevelName level : bench::GameSession::Levels()) {
@@ -91,10 +108,11 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
       const int64_t opens = bench::OpenCount(), raster = Rasterised();
       bench::KeepOpenedPaths(true);
       const auto start = Clock::now();
-      const double framesBefore = frames.seconds();
+      const double framesBefore = frames.seconds(), cpuBefore = frames.cpuSeconds();
       if (!game.Play(level, solution) || Failed(state, game)) return;
       const double wall = Seconds(Clock::now() - start);
       const double inFrames = frames.seconds() - framesBefore;
+      const double cpuInFrames = frames.cpuSeconds() - cpuBefore;
       bench::KeepOpenedPaths(false);
       for (std::string& path : bench::TakeOpenedPaths()) openedNames.push_back(level.Text() + ": " + path);
       opened += bench::OpenCount() - opens;
@@ -106,13 +124,18 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
         slowest = speed;
         slowestName = level.Text();
       }
+      if (played / cpuInFrames < slowestCpu) {
+        slowestCpu = played / cpuInFrames;
+        slowestCpuName = level.Text();
+      }
     }
     state.counters["slowestTimesRealTime"] = slowest;
+    state.counters["slowestCpuTimesRealTime"] = slowestCpu;
     state.counters["slowestScriptedTimesRealTime"] = slowestScripted;
     state.counters["baselineRealTime"] = 1;
     state.counters["openedInPlay"] = static_cast<double>(opened);
     state.counters["rasterisedInPlay"] = static_cast<double>(rasterised);
-    std::string label = "slowest " + slowestName;
+    std::string label = "slowest " + slowestName + ", in CPU time " + slowestCpuName;
     for (size_t i = 0; i < std::min<size_t>(openedNames.size(), 3); ++i) label += "; opened " + openedNames[i];
     state.SetLabel(label);
   }

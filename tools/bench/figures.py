@@ -192,6 +192,9 @@ def benchmark_figures(bin_dir):
         row("headless speed of the slowest level", "%.0fx (%s)" % (levels["slowestTimesRealTime"], levels["label"]
                                                                   .split(";")[0]), "1x real time", ">= 200x",
             levels["slowestTimesRealTime"] >= 200)
+        # The wall time stretches when the machine is busy with other work; the CPU time does not.
+        row("the same in CPU time", "%.0fx" % levels["slowestCpuTimesRealTime"], "1x real time", ">= 200x",
+            levels["slowestCpuTimesRealTime"] >= 200)
         row("opened / rasterised while playing", "%d / %d" % (levels["openedInPlay"], levels["rasterisedInPlay"]),
             "0 / 0", "0 / 0", levels["openedInPlay"] == 0 and levels["rasterisedInPlay"] == 0)
     still = runs.get("BM_GameStandingStill", {})
