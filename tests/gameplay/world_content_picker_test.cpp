@@ -33,6 +33,7 @@ class WorldContentPickerTest : public foundation::testing::BootTest {
   }
   static std::vector<std::string> Names(const std::vector<foundation::LevelNameEntry>& list) {
     std::vector<std::string> out;
+    out.reserve(list.size());
     for (const auto& entry : list) out.push_back(entry.name);
     return out;
   }

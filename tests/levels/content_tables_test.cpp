@@ -1,5 +1,7 @@
 // The game's tables in every language, read as the game reads them: they agree with each other and with the
 // English ones, no English is left in the other languages, and the language's fonts draw every character.
+#include <fmt/format.h>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -342,7 +344,8 @@ TEST_F(ContentTablesTest, EachLanguagesFontsDrawEveryCharacterOfItsTexts) {
         }
       }
       std::vector<std::string> report;
-      for (const auto& [glyph, where] : lacking) report.push_back("'" + glyph + "' in " + where);
+      report.reserve(lacking.size());
+      for (const auto& [glyph, where] : lacking) report.push_back(fmt::format("'{}' in {}", glyph, where));
       EXPECT_TRUE(lacking.empty()) << language << "'s font " << family << " has no glyph for:\n  "
                                    << Joined(report, "\n  ");
     }

@@ -11,7 +11,6 @@
 #include "gameplay/states/playing_state.h"
 #include "levels/level_fixture.h"
 
-using foundation::GameEvent;
 using gameplay::LevelManager;
 
 namespace {

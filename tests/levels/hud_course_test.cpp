@@ -416,6 +416,7 @@ TEST_F(HudCourseTest, TheLessonsListShowsTheRowsOfTheUnlockedLevelsInItsOrder) {
   ASSERT_NE(Shown("OptionsPanel/OptionList"), nullptr);
   engine::Transform* content = Hud().transform().Find("OptionsPanel/OptionList/Viewport/Content");
   std::vector<std::string> rows;
+  rows.reserve(static_cast<size_t>(content->childCount()));
   for (int i = 0; i < content->childCount(); ++i) rows.push_back(content->GetChild(i).gameObject().name());
   EXPECT_EQ(rows, (std::vector<std::string>{"Row1", "Row4", "Row6"}));
   EXPECT_EQ(At<engine::ui::Text>("OptionsPanel/OptionList/Viewport/Content/Row4/Title")->text(), "Ledges");

@@ -162,7 +162,7 @@ TEST_F(WorldContentTest, NoEffectSoundsOnItsOwnWhenAScreenOpens) {
     for (const std::string& path : EffectsPlaying())
       if (path.find(std::string(gameplay::names::kStartDevice) + "(Clone)") == std::string::npos &&
           path.find("Player(Clone)/Audio/Effect") == std::string::npos)
-        faults.push_back(where + ": " + path);
+        faults.push_back(fmt::format("{}: {}", where, path));
   };
   Game().levelIntroShown = true;
   Game().SelectWorldAndLevel(1, 0);

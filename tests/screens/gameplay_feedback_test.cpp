@@ -97,7 +97,7 @@ TEST_F(FeedbackTest, ALevelStartsEvenWhenTheArtCannotBeHad) {
   WriteThemeContent();
   {
     // No catalogue to load into: logged, and the flag is still given.
-    fallwise::testing::ExpectLog failed(std::string(GravityHintArrows::kLoadFailed));
+    fallwise::testing::ExpectLog failed{std::string(GravityHintArrows::kLoadFailed)};
     LevelManager* manager = OpenLevel(Scene(StartDevice(-2, 4) + ",\n" + kArrows));
     EXPECT_TRUE(ReachPlay(manager));
   }

@@ -65,6 +65,7 @@ class DragReorderTest : public UIEventTest {
   static std::vector<std::string> Order(DragReorderList& list) {
     std::vector<std::string> names;
     ui::RectTransform* content = list.Content();
+    names.reserve(static_cast<size_t>(content->childCount()));
     for (int i = 0; i < content->childCount(); ++i) names.push_back(content->GetChild(i).name());
     return names;
   }

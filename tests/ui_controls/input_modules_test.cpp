@@ -15,7 +15,6 @@
 using namespace engine;
 using namespace ui_controls;
 using fallwise::testing::ClickLog;
-using fallwise::testing::EventLog;
 using fallwise::testing::InputModuleTest;
 using fallwise::testing::SubmitLog;
 using Events = std::vector<std::string>;

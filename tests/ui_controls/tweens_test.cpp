@@ -116,7 +116,7 @@ TEST_F(TweenTest, WithoutAHostACallbackOrAnActiveObjectTheTweenDoesNotRun) {
 
   // Copies share their events.
   FloatTweenValue a = Tween(0, 1, 1);
-  FloatTweenValue b = a;
+  FloatTweenValue b = a;  // NOLINT(performance-unnecessary-copy-initialization): the copy is what is tested
   b.TweenValue(0.5f);
   EXPECT_FLOAT_EQ(host->values.back(), 0.5f);
 }

@@ -101,11 +101,11 @@ TEST_F(PrimitiveGraphicBaseTest, TheOverrideSpriteStandsInWhileItLives) {
   MakeSprite();
   graphic.SetSprite(sprite.get());
   EXPECT_EQ(graphic.overrideSprite(), sprite.get());
-  auto stand_in = Sprite::Create(texture, Rect(0, 0, 16, 8), {0.5f, 0.5f}, 50);
-  graphic.SetOverrideSprite(stand_in.get());
-  EXPECT_EQ(graphic.activeSprite(), stand_in.get());
+  auto standIn = Sprite::Create(texture, Rect(0, 0, 16, 8), {0.5f, 0.5f}, 50);
+  graphic.SetOverrideSprite(standIn.get());
+  EXPECT_EQ(graphic.activeSprite(), standIn.get());
   EXPECT_EQ(graphic.sprite(), sprite.get());
-  stand_in.reset();
+  standIn.reset();
   EXPECT_EQ(graphic.activeSprite(), sprite.get());
 }
 

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   std::vector<uint8_t> pixels(256 * 256 * 4);
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x) {
-      uint8_t* p = &pixels[static_cast<size_t>((y * 256 + x) * 4)];
+      uint8_t* p = &pixels[(static_cast<size_t>(y) * 256 + static_cast<size_t>(x)) * 4];
       const bool light = ((x / 32) + (y / 32)) % 2 == 0;
       p[0] = light ? 240 : 40;
       p[1] = static_cast<uint8_t>(x);

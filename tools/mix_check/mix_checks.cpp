@@ -65,7 +65,8 @@ double MusicGain(const Signal& heard, const Pieces& pieces, int piece, double fr
   size_t start = 0;
   if (Match(NotesOf(heard, from, to), pieces.notes.at(piece), &start) <= 0) return 0.0;
   const Signal& clean = pieces.sound.at(piece);
-  const double at = static_cast<double>(start * kFrame / 2) / clean.rate;
+  const size_t sample = start * kFrame / 2;  // frames start every half frame
+  const double at = static_cast<double>(sample) / clean.rate;
   return Power(heard, from, to) / std::max(Power(clean, at, at + (to - from)), 1e-12);
 }
 

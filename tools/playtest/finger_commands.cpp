@@ -86,8 +86,7 @@ void AddFingerCommands(Player& player) {
   });
   player.AddCommand("tilt", "tilt X Y Z", [](Player& p, const Player::Args& a, std::string& error) {
     double v[3];
-    for (int i = 0; i < 3; ++i)
-      if (!NumberArg(a, static_cast<size_t>(i + 1), v[i], error)) return false;
+    if (!NumberArgs(a, v, error)) return false;
     engine::Input::SetAcceleration({static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])});
     p.Frame();
     return true;

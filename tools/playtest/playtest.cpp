@@ -80,6 +80,12 @@ bool NumberArg(const Player::Args& args, size_t index, double& out, std::string&
   return true;
 }
 
+bool NumberArgs(const Player::Args& args, std::span<double> out, std::string& error) {
+  for (size_t i = 0; i < out.size(); ++i)
+    if (!NumberArg(args, i + 1, out[i], error)) return false;
+  return true;
+}
+
 engine::GameObject* FindNamed(std::string_view name) {
   const size_t open = name.rfind('[');
   if (open == std::string_view::npos || name.back() != ']') return engine::GameObject::Find(name);
@@ -174,8 +180,7 @@ void Player::AddBuiltins() {
   });
   AddCommand("drag", "drag X1 Y1 X2 Y2 S", [](Player& p, const Args& a, std::string& error) {
     double v[5];
-    for (int i = 0; i < 5; ++i)
-      if (!NumberArg(a, static_cast<size_t>(i + 1), v[i], error)) return false;
+    if (!NumberArgs(a, v, error)) return false;
     p.Drag({static_cast<float>(v[0]), static_cast<float>(v[1])}, {static_cast<float>(v[2]), static_cast<float>(v[3])},
            v[4]);
     return true;

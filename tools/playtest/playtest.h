@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,8 @@ class Player {
 
 /// Parses a number argument, setting `error` when it is not one.
 bool NumberArg(const Player::Args& args, size_t index, double& out, std::string& error);
+/// Parses the arguments after the command's name as `out.size()` numbers.
+bool NumberArgs(const Player::Args& args, std::span<double> out, std::string& error);
 
 /// The active object that a script names: a name or path, as the engine finds it, or `PATH[N]`, the Nth
 /// (from 0) active child of the object at PATH, for the clones of one prefab that share a name.

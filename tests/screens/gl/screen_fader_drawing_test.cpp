@@ -32,7 +32,7 @@ TEST_F(ScreenFaderDrawingTest, TheCanvasShowsThroughAsTheFaderClears) {
   ScreenFader& fader = AddFader("Fader", white);
   // Covered at first: nothing of the canvas shows, at any corner.
   Image frame = DrawFrame();
-  for (Vector2Int p : {Vector2Int(1, 1), Vector2Int(1078, 1918), Vector2Int(540, 960)})
+  for (Vector2Int p : {Vector2Int{1, 1}, Vector2Int{1078, 1918}, Vector2Int{540, 960}})
     EXPECT_TRUE(Near(frame.GetPixel(p.x, p.y), Color32(255, 255, 255, 255)));
   // 7.5 a second over a 60th of a second is 0.125 at each of the frame's two GUI events.
   fader.SetFade(-1, 7.5f);
