@@ -204,6 +204,7 @@ class WorldListsTest : public foundation::testing::BootTest {
   static std::vector<WorldButton*> Buttons() {
     std::vector<WorldButton*> buttons;
     engine::Transform& content = *List().content;
+    buttons.reserve(static_cast<size_t>(content.childCount()));
     for (int i = 0; i < content.childCount(); ++i) buttons.push_back(content.GetChild(i).GetComponent<WorldButton>());
     return buttons;
   }
@@ -216,6 +217,7 @@ class WorldListsTest : public foundation::testing::BootTest {
   static std::vector<std::string> PageLabels() {
     std::vector<std::string> labels;
     engine::Transform& pages = *Pager().content;
+    labels.reserve(static_cast<size_t>(pages.childCount()));
     for (int i = 0; i < pages.childCount(); ++i)
       labels.push_back(pages.GetChild(i).GetComponent<OpenScreenButton>()->labelText->text());
     return labels;
