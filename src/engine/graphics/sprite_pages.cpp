@@ -29,7 +29,7 @@ int SpritePages::PageSide(float scale) {
 
 int SpritePages::pageCount() const {
   return static_cast<int>(
-      std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return !p.texture.expired(); }));
+      std::count_if(pages_.begin(), pages_.end(), [](const std::weak_ptr<Page>& p) { return !p.expired(); }));
 }
 
 std::shared_ptr<Texture2D> SpritePages::Place(const Image& picture, const TextureSettings& settings, float scale,
@@ -38,27 +38,46 @@ std::shared_ptr<Texture2D> SpritePages::Place(const Image& picture, const Textur
   const int side = PageSide(scale);
   const int limit = side / kLargestShare - 2 * kPadding;
   if (picture.width() > limit || picture.height() > limit) return nullptr;
-  std::erase_if(pages_, [](const Page& p) { return p.texture.expired(); });
+  std::erase_if(pages_, [](const std::weak_ptr<Page>& p) { return p.expired(); });
 
-  std::shared_ptr<Texture2D> texture;
-  AtlasPlacement at;
-  for (Page& page : pages_) {
-    if (page.packer.pageSize().x != side) continue;  // made for another scale
-    at = page.packer.AddWithin(picture.width(), picture.height());
-    if (at.page >= 0) {
-      texture = page.texture.lock();
+  const int cellW = picture.width() + 2 * kPadding, cellH = picture.height() + 2 * kPadding;
+  std::shared_ptr<Page> page;
+  PixelRect cell;
+  for (const std::weak_ptr<Page>& weak : pages_) {
+    std::shared_ptr<Page> candidate = weak.lock();
+    if (candidate->packer.pageSize().x != side) continue;  // made for another scale
+    // The smallest place given back that takes the picture, else new room on the page.
+    auto best = candidate->freed.end();
+    for (auto it = candidate->freed.begin(); it != candidate->freed.end(); ++it) {
+      if (it->width >= cellW && it->height >= cellH &&
+          (best == candidate->freed.end() || it->width * it->height < best->width * best->height))
+        best = it;
+    }
+    if (best != candidate->freed.end()) {
+      cell = {best->x, best->y, cellW, cellH};
+      candidate->freed.erase(best);
+      page = std::move(candidate);
+      break;
+    }
+    if (AtlasPlacement at = candidate->packer.AddWithin(picture.width(), picture.height()); at.page >= 0) {
+      cell = {at.rect.x - kPadding, at.rect.y - kPadding, cellW, cellH};
+      page = std::move(candidate);
       break;
     }
   }
-  if (!texture) {
-    texture = std::make_shared<Texture2D>(side, side, settings);
-    texture->SetName(fmt::format("Sprite page {}", made_++));
-    Page& page = pages_.emplace_back(Page{texture, AtlasPacker({side, side}, kPadding)});
-    at = page.packer.Add(picture.width(), picture.height());
+  if (!page) {
+    page = std::make_shared<Page>(
+        Page{std::make_shared<Texture2D>(side, side, settings), AtlasPacker({side, side}, kPadding), {}});
+    page->texture->SetName(fmt::format("Sprite page {}", made_++));
+    pages_.push_back(page);
+    const AtlasPlacement at = page->packer.Add(picture.width(), picture.height());
+    cell = {at.rect.x - kPadding, at.rect.y - kPadding, cellW, cellH};
   }
-  texture->Update(ExtrudedCopy(picture, kPadding), at.rect.x - kPadding, at.rect.y - kPadding);
-  placed = at.rect;
-  return texture;
+  page->texture->Update(ExtrudedCopy(picture, kPadding), cell.x, cell.y);
+  placed = {cell.x + kPadding, cell.y + kPadding, picture.width(), picture.height()};
+  Texture2D* texture = page->texture.get();
+  return std::shared_ptr<Texture2D>(texture,
+                                    [page = std::move(page), cell](Texture2D*) { page->freed.push_back(cell); });
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // The atlas pages that the pictures of the content are packed into as they load, so that the sprites of a scene
 // share a few textures and their draws merge. A picture goes onto the first page with room for it; a page is made
-// for the window's pixel scale when none has room, and lives as long as a sprite on it does. Pictures that are
+// for the window's pixel scale when none has room, and lives as long as a sprite on it does. Each picture's texture
+// handle gives its place back when the last copy of it goes, for the next picture that fits. Pictures that are
 // large against a page, or that need texture settings of their own (readable, mipmapped, repeating), keep a texture
 // of their own.
 #include <memory>
@@ -22,7 +23,8 @@ class SpritePages {
   /// The pages that the picture loader packs into.
   static SpritePages& Shared();
 
-  /// Copies `picture` onto a page and says where it went; null when it should have a texture of its own.
+  /// Copies `picture` onto a page and says where it went; null when it should have a texture of its own. The
+  /// handle is the page's texture; its place on the page is free again once the handle and its copies are gone.
   /// `scale` is the real pixels to a design pixel that the picture was rasterised at.
   std::shared_ptr<Texture2D> Place(const Image& picture, const TextureSettings& settings, float scale,
                                    PixelRect& placed);
@@ -34,10 +36,12 @@ class SpritePages {
 
  private:
   struct Page {
-    std::weak_ptr<Texture2D> texture;
+    std::shared_ptr<Texture2D> texture;
     AtlasPacker packer;
+    std::vector<PixelRect> freed;  ///< Places given back, padding included.
   };
-  std::vector<Page> pages_;
+  /// Each page lives as long as a handle to it does.
+  std::vector<std::weak_ptr<Page>> pages_;
   int made_ = 0;  ///< Pages made so far, for their names.
 };
 

@@ -72,7 +72,19 @@ TEST_F(SpritePagesTest, APageLivesAsLongAsASpriteOnItAndFollowsTheScale) {
   EXPECT_EQ(pages.pageCount(), 2);
   small.reset();
   EXPECT_EQ(pages.pageCount(), 1);
+  // A place given back takes the next picture that fits.
+  PixelRect first, second;
+  auto kept = pages.Place(Image(30, 30, kRed), {}, 1, first);
+  pages.Place(Image(20, 20, kGreen), {}, 1, second);  // gone at once
+  PixelRect reused;
+  auto next = pages.Place(Image(16, 16, kGreen), {}, 1, reused);
+  EXPECT_EQ(reused.x, second.x);
+  EXPECT_EQ(reused.y, second.y);
+  EXPECT_TRUE(next->pixels()->GetPixel(reused.x, reused.y) == kGreen);
+  EXPECT_TRUE(kept->pixels()->GetPixel(first.x, first.y) == kRed);
   page.reset();
+  kept.reset();
+  next.reset();
   EXPECT_EQ(pages.pageCount(), 0);
   EXPECT_NE(pages.Place(Image(10, 10, kRed), {}, 1, at), nullptr);
 }
