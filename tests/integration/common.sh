@@ -41,12 +41,14 @@ replays_as_recorded() {
   done
 }
 
-# An X server of the test's own on a display picked at random; DISPLAY points at it once it answers.
+# An X server of the test's own, on a display it picks itself among those no other server holds (tests run side
+# by side); DISPLAY points at it once it answers.
 start_xvfb() {
-  local display=:$((50 + RANDOM % 400))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb=$!
-  export DISPLAY=$display
+  for _ in $(seq 100); do [[ -s $work/display ]] && break || sleep 0.1; done
+  [[ -s $work/display ]] || fail "the X server did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=:$(head -n 1 "$work/display")
   for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break || sleep 0.1; done
 }
 # pixel FILE X Y: "R G B" of one pixel of a PNG.
