@@ -56,17 +56,18 @@ std::vector<std::string> TakeOpenedPaths() {
 // ---- the program's opens, counted on their way to the C library ----
 
 // The body of each open call: it reads the mode that follows the flags when they create a file, counts a file
-// opened for reading, and goes on to the C library's own call of that name with the same arguments.
-#define COUNTED_OPEN(name, Type, ...)                   \
-  mode_t mode = 0;                                      \
-  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {           \
-    va_list args;                                       \
-    va_start(args, flags);                              \
-    mode = va_arg(args, mode_t);                        \
-    va_end(args);                                       \
-  }                                                     \
-  bench::Opened(path, (flags & O_ACCMODE) == O_RDONLY); \
-  static auto next = bench::Next<Type>(name);           \
+// opened for reading, and goes on to the C library's own call of that name with the same arguments. A folder
+// opened by itself is a save making its rename last, not a read: listing a folder goes through opendir.
+#define COUNTED_OPEN(name, Type, ...)                                                 \
+  mode_t mode = 0;                                                                    \
+  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {                                         \
+    va_list args;                                                                     \
+    va_start(args, flags);                                                            \
+    mode = va_arg(args, mode_t);                                                      \
+    va_end(args);                                                                     \
+  }                                                                                   \
+  bench::Opened(path, (flags & O_ACCMODE) == O_RDONLY && (flags & O_DIRECTORY) == 0); \
+  static auto next = bench::Next<Type>(name);                                         \
   return next(__VA_ARGS__, mode)
 
 extern "C" {
