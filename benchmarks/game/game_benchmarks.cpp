@@ -135,7 +135,7 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
     state.counters["baselineRealTime"] = 1;
     state.counters["openedInPlay"] = static_cast<double>(opened);
     state.counters["rasterisedInPlay"] = static_cast<double>(rasterised);
-    std::string label = "slowest " + slowestName + ", in CPU time " + slowestCpuName;
+    std::string label = fmt::format("slowest {}, in CPU time {}", slowestName, slowestCpuName);
     for (size_t i = 0; i < std::min<size_t>(openedNames.size(), 3); ++i) label += "; opened " + openedNames[i];
     state.SetLabel(label);
   }
