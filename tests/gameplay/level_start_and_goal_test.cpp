@@ -9,6 +9,8 @@
 #include "gameplay/level/camera_points.h"
 #include "gameplay/level/level_goal.h"
 #include "gameplay/level/level_start_sequence.h"
+#include "gameplay/player/player_controller.h"
+#include "gameplay/states/frozen_wait_state.h"
 #include "gameplay/states/level_complete_state.h"
 #include "gameplay/states/playing_state.h"
 #include "level_scene_fixture.h"
@@ -58,6 +60,40 @@ TEST_F(StartSequenceTest, FirstVisitZoomsFromTheSpawnAndBringsThePlayerInAfterTh
   foundation::GameEventBus::TriggerEvent(GameEvent::IntroSequenceStart);
   Frames(60);
   EXPECT_EQ(events.Count(GameEvent::GameplayStarted), 1);
+}
+
+// The frozen wait holds the level with time stopped until Continue, which starts the level's entrance; the
+// entrance's end hands over to play, finding the player when the manager has none.
+TEST_F(StartSequenceTest, AFrozenWaitStopsTimeUntilContinueAndHandsOverToPlay) {
+  LevelManager* manager = OpenLevel(Scene(StartDevice(-2, 4)));
+  ASSERT_NE(manager, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return manager->IsInState<PlayingState>(); }, 120));
+  GameObject* player = manager->playerObject.Get();
+  ASSERT_NE(player, nullptr);
+
+  EventRecorder events;
+  events.Watch({GameEvent::FrozenWaitEntered, GameEvent::FrozenWaitExited, GameEvent::IntroSequenceStart});
+  manager->ChangeState<FrozenWaitState>();
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_EQ(events.seen, std::vector<GameEvent>{GameEvent::FrozenWaitEntered});
+  Frames(5);
+  EXPECT_TRUE(manager->IsInState<FrozenWaitState>());
+
+  foundation::GameEventBus::TriggerEvent(GameEvent::ContinuePressed);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_EQ(events.seen, (std::vector<GameEvent>{GameEvent::FrozenWaitEntered, GameEvent::IntroSequenceStart,
+                                                 GameEvent::FrozenWaitExited}));
+  EXPECT_TRUE(manager->IsInState<FrozenWaitState>());  // until the entrance has played
+
+  // The entrance's end: the player is looked up by its tag, and a turn under way is left as it is.
+  manager->playerObject = nullptr;
+  manager->character = nullptr;
+  manager->gravityChangePending = true;
+  foundation::GameEventBus::TriggerEvent(GameEvent::GameplayStarted);
+  EXPECT_TRUE(manager->IsInState<PlayingState>());
+  EXPECT_EQ(manager->playerObject.Get(), player);
+  EXPECT_EQ(manager->character.Get(), player->GetComponent<PlayerController>());
+  EXPECT_TRUE(manager->gravityChangePending);
 }
 
 TEST_F(StartSequenceTest, ReplayLeavesTheCameraAndPlaysTheEntranceThreeTimesAsFast) {
