@@ -330,5 +330,40 @@ TEST_F(LevelAssetTest, TheGameLevelsRead) {
   }
 }
 
+// Each shorter way of making a device record leaves the fields it does not take at their defaults.
+TEST(LevelDeviceRecordTest, ShortFormsKeepTheDefaultsOfWhatTheyDoNotTake) {
+  const engine::Vector3 at(2, 3, 0);
+  struct Case {
+    LevelDeviceRecord record;
+    bool a, b, c;
+    int intA, intB;
+    float floatA;
+  };
+  const Case cases[] = {
+      {{"d", 1, at, 2, 0.5f}, true, true, true, -1, -1, -1},
+      {{"d", 1, at, 2, 0.5f, false}, false, true, true, -1, -1, -1},
+      {{"d", 1, at, 2, 0.5f, false, false, 4, 5}, false, false, true, 4, 5, -1},
+      {{"d", 1, at, 2, 0.5f, false, false, false, 4, 5}, false, false, false, 4, 5, -1},
+      {{"d", 1, at, 2, 0.5f, false, true, false, 4, 5, 1.5f}, false, true, false, 4, 5, 1.5f},
+      {{"d", 1, at, 2, 0.5f, 3, 2.5f}, true, true, true, 3, -1, 2.5f},
+      {{"d", 1, at, 2, 0.5f, 3, 6, nullptr}, true, true, true, 3, 6, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.intA * 10 + c.intB);
+    EXPECT_EQ(c.record.name, "d");
+    EXPECT_EQ(c.record.direction, 1);
+    EXPECT_EQ(c.record.position, at);
+    EXPECT_EQ(c.record.length, 2);
+    EXPECT_EQ(c.record.height, 0.5f);
+    EXPECT_EQ(c.record.flagA, c.a);
+    EXPECT_EQ(c.record.flagB, c.b);
+    EXPECT_EQ(c.record.flagC, c.c);
+    EXPECT_EQ(c.record.intA, c.intA);
+    EXPECT_EQ(c.record.intB, c.intB);
+    EXPECT_EQ(c.record.floatA, c.floatA);
+    EXPECT_EQ(c.record.sprite.Get(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace gameplay
