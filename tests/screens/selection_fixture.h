@@ -3,6 +3,7 @@
 // calls, the selection opened as the menus open it, and small scenes of its pieces loaded from a file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -119,7 +120,7 @@ class SelectionTest : public foundation::testing::BootTest {
     for (int i = 0; i < limit && !done(); ++i) Frames(1);
     return done();
   }
-  void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+  void Seconds(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
   void PressBackKey() {
     engine::InputBackend::KeyDown(engine::KeyCode::Escape);
     Frames(1);

@@ -22,13 +22,13 @@ namespace screens::testing {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
 
 class SelectionGridTest : public SelectionTest {
  protected:
   static LevelListPanel& Panel() { return *Object("Canvas/LevelPanel").GetComponent<LevelListPanel>(); }
   static std::vector<std::string> PageNames() {
     std::vector<std::string> names;
+    names.reserve(Panel().content->childCount());
     for (int i = 0; i < Panel().content->childCount(); ++i)
       names.push_back(Panel().content->GetChild(i).gameObject().name());
     return names;

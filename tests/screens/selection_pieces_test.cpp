@@ -26,7 +26,6 @@ namespace screens::testing {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
 
 constexpr const char* kStar = "screens/selection/star";
 constexpr const char* kMark = "screens/selection/reward";

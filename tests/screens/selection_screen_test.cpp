@@ -22,7 +22,6 @@
 namespace screens::testing {
 namespace {
 
-using engine::GameObject;
 using foundation::LoadingOverlay;
 
 class SelectionScreenTest : public SelectionTest {
