@@ -1,9 +1,11 @@
 // The game's own figures, each beside its baseline (see tools/bench/figures.py, which prints them with the
 // figures that need a process of their own):
-// - every level with a recorded solution played headless: the slowest one's speed against real time, and what was
-//   opened or rasterised while it was played;
+// - every level with a recorded solution played headless: the slowest one's speed against real time, what was
+//   opened or rasterised while it was played, up to its complete panel standing, and the CPU time of the level
+//   starts, the slowest and all together;
 // - a frame in which the player stands still, in every level: its heap allocations;
-// - a restart of every level: its CPU time against one frame at 60 Hz, and what it opened or rasterised again;
+// - a restart of every level: its CPU time against one frame at 60 Hz, and what it opened or rasterised again
+//   until the level could be played;
 // - every level drawn with its HUD: the most draw calls, and under the software GL driver at 540x960 the frame
 //   cost of that level against a frame of four plain full-screen layers.
 #include <benchmark/benchmark.h>
@@ -38,6 +40,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr const char* kWindow = "540x960";
 constexpr double kFrameAt60Hz = 1.0 / 60.0;
+/// Game seconds after a level is complete in which its complete panel opens and counts up, which belong to its play.
+constexpr double kCompletePanelSeconds = 3;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -90,7 +94,7 @@ class FrameClock {
 
 // Every level's solution, headless and undrawn, as the scripted player runs it: the game time played against the
 // wall time of the game's frames, against their CPU time, and, for the scripted player's own cost, against the wall
-// time of the whole run.
+// time of the whole run. Also the CPU time of each level's start, from the request to the level being playable.
 void BM_GameLevelsHeadless(benchmark::State& state) {
   for (auto _ : state) {
     bench::GameSession game("", false);
@@ -99,11 +103,20 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
     double slowestScripted = 1e30;
     double slowest = 1e30, slowestCpu = 1e30;
     std::string slowestName, slowestCpuName;
+    double slowestStart = 0, allStarts = 0;
+    std::string slowestStartName;
     int64_t opened = 0, rasterised = 0;
     std::vector<std::string> openedNames;
     for (bench::LevelName level : bench::GameSession::Levels()) {
       const auto solution = bench::GameSession::Solution(level);
+      const double startCpu = bench::ProcessCpuSeconds();
       if (!game.Enter(level) || Failed(state, game)) return;
+      const double startSpent = bench::ProcessCpuSeconds() - startCpu;
+      allStarts += startSpent;
+      if (startSpent > slowestStart) {
+        slowestStart = startSpent;
+        slowestStartName = level.Text();
+      }
       const double gameStart = game.player().elapsed();
       const int64_t opens = bench::OpenCount(), raster = Rasterised();
       bench::KeepOpenedPaths(true);
@@ -113,6 +126,8 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
       const double wall = Seconds(Clock::now() - start);
       const double inFrames = frames.seconds() - framesBefore;
       const double cpuInFrames = frames.cpuSeconds() - cpuBefore;
+      game.player().Wait(kCompletePanelSeconds);
+      if (Failed(state, game)) return;
       bench::KeepOpenedPaths(false);
       for (std::string& path : bench::TakeOpenedPaths()) openedNames.push_back(level.Text() + ": " + path);
       opened += bench::OpenCount() - opens;
@@ -135,7 +150,10 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
     state.counters["baselineRealTime"] = 1;
     state.counters["openedInPlay"] = static_cast<double>(opened);
     state.counters["rasterisedInPlay"] = static_cast<double>(rasterised);
-    std::string label = fmt::format("slowest {}, in CPU time {}", slowestName, slowestCpuName);
+    state.counters["mostLevelStartCpuMs"] = slowestStart * 1000;
+    state.counters["levelStartsCpuMs"] = allStarts * 1000;
+    std::string label =
+        fmt::format("slowest {}, in CPU time {}, slowest start {}", slowestName, slowestCpuName, slowestStartName);
     for (size_t i = 0; i < std::min<size_t>(openedNames.size(), 3); ++i) label += "; opened " + openedNames[i];
     state.SetLabel(label);
   }
@@ -173,7 +191,8 @@ void BM_GameStandingStill(benchmark::State& state) {
 BENCHMARK(BM_GameStandingStill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every level restarted as the HUD's Restart does: the CPU time from the request to the frame in which the rebuilt
-// level has left its loading state, and what was opened or rasterised meanwhile.
+// level has left its loading state, and what was opened or rasterised from the request until it can be played again,
+// in the first restart and the second alike.
 void BM_GameRestart(benchmark::State& state) {
   for (auto _ : state) {
     bench::GameSession game("", false);
@@ -184,12 +203,12 @@ void BM_GameRestart(benchmark::State& state) {
     std::vector<std::string> openedNames;
     for (bench::LevelName level : bench::GameSession::Levels()) {
       if (!game.Enter(level) || Failed(state, game)) return;
-      // A first restart warms what only a restart uses; the second is measured.
+      // The second restart's CPU time is measured, with the program's own caches warm.
       for (int round = 0; round < 2; ++round) {
         game.RunUntil(playtest::LevelAtRest);
         engine::Ref<gameplay::LevelManager> before = gameplay::LevelManager::Instance();
         const int64_t opens = bench::OpenCount(), raster = Rasterised();
-        bench::KeepOpenedPaths(round == 1);
+        bench::KeepOpenedPaths(true);
         const double cpu = bench::ProcessCpuSeconds();
         foundation::GameEventBus::TriggerEvent(foundation::GameEvent::RestartPressed);
         int count = 0;
@@ -200,27 +219,27 @@ void BM_GameRestart(benchmark::State& state) {
                  !manager->IsInState<gameplay::LevelLoadingState>();
         });
         const double spent = bench::ProcessCpuSeconds() - cpu;
-        bench::KeepOpenedPaths(false);
         if (!rebuilt) {
           state.SkipWithError(("level " + level.Text() + " was not rebuilt after a restart").c_str());
           return;
         }
-        if (round == 0) continue;
+        if (!game.RunUntil([] {
+              auto* m = gameplay::LevelManager::Instance();
+              return m && m->IsInState<gameplay::PlayingState>();
+            })) {
+          state.SkipWithError(("level " + level.Text() + " did not become playable after a restart").c_str());
+          return;
+        }
+        bench::KeepOpenedPaths(false);
         for (std::string& path : bench::TakeOpenedPaths()) openedNames.push_back(level.Text() + ": " + path);
         opened += bench::OpenCount() - opens;
         rasterised += Rasterised() - raster;
+        if (round == 0) continue;
         frames = std::max<int64_t>(frames, count - 1);
         if (spent > most) {
           most = spent;
           mostName = level.Text();
         }
-      }
-      if (!game.RunUntil([] {
-            auto* m = gameplay::LevelManager::Instance();
-            return m && m->IsInState<gameplay::PlayingState>();
-          })) {
-        state.SkipWithError(("level " + level.Text() + " did not become playable after a restart").c_str());
-        return;
       }
       if (Failed(state, game)) return;
     }
