@@ -54,6 +54,7 @@ void Text::SetFont(Font* font) {
 
 float Text::pixelsPerUnit() const {
   Canvas* c = canvas();
+  if (!c) c = Canvas::NearestTo(gameObject());
   if (!c) return 1;
   Canvas& root = c->rootCanvas();
   if (root.drawnAsOverlay()) return root.scaleFactor();
@@ -79,6 +80,11 @@ TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
   if (auto* rt = rectTransformOrNull()) s.pivot = rt->pivot();
   s.scaleFactor = pixelsPerUnit();
   return s;
+}
+
+void Text::Prepare(std::string_view text) const {
+  TextGenerator scratch;
+  scratch.Populate(text, GetGenerationSettings(rectTransform().rect().size()));
 }
 
 std::shared_ptr<Texture2D> Text::mainTexture() const { return GlyphAtlas::Shared().texture(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "engine/core/ref.h"
 #include "engine/graphics/text/text_generator.h"
@@ -50,8 +51,12 @@ class Text : public MaskableGraphic, public PreferredSizeLayoutElement {
   /// The generator that answers layout questions.
   TextGenerator& cachedTextGeneratorForLayout() { return layoutGenerator_; }
   TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
-  /// Screen pixels for one canvas unit, at which glyphs are rasterised.
+  /// Screen pixels for one canvas unit, at which glyphs are rasterised: those of the canvas it is drawn on, or for a
+  /// text that was never enabled, of the canvas above it.
   float pixelsPerUnit() const;
+  /// Lays `text` out as this text would show it now (its font, size, best fit, rectangle and canvas), so that its
+  /// glyphs are in the atlas before it is shown, also while it is inactive. What it shows does not change.
+  void Prepare(std::string_view text) const;
 
   std::shared_ptr<Texture2D> mainTexture() const override;
   Material* defaultMaterial() const override;
