@@ -6,6 +6,7 @@
 
 #include "engine/services/data_folder.h"
 #include "foundation/assets/asset_loader.h"
+#include "foundation/flow/game_flow_util.h"
 #include "gameplay/level/level_session.h"
 #include "gameplay/player/player_controller.h"
 #include "gameplay/states/falling_state.h"
@@ -73,12 +74,14 @@ TEST_F(LevelEndTest, TheReplayButtonOfEitherEndPanelPlaysTheLevelAgain) {
     EXPECT_EQ(Manager()->level, 0);
     EXPECT_EQ(Manager()->CurrentLevelSession()->Moves(), 0);
     EXPECT_NEAR(PlayerPosition().x, -0.5f, 0.02f);
-    // The collectible's sprite is held once by the level, however often it is replayed.
+    // The collectible's sprite is held once by the level and once by the theme catalogue, which keeps it for the
+    // replay, however often the level is replayed.
     ASSERT_TRUE(RunUntil([] { return Manager()->GoalSprite() != nullptr; }));
-    EXPECT_EQ(foundation::AssetLoader::HeldCount(Manager()->GoalSprite()), 1);
+    EXPECT_EQ(foundation::AssetLoader::HeldCount(Manager()->GoalSprite()), 2);
   }
   const engine::ObjectHandle goal = Manager()->GoalSprite()->handle();
-  foundation::SceneLoader::LoadLevel(foundation::GameManager::LevelSelectSceneIndex());
+  engine::Ref<gameplay::LevelManager>(Manager())->StartCoroutine(
+      foundation::GameFlowUtil::WaitForClipThenLoadScene(nullptr, foundation::GameManager::LevelSelectSceneIndex()));
   ASSERT_TRUE(RunUntil([] { return Manager() == nullptr; }));
   EXPECT_EQ(foundation::AssetLoader::HeldCount(goal), 0) << "leaving the level hands the sprite back";
 }

@@ -110,8 +110,24 @@ engine::Task<> ThemeContentCatalog::LoadWorldContentAsync(std::vector<std::strin
   }
 }
 
+engine::Task<> ThemeContentCatalog::LoadLevelPictureAsync(std::string key) {
+  if (levelPicture_ && key == levelPictureKey_) co_return;
+  SpriteRef picture = co_await AssetLoader::LoadAsync<engine::Sprite>(key);
+  // UnloadAll may have come meanwhile: then nothing is left to hold the picture.
+  if (instance_ != this) {
+    AssetLoader::Release(picture);
+    co_return;
+  }
+  AssetLoader::Release(levelPicture_);
+  levelPicture_ = picture;
+  levelPictureKey_ = std::move(key);
+}
+
 void ThemeContentCatalog::UnloadAll() {
   sounds_.ReleaseAll();
+  AssetLoader::Release(levelPicture_);
+  levelPicture_ = nullptr;
+  levelPictureKey_.clear();
   if (hintArrowSprites_) {
     for (const SpriteRef& sprite : *hintArrowSprites_) AssetLoader::Release(sprite);
     hintArrowSprites_.reset();

@@ -1,6 +1,6 @@
 #pragma once
 // The theme art and sounds that gameplay reads, loaded by content key: a common set once before
-// the first level, and the level's three hint-arrow sprites. It survives scene loads until the
+// the first level, the level's three hint-arrow sprites and the level's own picture. It survives scene loads until the
 // player leaves the gameplay scene, when UnloadAll hands everything back and destroys it; the
 // first catalogue to wake is the instance and later ones destroy their objects.
 #include <string>
@@ -46,6 +46,10 @@ class ThemeContentCatalog final : public engine::Behaviour {
   /// Releases the previous hint-arrow sprites and loads W + names[i] for i = 0, 1, 2. Calls that overlap each
   /// append to the list that is current when their loads complete.
   engine::Task<> LoadWorldContentAsync(std::vector<std::string> names);
+  /// Holds one load of the level's own picture (its collectible) while the level is played, so that the level's
+  /// objects find it resident and a restart reads nothing again. The same key again loads nothing; another one
+  /// hands the picture before back once the new one is in.
+  engine::Task<> LoadLevelPictureAsync(std::string key);
   /// Releases everything, clears the instance and destroys the catalogue's object.
   void UnloadAll();
 
@@ -57,6 +61,8 @@ class ThemeContentCatalog final : public engine::Behaviour {
   /// Null until the first LoadWorldContentAsync.
   const std::vector<SpriteRef>* hintArrowSprites() const { return hintArrowSprites_.get(); }
   ClipRef blockClip() const { return blockClip_; }
+  /// Null until the first LoadLevelPictureAsync.
+  SpriteRef levelPicture() const { return levelPicture_; }
   LoadedLists sounds() const { return sounds_; }
 
  private:
@@ -69,6 +75,8 @@ class ThemeContentCatalog final : public engine::Behaviour {
   std::unique_ptr<std::vector<SpriteRef>> hintArrowSprites_;
   ClipRef blockClip_;
   LoadedLists sounds_;
+  std::string levelPictureKey_;
+  SpriteRef levelPicture_;
 };
 
 }  // namespace foundation

@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics2d/collider_2d.h"
 #include "foundation/assets/asset_loader.h"
+#include "foundation/assets/theme_content_catalog.h"
 #include "foundation/events/game_event_bus.h"
 #include "foundation/progress/completion_queries.h"
 #include "foundation/progress/game_manager.h"
@@ -43,7 +44,11 @@ std::string LevelGoal::SpriteKey() {
 engine::Task<> LevelGoal::LoadSprite() {
   engine::Ref<engine::GameObject> audioObject = engine::GameObject::Find(names::kPickupAudioObject);
   pickupAudio = audioObject->GetComponent<engine::AudioSource>();
-  engine::Ref<engine::Sprite> sprite = co_await foundation::AssetLoader::LoadAsync<engine::Sprite>(SpriteKey());
+  const std::string key = SpriteKey();
+  // The catalogue keeps the picture while the level is played again, so that a restart reads it no more.
+  if (foundation::ThemeContentCatalog* catalog = foundation::ThemeContentCatalog::Instance())
+    co_await catalog->LoadLevelPictureAsync(key);
+  engine::Ref<engine::Sprite> sprite = co_await foundation::AssetLoader::LoadAsync<engine::Sprite>(key);
   if (!sprite) co_return;
   LevelManager::Instance()->SetGoalSprite(sprite.Get());
   engine::Ref<engine::SpriteRenderer>(GetComponent<engine::SpriteRenderer>())->sprite = sprite;

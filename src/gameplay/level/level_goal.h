@@ -1,5 +1,6 @@
 #pragma once
-// The level's collectible. Its picture is loaded by key for the level at start; when the player
+// The level's collectible. Its picture is loaded by key for the level at start, and kept by the
+// theme catalogue while the level is played again; when the player
 // touches it, it raises the reward events, notes a first completion, plays its sound and goes.
 #include <string_view>
 
