@@ -5,6 +5,7 @@
 #include "foundation/flow/loading_overlay.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/states/intro_state.h"
+#include "gameplay/tutorial/tutorial_controller.h"
 
 namespace gameplay {
 
@@ -29,8 +30,11 @@ void LevelLoadingState::Enter() {
 }
 
 engine::Task<> LevelLoadingState::LoadThenStart() {
-  if (foundation::ThemeContentCatalog* catalog = foundation::ThemeContentCatalog::Instance())
+  if (foundation::ThemeContentCatalog* catalog = foundation::ThemeContentCatalog::Instance()) {
     co_await catalog->LoadCommonContentAsync();
+  }
+  if (LevelManager::TutorialKindFor(levelManager->world, levelManager->level) != TutorialController::kNoTutorial)
+    TutorialController::Entries();
   StartCoroutine(levelManager->LevelStartRoutine());
 }
 

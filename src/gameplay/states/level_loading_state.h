@@ -1,6 +1,7 @@
 #pragma once
-// The first state of a level: holds the loading overlay up, waits for the common theme content,
-// then runs the level manager's start routine, and hands over to the intro once the level is up.
+// The first state of a level: holds the loading overlay up, waits for the common theme content and
+// reads its tutorial's texts, then runs the level manager's start routine, and hands over to the
+// intro once the level is up.
 #include "engine/core/task.h"
 #include "engine/core/type_info.h"
 #include "foundation/states/game_state.h"

@@ -111,9 +111,22 @@ void TutorialController::OnDisable() {
   for (const Binding& b : HandlersOf(kind)) GameEventBus::StopListening(b.id, {this, b.method});
 }
 
+const std::vector<TutorialEntry>& TutorialController::Entries() {
+  static std::string readFrom;
+  static std::vector<TutorialEntry> read;
+  const std::string path = foundation::DataFileLoader::PathOf(kDataFile, false);
+  if (path == readFrom) return read;
+  read.clear();
+  readFrom.clear();
+  if (std::optional<TutorialFile> file = foundation::DataFileLoader::Load<TutorialFile>(kDataFile)) {
+    read = std::move(file->entries);
+    readFrom = path;
+  }
+  return read;
+}
+
 void TutorialController::Start() {
-  if (std::optional<TutorialFile> file = foundation::DataFileLoader::Load<TutorialFile>(kDataFile))
-    entries = std::move(file->entries);
+  entries = Entries();
   if (kind >= 1 && kind <= static_cast<int>(entries.size()))
     entry = entries[static_cast<size_t>(kind - 1)];
   else
@@ -154,7 +167,13 @@ void TutorialController::Start() {
     default:
       break;
   }
+  PrepareStepTexts();
   SetStepText(step);
+}
+
+void TutorialController::PrepareStepTexts() const {
+  if (!entry) return;
+  for (const std::string& text : entry->steps) stepText->Prepare(text);
 }
 
 void TutorialController::SetStepText(int i) {

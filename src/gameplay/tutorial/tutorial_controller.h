@@ -46,6 +46,9 @@ class TutorialController final : public engine::Behaviour {
   static constexpr int kAboveHudOrder = 2;
 
   static void Describe(engine::TypeInfo<TutorialController>& type);
+  /// Every kind's entry from the data file of the current language. The file is read once: a level played again
+  /// reads nothing. Empty, after a logged error, when the file cannot be used; it is tried again next time.
+  static const std::vector<TutorialEntry>& Entries();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -77,6 +80,8 @@ class TutorialController final : public engine::Behaviour {
   std::optional<TutorialEntry> entry;  ///< entries[kind - 1]; none when the file has no entry for the kind.
 
  private:
+  /// Lays out every step text of the entry on the label, so that no step rasterises a glyph in the middle of play.
+  void PrepareStepTexts() const;
   /// Shows step text `i` when the entry has one; otherwise the text stays.
   void SetStepText(int i);
   void SetPanelHeight(float y);
