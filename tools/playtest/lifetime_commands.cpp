@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/graphics/raster_counts.h"
 #include "foundation/assets/asset_loader.h"
 
 namespace playtest {
@@ -58,6 +59,24 @@ void AddLifetimeCommands(Player& player) {
     if (now.objects <= (*mark)->objects && grown.empty()) return true;
     error = fmt::format("{} objects are alive, {} at the mark", now.objects, (*mark)->objects);
     if (!grown.empty()) error += "; held more often: " + grown;
+    return false;
+  });
+  // What was shown after the mark came from what was resident: nothing rasterised from its source.
+  auto rasterMark = std::make_shared<std::optional<engine::RasterCounts>>();
+  player.AddCommand("raster", "raster mark|check", [rasterMark](Player&, const Player::Args& a, std::string& error) {
+    if (a.size() == 2 && a[1] == "mark") {
+      *rasterMark = engine::RasterCountsSoFar();
+      return true;
+    }
+    if (a.size() != 2 || a[1] != "check") return false;
+    if (!*rasterMark) {
+      error = "nothing was marked";
+      return false;
+    }
+    const engine::RasterCounts now = engine::RasterCountsSoFar();
+    const int64_t glyphs = now.glyphs - (*rasterMark)->glyphs, pictures = now.pictures - (*rasterMark)->pictures;
+    if (glyphs == 0 && pictures == 0) return true;
+    error = fmt::format("{} glyphs and {} pictures were rasterised since the mark", glyphs, pictures);
     return false;
   });
   player.AddState([](Player&, StateWriter& w) {

@@ -32,6 +32,8 @@ void LoadingOverlay::Start() {
     return;
   }
   text->SetText(LocalizedStrings::GetLoadingText());
+  // Laid out at once: the overlay may be released before it is drawn, and a later load must find its glyphs.
+  text->Prepare(text->text());
 }
 
 void LoadingOverlay::Update() {

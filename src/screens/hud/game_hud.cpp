@@ -37,6 +37,7 @@ const foundation::BusBinding<GameHud> kHandlers[] = {
     {GameEvent::PlayStartNotice, &GameHud::ShowGravityIndicator},
     {GameEvent::PlayerKilled, &GameHud::DisableButtons},
     {GameEvent::GoalReached, &GameHud::DisableButtons},
+    {GameEvent::LevelObjectsReady, &GameHud::PrepareTexts},
 };
 
 /// The game object at `path` under `root`; a missing one throws the engine's null-reference error.
@@ -164,6 +165,11 @@ void GameHud::ShowGravityIndicator() {
   gravityIndicators[shown]->SetActive(true);
   for (size_t i = 0; i < kIndicatorCount; ++i)
     if (i != shown) gravityIndicators[i]->SetActive(false);
+}
+
+void GameHud::PrepareTexts() {
+  for (const engine::Ref<engine::GameObject>& panel : {failPanel, completePanel})
+    if (GameHud* hud = panel ? panel->GetComponent<GameHud>() : nullptr) hud->PreparePanelTexts();
 }
 
 void GameHud::OnRestartButton() { GameEventBus::TriggerEvent(GameEvent::RestartPressed); }

@@ -54,6 +54,9 @@ class GameHud : public engine::Behaviour {
   /// Shows the indicator of the current gravity: down 0, up 1, left 2, right (or anything else) 3.
   void ShowGravityIndicator();
   static int IndicatorIndex(int gravity);
+  /// Once the level is built, lays out what the failed and complete panels may show, so that opening either in
+  /// the middle of play rasterises nothing.
+  void PrepareTexts();
 
   // Button handlers.
   void OnRestartButton();
@@ -83,6 +86,8 @@ class GameHud : public engine::Behaviour {
   engine::Ref<gameplay::LevelSession> levelSession;
 
  protected:
+  /// Lays out the strings this panel may show, while it is still closed; the HUD itself shows none.
+  virtual void PreparePanelTexts() {}
   /// The click clip that scene changes and replays wait for; null without a source.
   engine::Ref<engine::AudioClip> ClickClip() const;
   /// The Android back key went down this frame.

@@ -11,6 +11,7 @@
 #include "foundation/progress/game_manager.h"
 #include "foundation/save/save_data.h"
 #include "gameplay/level/level_manager.h"
+#include "screens/results/level_result_panel.h"
 
 namespace screens {
 
@@ -48,6 +49,12 @@ void LevelCompletePanel::Start() {
   if (manager->firstCompletion) completion.MarkCurrentLevelCompleted();
   if (completion.IsCurrentLevelCompleted()) completedBadge->SetActive(true);
   if (manager->mainLevelCount == manager->level + 1) completion.MarkLevelCompleted(kWorldEntry);
+}
+
+void LevelCompletePanel::PreparePanelTexts() {
+  levelNameText->Prepare(gameplay::LevelManager::Instance()->levelName);
+  captionText->Prepare(foundation::LocalizedStrings::GetLevelEndCaption());
+  if (LevelResultPanel* result = GetComponentInChildren<LevelResultPanel>(true)) result->PrepareTexts();
 }
 
 void LevelCompletePanel::UpdateBackKey() {

@@ -40,6 +40,10 @@ class LevelCompletePanel final : public GameHud {
   engine::Ref<engine::ui::Text> captionText;
   engine::Ref<gameplay::WorldContentPicker> contentPicker;
 
+ protected:
+  /// The level's name, the caption and the result panel's texts.
+  void PreparePanelTexts() override;
+
  private:
   /// True the first time only.
   bool Choose();

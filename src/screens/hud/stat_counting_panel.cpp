@@ -8,6 +8,7 @@
 #include "foundation/localisation/localized_strings.h"
 #include "foundation/progress/game_manager.h"
 #include "gameplay/level/level_manager.h"
+#include "screens/common/prepared_counts.h"
 
 namespace screens {
 
@@ -23,11 +24,22 @@ void StatCountingPanel::Start() {
   levelSession = engine::FindObjectOfType<gameplay::LevelSession>();
   engine::Ref<engine::Transform> child = transform().Find(kMovesChild);
   movesText = child->GetComponent<engine::ui::Text>();
-  const std::string& word = foundation::LocalizedStrings::GetTranslationTable3().at(std::string(kMovesKey));
   engine::Ref<gameplay::LevelSession> session = levelSession;
-  movesText->SetText(word + std::string(kSeparator) + session->GetMovesText());
+  movesText->SetText(MovesPrefix() + session->GetMovesText());
   captionText->SetText(foundation::LocalizedStrings::GetResultsCaption());
   levelNameText->SetText(gameplay::LevelManager::Instance()->levelName);
+}
+
+std::string StatCountingPanel::MovesPrefix() {
+  const std::string& word = foundation::LocalizedStrings::GetTranslationTable3().at(std::string(kMovesKey));
+  return word + std::string(kSeparator);
+}
+
+void StatCountingPanel::PreparePanelTexts() {
+  engine::Ref<engine::Transform> child = transform().Find(kMovesChild);
+  PrepareCounts(*engine::Ref<engine::ui::Text>(child->GetComponent<engine::ui::Text>()), MovesPrefix());
+  captionText->Prepare(foundation::LocalizedStrings::GetResultsCaption());
+  levelNameText->Prepare(gameplay::LevelManager::Instance()->levelName);
 }
 
 void StatCountingPanel::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 // A results panel of the gameplay scene: the level's name, a caption and the moves made, with a
 // replay that counts as a restart.
+#include <string>
 #include <string_view>
 
 #include "engine/ui/text.h"
@@ -26,6 +27,14 @@ class StatCountingPanel final : public GameHud {
   engine::Ref<engine::ui::Text> levelNameText;
   engine::Ref<engine::ui::Text> captionText;
   engine::Ref<engine::ui::Text> movesText;
+
+ protected:
+  /// The level's name, the caption and the moves line with every count.
+  void PreparePanelTexts() override;
+
+ private:
+  /// The moves line up to the count.
+  static std::string MovesPrefix();
 };
 
 }  // namespace screens

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "foundation/localisation/localized_strings.h"
 #include "foundation/progress/game_manager.h"
+#include "screens/common/prepared_counts.h"
 #include "screens/hud/hud_names.h"
 #include "screens/title/menu_screen_root.h"
 
@@ -151,23 +152,41 @@ void LevelResultPanel::ApplyStars() {
   }
 }
 
+std::string LevelResultPanel::NextStarCaption(int stars, const std::string& movesLabel) {
+  if (stars >= 4) return std::string(kFourStarsText);
+  if (stars == 3)
+    return Word(foundation::LocalizedStrings::GetTranslationTable4(), kPerfectKey) + std::string(kJoiner) + movesLabel;
+  if (stars >= 1) return fmt::format(fmt::runtime(std::string(kNextStarFormat) + movesLabel), stars + 1);
+  return std::string(kFirstStarText) + movesLabel;
+}
+
 void LevelResultPanel::ShowNextStar(const std::vector<int>& thresholds) {
-  std::string caption, value;
-  if (shownStars >= 4) {
-    caption = value = std::string(kFourStarsText);
-  } else if (shownStars == 3) {
-    caption =
-        Word(foundation::LocalizedStrings::GetTranslationTable4(), kPerfectKey) + std::string(kJoiner) + movesLabel;
+  std::string value;
+  if (shownStars >= 4)
+    value = std::string(kFourStarsText);
+  else if (shownStars == 3)
     value = std::to_string(thresholds.at(2));
-  } else if (shownStars >= 1) {
-    caption = fmt::format(fmt::runtime(std::string(kNextStarFormat) + movesLabel), shownStars + 1);
+  else if (shownStars >= 1)
     value = std::to_string(thresholds.at(static_cast<size_t>(shownStars - 1)));
-  } else {
-    caption = std::string(kFirstStarText) + movesLabel;
+  else
     value = Word(foundation::LocalizedStrings::GetTranslationTable3(), kAnyKey);
-  }
-  nextStarCaptionText->SetText(caption);
+  nextStarCaptionText->SetText(NextStarCaption(shownStars, movesLabel));
   nextStarValueText->SetText(value);
+}
+
+void LevelResultPanel::PrepareTexts() const {
+  const foundation::TranslationTable& third = foundation::LocalizedStrings::GetTranslationTable3();
+  for (std::string_view group : {kBestGroup, kCurrentGroup}) {
+    engine::Ref<engine::Transform> values = Child(group);
+    TextOf(values->Find(kLabelChild))->Prepare(Word(third, values->gameObject().name()));
+    PrepareCounts(*TextOf(values->Find(kValueChild)));
+  }
+  TextOf(Child(kBestGroup)->Find(kValueChild))->Prepare(gameplay::LevelSession::kNoBestMoves);
+  engine::Ref<engine::Transform> next = Child(kNextStarGroup);
+  const std::string label = Word(third, kMovesKey);
+  for (int stars = 0; stars < 4; ++stars) TextOf(next->Find(kNextStarGroup))->Prepare(NextStarCaption(stars, label));
+  PrepareCounts(*TextOf(next->Find(kValueChild)));
+  TextOf(next->Find(kValueChild))->Prepare(Word(third, kAnyKey));
 }
 
 void LevelResultPanel::ShowViewA() {

@@ -53,6 +53,9 @@ class LevelResultPanel final : public engine::Behaviour {
   void Refresh(bool save, int level);
   void ShowViewA();
   void ShowViewB();
+  /// Lays out every string the panel may show for the level just played, while it is still closed: the labels,
+  /// the counts and each of the next star's captions.
+  void PrepareTexts() const;
 
   int ShownStars() const { return shownStars; }
 
@@ -76,6 +79,8 @@ class LevelResultPanel final : public engine::Behaviour {
   void TakeStarSprites();
   void ApplyStars();
   void ShowNextStar(const std::vector<int>& thresholds);
+  /// What the next-star group's caption says at a rating of `stars`.
+  static std::string NextStarCaption(int stars, const std::string& movesLabel);
 };
 
 }  // namespace screens
