@@ -40,45 +40,44 @@ std::string GrownLoads(const Census& mark, const Census& now) {
   }
   return names;
 }
+
+/// Adds "NAME mark|check": mark takes `take()`, check fails with `Compare(mark, now)`'s message when it is not empty.
+template <class Snapshot, class Take, class Compare>
+void AddMarkAndCheck(Player& player, const std::string& name, Take take, Compare compare) {
+  auto mark = std::make_shared<std::optional<Snapshot>>();
+  player.AddCommand(name, name + " mark|check",
+                    [mark, take, compare](Player&, const Player::Args& a, std::string& error) {
+                      if (a.size() == 2 && a[1] == "mark") {
+                        *mark = take();
+                        return true;
+                      }
+                      if (a.size() != 2 || a[1] != "check") return false;
+                      if (!*mark) {
+                        error = "nothing was marked";
+                        return false;
+                      }
+                      error = compare(**mark, take());
+                      return error.empty();
+                    });
+}
 }  // namespace
 
 void AddLifetimeCommands(Player& player) {
-  auto mark = std::make_shared<std::optional<Census>>();
-  player.AddCommand("alive", "alive mark|check", [mark](Player&, const Player::Args& a, std::string& error) {
-    if (a.size() == 2 && a[1] == "mark") {
-      *mark = Census::Now();
-      return true;
-    }
-    if (a.size() != 2 || a[1] != "check") return false;
-    if (!*mark) {
-      error = "nothing was marked";
-      return false;
-    }
-    Census now = Census::Now();
-    std::string grown = GrownLoads(**mark, now);
-    if (now.objects <= (*mark)->objects && grown.empty()) return true;
-    error = fmt::format("{} objects are alive, {} at the mark", now.objects, (*mark)->objects);
+  AddMarkAndCheck<Census>(player, "alive", &Census::Now, [](const Census& mark, const Census& now) {
+    std::string grown = GrownLoads(mark, now);
+    if (now.objects <= mark.objects && grown.empty()) return std::string();
+    std::string error = fmt::format("{} objects are alive, {} at the mark", now.objects, mark.objects);
     if (!grown.empty()) error += "; held more often: " + grown;
-    return false;
+    return error;
   });
   // What was shown after the mark came from what was resident: nothing rasterised from its source.
-  auto rasterMark = std::make_shared<std::optional<engine::RasterCounts>>();
-  player.AddCommand("raster", "raster mark|check", [rasterMark](Player&, const Player::Args& a, std::string& error) {
-    if (a.size() == 2 && a[1] == "mark") {
-      *rasterMark = engine::RasterCountsSoFar();
-      return true;
-    }
-    if (a.size() != 2 || a[1] != "check") return false;
-    if (!*rasterMark) {
-      error = "nothing was marked";
-      return false;
-    }
-    const engine::RasterCounts now = engine::RasterCountsSoFar();
-    const int64_t glyphs = now.glyphs - (*rasterMark)->glyphs, pictures = now.pictures - (*rasterMark)->pictures;
-    if (glyphs == 0 && pictures == 0) return true;
-    error = fmt::format("{} glyphs and {} pictures were rasterised since the mark", glyphs, pictures);
-    return false;
-  });
+  AddMarkAndCheck<engine::RasterCounts>(
+      player, "raster", [] { return engine::RasterCountsSoFar(); },
+      [](const engine::RasterCounts& mark, const engine::RasterCounts& now) {
+        const int64_t glyphs = now.glyphs - mark.glyphs, pictures = now.pictures - mark.pictures;
+        if (glyphs == 0 && pictures == 0) return std::string();
+        return fmt::format("{} glyphs and {} pictures were rasterised since the mark", glyphs, pictures);
+      });
   player.AddState([](Player&, StateWriter& w) {
     w.Add("alive", fmt::format("[{},{}]", engine::Object::LiveCount(), foundation::AssetLoader::HeldTotal()));
   });
