@@ -8,8 +8,10 @@ if(MOLD_LINKER)
   target_link_options(fallwise_options INTERFACE -fuse-ld=mold)
 endif()
 if(FALLWISE_SANITIZE)
+  # The sanitizers' checks confuse the compiler's flow analysis into false "may be used uninitialized" reports
+  # inside the standard library; the release build keeps that warning.
   target_compile_options(fallwise_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                    -fno-sanitize-recover=undefined)
+                                                    -fno-sanitize-recover=undefined -Wno-maybe-uninitialized)
   target_link_options(fallwise_options INTERFACE -fsanitize=address,undefined)
 endif()
 

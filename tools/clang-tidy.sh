@@ -35,7 +35,7 @@ else
   mapfile -t files < <(find src tests benchmarks tools -type f -name '*.cpp' | sort)
 fi
 step "clang-tidy over ${#files[@]} files ($jobs at a time)"
-# Each file's count of what it found in headers outside the tree is left out; the findings themselves stay.
-printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" clang-tidy -p build/tidy --quiet --warnings-as-errors='*' \
-  --extra-arg=-Wno-unused-value 2> >(grep -Ev '^[0-9]+ warnings? generated\.$' >&2 || true)
+# The files are checked in groups that share their headers' parse (see tools/tidy_groups.py).
+python3 tools/tidy_groups.py build/tidy "$jobs" build/tidy/units --warnings-as-errors='*' \
+  --extra-arg=-Wno-unused-value -- "${files[@]}"
 step "clang-tidy found nothing ($SECONDS s)"

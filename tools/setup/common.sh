@@ -39,7 +39,9 @@ build() {
   fi
 }
 
+# run_tests PRESET [JOBS]: every test of a build, headless, JOBS at a time (test_jobs if not given).
 run_tests() {
-  step "Running the $1 tests ($test_jobs at a time, headless)"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --preset "$1" -j "$test_jobs" --no-tests=error
+  local at_once="${2:-$test_jobs}"
+  step "Running the $1 tests ($at_once at a time, headless)"
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --preset "$1" -j "$at_once" --no-tests=error
 }
