@@ -55,10 +55,13 @@ void Animator::SetController(Ref<AnimatorController> controller) {
 void Animator::Ensure() const {
   const AnimatorController* c = controller_.Get();
   if (built_.Get() == c && !(c && layers_.size() != c->layers.size())) return;
+  if (bound_.Get() != c || (c && layers_.size() != c->layers.size())) {
+    const_cast<ClipSampler&>(sampler_).Reset();
+    bound_ = const_cast<AnimatorController*>(c);
+  }
   built_ = const_cast<AnimatorController*>(c);
   values_.clear();
   layers_.clear();
-  const_cast<ClipSampler&>(sampler_).Reset();
   if (!c) return;
   for (const AnimatorParameter& p : c->parameters) values_.push_back({p.defaultFloat, p.defaultInt, p.defaultBool});
   for (const AnimatorLayer& layer : c->layers) {
@@ -74,6 +77,7 @@ void Animator::Ensure() const {
 
 void Animator::Rebind() {
   built_ = nullptr;
+  bound_ = nullptr;
   Ensure();
 }
 
@@ -342,6 +346,16 @@ void Animator::Update(float deltaTime) {
                             StateLoops(p.layer, p.run.state), p.run.fresh);
   }
   if (self) passed_ = std::move(passed);
+}
+
+void Animator::OnValidate() {
+  Ensure();
+  const AnimatorController* c = controller_.Get();
+  if (!c) return;
+  passed_.reserve(2 * c->layers.size());
+  for (const AnimatorLayer& layer : c->layers)
+    for (const AnimatorState& state : layer.states)
+      if (state.clip) sampler_.Prepare(gameObject(), *state.clip);
 }
 
 void Animator::OnEnable() { Enabled().Add(this); }

@@ -55,7 +55,8 @@ class Animator final : public Behaviour {
 
   float speed = 1;  ///< Multiplies every state's speed.
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
-  /// When false, disabling the animator forgets its state and parameters: it starts afresh when enabled again.
+  /// When false, disabling the animator forgets its state and parameters: it starts afresh when enabled again
+  /// (still writing the properties it found; Rebind looks for them again).
   bool keepAnimatorStateOnDisable = false;
 
   // Parameters. An unknown name, or one of another type, logs a warning; a value reads back as soon as it is set.
@@ -102,6 +103,9 @@ class Animator final : public Behaviour {
   void Update(float deltaTime);
   using Behaviour::Update;
 
+  /// Looks up what the controller's clips animate as the tree is built, hidden or not, rather than in the frame
+  /// that first plays them.
+  void OnValidate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -149,6 +153,8 @@ class Animator final : public Behaviour {
 
   Ref<AnimatorController> controller_;
   mutable Ref<AnimatorController> built_;  ///< The controller the runtime state below was made for.
+  /// The controller whose clips the sampler found its properties for: starting afresh with it keeps them.
+  mutable Ref<AnimatorController> bound_;
   mutable std::vector<Value> values_;
   mutable std::vector<LayerRun> layers_;
   ClipSampler sampler_;

@@ -48,14 +48,10 @@ int ClipSampler::Slot(AnimatedProperty property) {
   return static_cast<int>(properties_.size() - 1);
 }
 
-ClipSampler::Binding& ClipSampler::BindingFor(GameObject& root, const AnimationClip& clip, const Object& owner) {
-  for (Binding& b : bindings_)
-    if (b.address == &clip && b.clip.Get() == &clip) return b;
-  std::erase_if(bindings_, [](const Binding& b) { return !b.clip; });
+ClipSampler::Binding ClipSampler::Bind(GameObject& root, const AnimationClip& clip, std::vector<std::string>& missing) {
   Binding binding;
   binding.clip = const_cast<AnimationClip*>(&clip);
   binding.address = &clip;
-  std::vector<std::string> missing;
   auto bind = [&](const CurveBinding& curve, bool reference) {
     AnimatedProperty property;
     std::string why;
@@ -63,14 +59,64 @@ ClipSampler::Binding& ClipSampler::BindingFor(GameObject& root, const AnimationC
     missing.push_back(curve.ToString() + ": " + why);
     return -1;
   };
+  binding.floats.reserve(clip.curves().size());
+  binding.objects.reserve(clip.objectCurves().size());
   for (const FloatCurve& c : clip.curves()) binding.floats.push_back(bind(c.binding, false));
   for (const ObjectCurve& c : clip.objectCurves()) binding.objects.push_back(bind(c.binding, true));
+  return binding;
+}
+
+bool ClipSampler::Alive(const Binding& binding) const {
+  for (const std::vector<int>* slots : {&binding.floats, &binding.objects})
+    for (int slot : *slots)
+      if (slot >= 0 && !properties_[static_cast<size_t>(slot)].alive()) return false;
+  return true;
+}
+
+ClipSampler::Binding& ClipSampler::BindingFor(GameObject& root, const AnimationClip& clip, const Object& owner) {
+  for (auto it = bindings_.begin(); it != bindings_.end(); ++it) {
+    if (it->address != &clip || it->clip.Get() != &clip) continue;
+    if (!it->prepared) return *it;
+    // Found before the tree woke: what woke may have taken some of it away.
+    it->prepared = false;
+    if (Alive(*it)) return *it;
+    bindings_.erase(it);
+    break;
+  }
+  std::erase_if(bindings_, [](const Binding& b) { return !b.clip; });
+  std::vector<std::string> missing;
+  bindings_.push_back(Bind(root, clip, missing));
   if (!missing.empty())
     Debug::LogWarning(fmt::format("The clip '{}' animates what '{}' does not have; those curves do nothing: {}",
                                   clip.name(), root.name(), fmt::join(missing, "; ")),
                       owner.DebugPath());
-  bindings_.push_back(std::move(binding));
   return bindings_.back();
+}
+
+void ClipSampler::Prepare(GameObject& root, const AnimationClip& clip) {
+  for (const Binding& b : bindings_)
+    if (b.address == &clip && b.clip.Get() == &clip) return;
+  const size_t found = properties_.size();
+  std::vector<std::string> missing;
+  Binding binding = Bind(root, clip, missing);
+  if (!missing.empty()) {
+    properties_.erase(properties_.begin() + static_cast<std::ptrdiff_t>(found), properties_.end());
+    return;
+  }
+  binding.prepared = true;
+  bindings_.push_back(std::move(binding));
+  const size_t n = properties_.size();
+  for (auto* values : {&layerSum_, &layerWeight_, &value_}) values->reserve(n);
+  layerObject_.reserve(n);
+  object_.reserve(n);
+  written_.reserve(n);
+  touched_.reserve(n);
+  appliedObjects_.reserve(n + 1);
+  appliedHeard_.reserve(n + 1);
+  size_t listeners = root.components().size();
+  for (const AnimatedProperty& p : properties_)
+    if (const GameObject* o = p.object()) listeners = std::max(listeners, o->components().size());
+  appliedListeners_.reserve(listeners);
 }
 
 void ClipSampler::Begin() {

@@ -18,6 +18,10 @@ class ClipSampler {
   /// Forgets every property found, so the next step looks them up again.
   void Reset();
 
+  /// Finds the properties of `clip` ahead of the step that first plays it, and makes room for a step that plays
+  /// it, so that step allocates nothing. Keeps nothing, and says nothing, when the tree lacks some of them yet:
+  /// the step that plays the clip looks again, and reports what is still missing.
+  void Prepare(GameObject& root, const AnimationClip& clip);
   /// Starts a step.
   void Begin();
   /// Adds `clip` sampled at `time` seconds (already wrapped into the clip) with `weight`. Within one layer the
@@ -41,8 +45,13 @@ class ClipSampler {
     const AnimationClip* address = nullptr;
     std::vector<int> floats;
     std::vector<int> objects;
+    /// Found ahead of play: its step checks that what it found still lives.
+    bool prepared = false;
   };
   Binding& BindingFor(GameObject& root, const AnimationClip& clip, const Object& owner);
+  /// Finds every curve's property; the descriptions of those not found go to `missing`.
+  Binding Bind(GameObject& root, const AnimationClip& clip, std::vector<std::string>& missing);
+  bool Alive(const Binding& binding) const;
   int Slot(AnimatedProperty property);
 
   std::vector<AnimatedProperty> properties_;

@@ -136,7 +136,14 @@ GameObject* TreeBuilder::InstantiatePrefab(const DataNode& node, GameObject* par
   GameObject& copy = Instantiate(*prefab, &under->transform(), false);
   if (!parent) copy.transform().SetParent(nullptr, false);
   copy.SetName(prefab->name());
+  ValidateLater(copy);
   return &copy;
+}
+
+void TreeBuilder::ValidateLater(GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* behaviour = dynamic_cast<Behaviour*>(c.get())) validate_.emplace_back(behaviour);
+  for (const auto& child : object.children()) ValidateLater(*child);
 }
 
 bool TreeBuilder::ApplyObjectKey(GameObject& object, const std::string& key, const DataNode& value) {

@@ -20,7 +20,8 @@
 // - Reference fields hold paths resolved once the whole file is built: relative to the object
 //   that holds the component ("Flap", "Child/Grand", "..", "."), rooted in the file ("/Root/Child"),
 //   or "prefab:key" for a prefab template. Asset fields hold content keys.
-// - Once the references are resolved, every behaviour whose fields the file set gets OnValidate.
+// - Once the references are resolved, every behaviour whose fields the file set gets OnValidate, and so does every
+//   behaviour of a prefab copy the file made, whether or not its fields are overridden.
 // Every mistake is logged with the file and the place in it, and the rest is built.
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,8 @@ class TreeBuilder final : public LoadContext {
   GameObject* Build(const DataNode& node, GameObject* parent);
   GameObject& CreateObject(std::string name, GameObject* parent);
   GameObject* InstantiatePrefab(const DataNode& node, GameObject* parent);
+  /// Queues every behaviour of `object`'s tree for OnValidate.
+  void ValidateLater(GameObject& object);
   /// name, tag, layer, pose, transform and rect; false for a key it does not know.
   bool ApplyObjectKey(GameObject& object, const std::string& key, const DataNode& value);
   void ApplyOverrides(GameObject& instance, const DataNode& overrides);
@@ -83,7 +86,7 @@ class TreeBuilder final : public LoadContext {
   std::vector<Ref<GameObject>> roots_;
   std::vector<uint64_t> uses_;
   std::set<std::pair<const Component*, const FieldInfo*>> readFields_;
-  std::vector<Ref<Behaviour>> validate_;  ///< Behaviours read from the file, in reading order, for OnValidate.
+  std::vector<Ref<Behaviour>> validate_;  ///< Behaviours the file built, in building order, for OnValidate.
   GameObject* current_ = nullptr;         ///< The object whose fields are being read.
   Ref<GameObject> holder_;                ///< A dormant parent for prefab copies that become roots.
   int errors_ = 0;

@@ -225,18 +225,23 @@ TEST_F(SceneFileTest, LayersAndSortingLayersComeFromTheProjectSettings) {
   EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 2);
 }
 
-TEST_F(SceneFileTest, BehavioursReadFromAFileAreValidatedWithTheirReferencesBeforeAnyAwake) {
+// Those of a prefab copy are validated as well, hidden or not: the prefab itself as it loads, then the copy in its
+// place in the scene.
+TEST_F(SceneFileTest, BehavioursAFileBuildsAreValidatedWithTheirReferencesBeforeAnyAwake) {
   RegisterTypes<TestValidated>();
   TempContent content;
+  content.Write("resources/parts/counter.json",
+                R"({"name": "Counter", "components": {"TestValidated": {"count": 5}}})");
   content.Write("scenes/validated.json", R"({"objects": [
     {"name": "A", "components": {"TestValidated": {"count": 9, "other": "/B"}}},
     {"name": "B", "components": {"TestValidated": {}}},
-    {"name": "C"}]})");
+    {"name": "C", "children": [{"prefab": "parts/counter", "name": "Copy", "active": false}]}]})");
   UseContent(content.root());
   SceneManager::LoadScene("scenes/validated.json");
   Frames(1);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"A.OnValidate other=B", "B.OnValidate other=none", "A.Awake count=3",
-                                                 "B.Awake count=0"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"Counter.OnValidate other=none", "A.OnValidate other=B",
+                                                 "B.OnValidate other=none", "Copy.OnValidate other=none",
+                                                 "A.Awake count=3", "B.Awake count=0"}));
   // One made from code is not validated.
   Journal().clear();
   GameObject::Create("D").AddComponent<TestValidated>();

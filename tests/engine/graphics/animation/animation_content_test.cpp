@@ -7,7 +7,9 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/particle_system_renderer.h"
 #include "engine/animation/trail_renderer.h"
+#include "engine/assets/scene_manager.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "support/counting_heap.h"
 
 using namespace engine;
 using fallwise::testing::AnimationTest;
@@ -71,6 +73,47 @@ TEST_F(AnimationContentTest, AClipSwapsSpritesAndFadesAChildOfThePrefab) {
   const AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
   EXPECT_TRUE(info.IsName("Walk"));
   EXPECT_EQ(info.length, 0.5f) << "a list of frames lasts to the end of its last frame";
+}
+
+// Prefab copies that a scene file builds hidden find what their clips animate as the scene is built: the frame that
+// first shows one allocates nothing, nor does the frame that shows it again after it was hidden, which starts its
+// clip afresh. (The first copy shown makes room in the lists of things that step.)
+TEST_F(AnimationContentTest, HiddenCopiesInASceneShowWithoutAllocating) {
+  content.Write("resources/anim/blink.controller", R"({ "layers": [ { "name": "Base", "defaultState": "Walk",
+      "states": [ {"name": "Walk", "clip": "anim/walk"} ] } ] })");
+  content.Write("resources/prefabs/hint.json", R"({ "name": "Hint", "active": false,
+      "components": { "Animator": { "controller": "anim/blink" } },
+      "children": [ { "name": "Body", "components": { "SpriteRenderer": {} } } ] })");
+  content.Write("scenes/hints.json", R"({ "objects": [ { "name": "Hints", "children": [
+      {"prefab": "prefabs/hint", "name": "First"}, {"prefab": "prefabs/hint", "name": "Second"} ] } ] })");
+  SceneManager::LoadScene("scenes/hints.json");
+  Frames(1);
+  GameObject* hints = GameObject::Find("Hints");
+  ASSERT_NE(hints, nullptr);
+  GameObject& first = hints->transform().GetChild(0).gameObject();
+  GameObject& second = hints->transform().GetChild(1).gameObject();
+  ASSERT_FALSE(second.activeSelf());
+  auto* body = second.transform().Find("Body")->gameObject().GetComponent<SpriteRenderer>();
+  auto* red = Resources::Load<Sprite>("sprites/walk-0");
+  auto* green = Resources::Load<Sprite>("sprites/walk-1");
+  first.SetActive(true);
+  Frames(1);
+  first.SetActive(false);
+  Frames(1);
+
+  auto show = [&](const char* when) {
+    const fallwise::testing::AllocationCounter allocations;
+    second.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(allocations.count(), 0) << when;
+    EXPECT_EQ(body->sprite.Get(), red) << when;
+  };
+  show("shown first");
+  Frames(2);
+  EXPECT_EQ(body->sprite.Get(), green);
+  second.SetActive(false);
+  Frames(1);
+  show("shown again");
 }
 
 TEST_F(AnimationContentTest, MistakesAreReportedWithTheFileAndThePlace) {
