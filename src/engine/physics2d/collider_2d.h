@@ -75,7 +75,9 @@ class Collider2D : public Behaviour {
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
  protected:
-  Collider2D() = default;
+  /// Makes room for one fixture, the shape of nearly every collider, so that one first enabled in play does not
+  /// allocate.
+  Collider2D() { fixtures_.reserve(1); }
   /// The outline in the collider's local space, offset included.
   virtual void BuildShape(ColliderShape2D& shape) const = 0;
   /// Subclasses call this when a parameter of their shape changed.

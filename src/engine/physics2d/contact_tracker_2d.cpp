@@ -135,6 +135,33 @@ uint64_t ContactTracker2D::KeyOf(const Collider2D& a, const Collider2D& b) {
   return (ia << 32) | ib;
 }
 
+ContactTracker2D::Pairs::iterator ContactTracker2D::Erase(Pairs::iterator it) {
+  auto next = std::next(it);
+  spare_.push_back(pairs_.extract(it));
+  spare_.back().mapped() = Pair{};
+  return next;
+}
+
+ContactTracker2D::Pairs::iterator ContactTracker2D::Insert(uint64_t key, const Pair& pair) {
+  if (spare_.empty()) {
+    auto it = pairs_.emplace(key, pair).first;
+    // Room for every node made so far to end at once, made while this step allocates anyway.
+    const size_t nodes = pairs_.size();
+    if (spare_.capacity() < nodes) {
+      const size_t room = std::max(nodes, 2 * spare_.capacity());
+      spare_.reserve(room);
+      pendingExits_.reserve(room);
+      sendingExits_.reserve(room);
+    }
+    return it;
+  }
+  Pairs::node_type node = std::move(spare_.back());
+  spare_.pop_back();
+  node.key() = key;
+  node.mapped() = pair;
+  return pairs_.insert(std::move(node)).position;
+}
+
 void ContactTracker2D::Update() {
   ++step_;
   events_.clear();
@@ -174,7 +201,7 @@ void ContactTracker2D::Update() {
     Collider2D* a = it->second.a.Get();
     Collider2D* b = it->second.b.Get();
     if (a && b) events_.push_back({Kind::Exit, it->second.trigger, a, b, it->second.id});
-    it = pairs_.erase(it);
+    it = Erase(it);
   }
   // The exits first, then the enters, then the stays, each kind in the order found.
   sorted_.clear();
@@ -197,12 +224,12 @@ void ContactTracker2D::Evaluate(Collider2D& a, Collider2D& b) {
   auto it = pairs_.find(key);
   if (it != pairs_.end() && it->second.trigger != trigger) {  // the trigger flag changed: a new contact
     events_.push_back({Kind::Exit, it->second.trigger, &a, &b, it->second.id});
-    pairs_.erase(it);
+    Erase(it);
     it = pairs_.end();
   }
   Kind kind = Kind::Stay;
   if (it == pairs_.end()) {
-    it = pairs_.emplace(key, Pair{&a, &b, nextId_++, step_, trigger}).first;
+    it = Insert(key, Pair{&a, &b, nextId_++, step_, trigger});
     kind = Kind::Enter;
   }
   it->second.seen = step_;
@@ -280,27 +307,30 @@ void ContactTracker2D::Deliver() {
 void ContactTracker2D::SendPendingExits() {
   const std::vector<Point> none;
   while (!pendingExits_.empty()) {
-    std::vector<Event> exits;
+    // The two lists trade places, so that both keep their room.
+    std::vector<Event> exits = std::move(sendingExits_);
+    exits.clear();
     exits.swap(pendingExits_);
     for (const Event& exit : exits) Send(exit, none);
+    exits.clear();
+    sendingExits_ = std::move(exits);
   }
 }
 
 void ContactTracker2D::RemoveCollider(Collider2D& collider, bool sendExits) {
-  std::vector<Event> exits;
+  const size_t before = pendingExits_.size();
   for (auto it = pairs_.begin(); it != pairs_.end();) {
     if (it->second.a == &collider || it->second.b == &collider) {
       Collider2D* a = it->second.a.Get();
       Collider2D* b = it->second.b.Get();
-      if (a && b) exits.push_back({Kind::Exit, it->second.trigger, a, b, it->second.id});
-      it = pairs_.erase(it);
+      if (a && b && sendExits) pendingExits_.push_back({Kind::Exit, it->second.trigger, a, b, it->second.id});
+      it = Erase(it);
     } else {
       ++it;
     }
   }
-  if (exits.empty() || !sendExits) return;
+  if (pendingExits_.size() == before) return;
   // While a message is on its way, its other party hears it before any exit it caused.
-  pendingExits_.insert(pendingExits_.end(), exits.begin(), exits.end());
   if (delivering_ > 0) return;
   ++delivering_;
   SendPendingExits();

@@ -61,7 +61,13 @@ class ContactTracker2D {
     Vector2 velocityA, velocityB;
   };
 
+  using Pairs = std::unordered_map<uint64_t, Pair>;
+
   static uint64_t KeyOf(const Collider2D& a, const Collider2D& b);
+  /// Takes a pair out, keeping its node for the next contact that begins; the pair after it.
+  Pairs::iterator Erase(Pairs::iterator it);
+  /// Adds a pair whose key is not there yet, in a kept node when there is one.
+  Pairs::iterator Insert(uint64_t key, const Pair& pair);
   void Evaluate(Collider2D& a, Collider2D& b);
   bool TriggerTouching(const Collider2D& a, const Collider2D& b) const;
   bool CollisionPoints(const Collider2D& a, const Collider2D& b);
@@ -75,13 +81,15 @@ class ContactTracker2D {
                      bool selfIsA, Collision2D& c) const;
 
   Simulation2D& simulation_;
-  std::unordered_map<uint64_t, Pair> pairs_;
+  Pairs pairs_;
+  std::vector<Pairs::node_type> spare_;  ///< Nodes of ended pairs, so that a contact beginning allocates nothing.
   // The step's buffers, kept from step to step so that a step allocates nothing once they have grown.
   std::vector<uint64_t> visited_;  ///< The keys of the pairs looked at in this step, in order.
   std::vector<b2Fixture*> candidates_;
   std::vector<Event> events_;
   std::vector<Event> sorted_;
   std::vector<Event> pendingExits_;
+  std::vector<Event> sendingExits_;  ///< The exits being sent, in room kept from one sending to the next.
   std::vector<Point> points_;
   /// The room of the last collision message's contacts, kept so that a step's messages allocate nothing.
   std::vector<ContactPoint2D> keptContacts_;

@@ -165,7 +165,8 @@ void Simulation2D::AddBody(Rigidbody2D& rb) {
   rb.currentRotation_ = rb.previousRotation_ = def.angle * Mathf::Rad2Deg;
   RegistryAdd(bodies_, rb);
   ApplyBodySettings(rb);
-  // Colliders on this object and below may now belong to it.
+  // Colliders on this object and below may now belong to it; room is made for those enabled later as well.
+  rb.colliders_.reserve(rb.gameObject().GetComponentsInChildren<Collider2D>(true).size());
   for (Collider2D* collider : rb.gameObject().GetComponentsInChildren<Collider2D>()) ColliderChanged(*collider);
 }
 

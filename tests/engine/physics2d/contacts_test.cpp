@@ -378,3 +378,56 @@ TEST_F(PhysicsTest, StepsAmongLastingContactsAllocateNothing) {
   EXPECT_EQ(floorCount.count - floorBefore, 30);
   EXPECT_GE(boxCount.count - boxBefore, 60);  // the floor and the sensor, each step
 }
+
+namespace {
+/// Counts the contacts that begin and end, and allocates nothing to do so.
+class EnterExitCount : public Behaviour {
+ public:
+  int enters = 0, exits = 0;
+  void OnCollisionEnter2D(Collision2D& /*collision*/) override { ++enters; }
+  void OnCollisionExit2D(Collision2D& /*collision*/) override { ++exits; }
+};
+}  // namespace
+
+// A collider switched on and off in play, as a timed device does, allocates nothing: not when it first joins its
+// body, switched off from the start, nor, once a contact of its has begun and ended, as its contacts begin and end
+// again.
+TEST_F(PhysicsTest, CollidersSwitchedOnAndOffInPlayAllocateNothing) {
+  Box("Floor", {0, -0.5f}, {10, 1});
+  Rigidbody2D& box = BodyBox("Box", {0, 0.5f}, {1, 1}, RigidbodyType2D::Dynamic);
+  auto& boxCount = box.gameObject().AddComponent<EnterExitCount>();
+  GameObject& door = GameObject::Create("Door");
+  door.transform().SetPosition({0, 3});  // clear of the floor and the box
+  GameObject& gate = GameObject::Create("Gate");
+  gate.transform().SetParent(&door.transform(), false);
+  auto& gateCollider = gate.AddComponent<BoxCollider2D>();
+  gateCollider.SetEnabled(false);
+  gateCollider.SetSize({1, 1});
+  door.AddComponent<Rigidbody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+  Steps(30);
+  const int floorEnters = boxCount.enters;  // the box landed on the floor
+  {
+    const fallwise::testing::AllocationCounter allocations;
+    gateCollider.SetEnabled(true);
+    Steps(2);
+    EXPECT_EQ(allocations.count(), 0) << "the first time on";
+  }
+  door.transform().SetPosition({1, 0.5f});  // face to face with the box
+  Steps(2);
+  gateCollider.SetEnabled(false);
+  Steps(2);
+  ASSERT_EQ(boxCount.enters - floorEnters, 1);
+  ASSERT_EQ(boxCount.exits, 1);
+  {
+    const fallwise::testing::AllocationCounter allocations;
+    for (int i = 0; i < 5; ++i) {
+      gateCollider.SetEnabled(true);
+      Steps(2);
+      gateCollider.SetEnabled(false);
+      Steps(2);
+    }
+    EXPECT_EQ(allocations.count(), 0);
+  }
+  EXPECT_EQ(boxCount.enters - floorEnters, 6);
+  EXPECT_EQ(boxCount.exits, 6);
+}
