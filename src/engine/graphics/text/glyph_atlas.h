@@ -6,6 +6,9 @@
 // Growing moves no glyph but changes the texture's size, and a full atlas at its largest size is cleared: either
 // way `generation()` changes, and texture coordinates made before are stale: TextGenerator::IsStale() tells, and
 // populating again brings the quads up to date.
+//
+// The texture lets go of its pixels once they are drawn; the atlas keeps only the coverage, a byte a pixel, from
+// which a grown texture is filled.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -72,6 +75,8 @@ class GlyphAtlas {
   // Finds room for a w x h box (padding included), growing the texture if need be; false when even the largest
   // texture has no room.
   bool Allocate(int width, int height, Vector2Int& at);
+  /// Copies a glyph's coverage to `at` in coverage_.
+  void Keep(const Image& bitmap, Vector2Int at);
   void Grow();
 
   int initialSize_;
@@ -81,6 +86,7 @@ class GlyphAtlas {
   int rasterized_ = 0;
   std::vector<Shelf> shelves_;
   std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
+  std::vector<uint8_t> coverage_;  ///< The alpha of every pixel of the texture, row after row from the bottom.
   std::shared_ptr<Texture2D> texture_;
   Material material_;
 };

@@ -3,6 +3,7 @@
 // text_1.5x.png, text_2x.png) and look at them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/image_codec.h"
 #include "engine/graphics/sprite_batch.h"
+#include "engine/graphics/text/glyph_atlas.h"
 #include "engine/graphics/text/text_generator.h"
 #include "engine/platform/window.h"
 
@@ -131,5 +133,49 @@ TEST_P(TextRender, ParagraphsDrawInsideTheirBoxes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TextRender, ::testing::Values(1.0f, 1.5f, 2.0f));
+
+// Once drawn, the atlas's texture lets go of its pixels; an atlas that grows after that still fills the larger
+// texture with every glyph it holds.
+TEST(TextAtlas, AGrowthAfterDrawingKeepsTheGlyphsDrawnBefore) {
+  WindowSettings windowSettings;
+  windowSettings.designSize = kDesign;
+  windowSettings.size = kDesign;
+  windowSettings.headless = true;
+  auto window = Window::Open(windowSettings);
+  ASSERT_NE(window, nullptr);
+  GraphicsDevice device(*window);
+  GlyphAtlas atlas(64, 1024);
+  TextGenerator first(&atlas), second(&atlas);
+  TextGenerationSettings settings;
+  settings.fontSize = 24;
+  settings.generationExtents = {440, 210};
+  first.Populate("Hello", settings);
+  device.BeginFrame(Color::black());
+  SpriteBatch batch;
+  const auto& v = first.vertices();
+  for (size_t q = 0; q + 3 < v.size(); q += 4) batch.AddQuad({v[q], v[q + 1], v[q + 2], v[q + 3]}, first.drawState());
+  batch.Flush(device);
+  EXPECT_EQ(atlas.texture()->pixels(), nullptr);
+
+  second.Populate(kParagraphs[0].text, settings);
+  ASSERT_GT(atlas.texture()->width(), 64);
+  first.Populate("Hello", settings);
+  const Image* pixels = atlas.texture()->pixels();  // grown and not drawn yet
+  ASSERT_NE(pixels, nullptr);
+  // The H's pixels there: white, and solid somewhere.
+  const Vertex2D* h = &first.vertices()[0];
+  const float side = static_cast<float>(pixels->width());
+  const auto low = [side](float a, float b) { return static_cast<int>(std::min(a, b) * side); };
+  const auto high = [side](float a, float b) { return static_cast<int>(std::max(a, b) * side); };
+  uint8_t most = 0;
+  for (int y = low(h[0].uv.y, h[2].uv.y); y < high(h[0].uv.y, h[2].uv.y); ++y) {
+    for (int x = low(h[0].uv.x, h[2].uv.x); x < high(h[0].uv.x, h[2].uv.x); ++x) {
+      const Color32 p = pixels->GetPixel(x, y);
+      EXPECT_EQ(p.r, 255);
+      most = std::max(most, p.a);
+    }
+  }
+  EXPECT_EQ(most, 255);
+}
 
 }  // namespace
