@@ -8,6 +8,7 @@
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/screen.h"
+#include "engine/platform/window.h"
 #include "engine/ui/canvas_batch.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/rect_transform.h"
@@ -293,7 +294,8 @@ const std::vector<Canvas*>& Canvas::SortOverlays() {
 
 void Canvas::DrawOverlays(GraphicsDevice& device) {
   const std::vector<Canvas*>& order = SortOverlays();
-  if (order.empty()) return;
+  // A frame that is not drawn (a minimised window's) still orders the overlays: input reads the order.
+  if (order.empty() || !World::Get().drawing() || !device.window().CanDraw()) return;
   const Vector2 screen = screenSize();
   const Matrix4x4 projection = Matrix4x4::Ortho(0, screen.x, 0, screen.y, -1000, 1000);
   device.SetRenderTarget(nullptr);

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/headless_screen.h"
 #include "engine/graphics/material.h"
@@ -198,6 +200,36 @@ TEST_F(CanvasDrawingTest, ACanvasWhereNothingChangedRebuildsNothingAndAllocatesN
   DrawFrame();
   EXPECT_EQ(canvas->batchBuildCount(), builds + 1);
   EXPECT_EQ(first->meshBuildCount(), 2);
+}
+
+TEST_F(CanvasDrawingTest, AnOverlayIsNotDrawnWhileTheWindowIsMinimisedButStillOrdered) {
+  Block("Below", Rect(0, 0, 200, 200), Color::red());
+  GameObject& second = GameObject::Create("Second canvas");
+  second.AddComponent<RectTransform>();
+  auto& front = second.AddComponent<Canvas>();
+  Block("Above", Rect(100, 100, 200, 200), Color::blue(), &second);
+  DrawFrame();
+  EXPECT_GT(device->stats().drawCalls, 0);
+
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+  SDL_PushEvent(&e);
+  std::vector<engine::PlatformEvent> events;
+  window->PollEvents(events);
+  ASSERT_FALSE(window->CanDraw());
+  canvas->sortingOrder = 1;
+  device->ResetStats();
+  Frames(1);
+  EXPECT_EQ(device->stats().drawCalls, 0);
+  EXPECT_EQ(canvas->renderOrder(), 1);  // input still finds the overlays in their new order
+  EXPECT_EQ(front.renderOrder(), 0);
+
+  e.window.event = SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&e);
+  window->PollEvents(events);
+  EXPECT_TRUE(Near(DrawFrame().GetPixel(150, 150), kRed));
 }
 
 }  // namespace
