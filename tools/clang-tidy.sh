@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the repository's .clang-tidy over the named files, or over every .cpp of src, tests,
 # benchmarks and tools. Any finding fails. It reads the release build's compile database, less the compiler's
-# precompiled header, which clang cannot load, and without clang's unused-value warning, which the test macros
-# trip. clang-tidy 14 cannot parse std::views or std::source_location.
+# precompiled header, which clang cannot load, without clang's unused-value warning, which the test macros trip,
+# and passing over the options of g++'s own warnings, which clang does not know. clang-tidy 14 cannot parse std::views or std::source_location.
 set -Eeuo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source tools/setup/common.sh
@@ -37,5 +37,5 @@ fi
 step "clang-tidy over ${#files[@]} files ($jobs at a time)"
 # The files are checked in groups that share their headers' parse (see tools/tidy_groups.py).
 python3 tools/tidy_groups.py build/tidy "$jobs" build/tidy/units --warnings-as-errors='*' \
-  --extra-arg=-Wno-unused-value -- "${files[@]}"
+  --extra-arg=-Wno-unused-value --extra-arg=-Wno-unknown-warning-option -- "${files[@]}"
 step "clang-tidy found nothing ($SECONDS s)"
