@@ -195,6 +195,7 @@ COLS, ROWS = 12, 17
 HAZARDS = {"Laser", "Spikes", "KillZone", "MovingHazard", "Turret", "GuardedHazard"}
 BLOCKS = {"CarrierBlock", "BreakableBlock"}
 ARROWS = {"down": 0, "right": 270, "up": 180, "left": 90}
+OPPOSITE = {"down": "up", "up": "down", "left": "right", "right": "left"}
 
 
 def level_things(level):
@@ -276,8 +277,8 @@ def level_picture(world, level):
             body += A.circle(x + 15, y + 19, 3, A.INK) + A.circle(x + 24, y + 19, 3, A.INK)
         elif kind == "G":
             body += goal_mark(x, y)
-        elif kind == "Goal":  # a turned goal: its floor on the side that its facing names
-            angle = ARROWS.get(facing or level.get("gravity", "down"), 0)
+        elif kind == "Goal":  # a turned goal stands the way its facing names, its floor on the other side
+            angle = ARROWS[OPPOSITE[facing]] if facing else ARROWS.get(level.get("gravity", "down"), 0)
             cx, cy = x + CELL // 2, y + CELL // 2
             body += A.group(goal_mark(x, y), "translate(%d %d) rotate(%d) translate(%d %d)" % (cx, cy, angle, -cx, -cy))
         elif kind == "*":
