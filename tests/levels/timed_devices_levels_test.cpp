@@ -82,6 +82,19 @@ TEST_F(TimedDeviceLevelTest, EachBeamShowsItsOwnLookFromTheMuzzleToWhereItStops)
   EXPECT_GT(widths[1], widths[0] * 1.5f) << "the variant's bar is broader than the plain ray";
 }
 
+TEST_F(TimedDeviceLevelTest, ABeamShinesThroughTheCollectibleAndTheGoalToTheWallBehind) {
+  // The collectible and the goal are only to be reached: a beam crossing them goes on to the far wall (at x 3).
+  ASSERT_NE(Play(LevelJson(Room({"..#......#..", "..#a.*.G.#..", "..#......#..", "..#P.....#.."}), "down",
+                           R"({"a": {"device": "Laser", "facing": "right", "stopped": true}})")),
+            nullptr);
+  auto* emitter = engine::FindObjectOfType<gameplay::LaserEmitter>();
+  ASSERT_NE(emitter, nullptr);
+  ASSERT_TRUE(RunUntil([emitter] { return emitter->beamObject->activeInHierarchy(); }, 3));
+  Wait(0.1);
+  const engine::Bounds beam = emitter->Beam()->colliderObject->GetComponent<engine::BoxCollider2D>()->bounds();
+  EXPECT_NEAR(beam.max().x, 3, 0.1f);
+}
+
 TEST_F(TimedDeviceLevelTest, ARunningExtenderKillsThePlayerWhoWalksIntoItAndARestingOneLetsItPass) {
   for (bool on : {true, false}) {
     SCOPED_TRACE(on ? "running" : "resting");
