@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <numeric>
 #include <queue>
@@ -15,6 +18,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics2d/box_collider_2d.h"
 #include "foundation/flow/scene_loader.h"
 #include "foundation/progress/game_manager.h"
 #include "gameplay/devices/carrier_block.h"
@@ -75,6 +79,65 @@ int Moves() {
 
 std::vector<playtest::ScriptLine> Line(const std::string& text) { return playtest::ParseScript(text); }
 
+/// Writes all of `line` to `fd`.
+void WriteAll(int fd, const std::string& line) {
+  size_t written = 0;
+  while (written < line.size()) {
+    ssize_t n = write(fd, line.data() + written, line.size() - written);
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+}
+
+/// The share of a turn after which a turning hazard's solid shape covers what it covered before: a quarter for a
+/// square centred on the pivot, a half for an oblong so centred, else the whole turn. Nothing else in the game
+/// reads how far the hazard has turned.
+double RepeatDegrees(const gameplay::MovingHazard& hazard) {
+  if (!hazard.rotor || !hazard.pivot) return 360;
+  const std::vector<engine::Collider2D*> shapes = hazard.rotor->GetComponentsInChildren<engine::Collider2D>(true);
+  auto* box = shapes.size() == 1 ? dynamic_cast<engine::BoxCollider2D*>(shapes.front()) : nullptr;
+  if (!box) return 360;
+  const engine::Vector3 centre = box->transform().TransformPoint({box->offset().x, box->offset().y, 0});
+  if ((centre - hazard.pivot->position()).magnitude() > 1e-3f) return 360;
+  const engine::Vector3 scale = box->transform().lossyScale();
+  const float width = std::fabs(box->size().x * scale.x), height = std::fabs(box->size().y * scale.y);
+  return std::fabs(width - height) < 1e-4f ? 90 : 180;
+}
+
+/// Asks for the process's private memory in large pages, once the level is loaded: a copy of the process then shares
+/// one page table entry for every two megabytes instead of one for every four kilobytes, and each of the many copies
+/// the search makes is much cheaper to start. A page a copy writes is still copied on its own.
+void UseLargePages() {
+  constexpr uintptr_t kLargePage = 2u << 20;
+#ifndef MADV_COLLAPSE
+  constexpr int MADV_COLLAPSE = 25;  // older system headers lack it
+#endif
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    uintptr_t begin = 0, end = 0;
+    char access[5] = {};
+    unsigned long inode = 0;
+    int consumed = 0;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s %*s %*s %lu %n", &begin, &end, access, &inode,
+                    &consumed) < 4)
+      continue;
+    const std::string name = line.substr(static_cast<size_t>(consumed));
+    if (inode != 0 || std::string(access) != "rw-p" || !(name.empty() || name == "[heap]")) continue;
+    begin = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    end &= ~(kLargePage - 1);
+    if (end <= begin) continue;
+    void* start = reinterpret_cast<void*>(begin);
+    if (madvise(start, end - begin, MADV_HUGEPAGE) == 0) madvise(start, end - begin, MADV_COLLAPSE);
+  }
+}
+
+/// Forks with the output streams flushed, so that a copy repeats nothing they held.
+pid_t Fork() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return fork();
+}
+
 }  // namespace
 
 std::string Action::ScriptLine(double frameSeconds) const {
@@ -90,18 +153,26 @@ bool LevelSolver::Start(std::string& error) {
   if (!playtest::EnterLevel(player_, world_, level_, error)) return false;
   WaitForRest();
   FindCycle();
+  UseLargePages();
   return true;
 }
 
 bool LevelSolver::Play(const std::vector<Action>& path, const Action* action, std::vector<Outcome>& out) {
-  // Each trial runs in a copy of this process, which stays where the level first came to rest: every
-  // trial then starts from exactly the state a fresh run of the script starts from, clock included.
-  out.clear();
+  Probe probe;
+  std::vector<std::vector<Outcome>> tried;
+  if (!Launch(path, action ? std::vector<Action>{*action} : std::vector<Action>{}, probe)) return false;
+  Collect(probe, tried);
+  out = tried.empty() ? std::vector<Outcome>{} : std::move(tried.front());
+  return !out.empty();
+}
+
+bool LevelSolver::Launch(const std::vector<Action>& path, const std::vector<Action>& choices, Probe& probe) {
+  // Each trial runs in a copy of this process, which stays where the level first came to rest: every trial then
+  // starts from exactly the state a fresh run of the script starts from, clock included. The copy plays the path
+  // once and tries each choice in a copy of its own, so all of them start from the one position it reached.
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return false;
-  std::fflush(stdout);
-  std::fflush(stderr);
-  pid_t child = fork();
+  pid_t child = Fork();
   if (child < 0) {
     close(pipeEnds[0]);
     close(pipeEnds[1]);
@@ -110,41 +181,55 @@ bool LevelSolver::Play(const std::vector<Action>& path, const Action* action, st
   if (child == 0) {
     close(pipeEnds[0]);
     for (const Action& step : path) Replay(step);
-    int frames = 0;
-    if (action) {
-      Action tried = *action;
-      Try(tried);
-      frames = tried.frames;
-    }
-    // Each part-way stop of a walk writes its own line first, from a copy that the walk waits for: lines never mix.
-    Outcome seen = Observe();
-    std::string line =
-        fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", seen.complete ? 1 : 0, seen.collected ? 1 : 0,
-                    seen.failed ? 1 : 0, seen.moves, seen.gravity, seen.floor, frames, seen.cells, seen.key);
-    size_t written = 0;
-    while (written < line.size()) {
-      ssize_t n = write(pipeEnds[1], line.data() + written, line.size() - written);
-      if (n <= 0) break;
-      written += static_cast<size_t>(n);
+    // A choice's part-way stops each write their own line first, from a copy that the walk waits for.
+    auto report = [&](size_t index, int frames) {
+      Outcome seen = Observe();
+      WriteAll(pipeEnds[1], fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", index, seen.complete ? 1 : 0,
+                                        seen.collected ? 1 : 0, seen.failed ? 1 : 0, seen.moves, seen.gravity,
+                                        seen.floor, frames, seen.cells, seen.key));
+    };
+    if (choices.empty()) report(0, 0);
+    for (size_t i = 0; i < choices.size(); ++i) {
+      pid_t trial = Fork();
+      if (trial == 0) {
+        Action tried = choices[i];
+        Try(tried);
+        report(i, tried.frames);
+        _exit(0);
+      }
+      if (trial > 0) {
+        int status = 0;
+        waitpid(trial, &status, 0);
+      }
     }
     _exit(0);
   }
   close(pipeEnds[1]);
+  probe.pid = child;
+  probe.fd = pipeEnds[0];
+  probe.choices = std::max<size_t>(choices.size(), 1);
+  return true;
+}
+
+void LevelSolver::Collect(Probe& probe, std::vector<std::vector<Outcome>>& out) {
+  out.assign(probe.choices, {});
   std::string text;
   char buffer[4096];
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-  close(pipeEnds[0]);
+  for (ssize_t n; (n = read(probe.fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(probe.fd);
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(probe.pid, &status, 0);
   for (size_t begin = 0; begin < text.size();) {
     size_t end = text.find('\n', begin);
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(begin, end - begin);
     begin = end + 1;
     Outcome seen;
+    size_t index = 0;
     int complete = 0, collected = 0, failed = 0, consumed = 0;
-    if (std::sscanf(line.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%d\t%n", &complete, &collected, &failed, &seen.moves,
-                    &seen.gravity, &seen.floor, &seen.frames, &consumed) < 7)
+    if (std::sscanf(line.c_str(), "%zu\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%n", &index, &complete, &collected, &failed,
+                    &seen.moves, &seen.gravity, &seen.floor, &seen.frames, &consumed) < 8 ||
+        index >= out.size())
       continue;
     const std::string rest = line.substr(static_cast<size_t>(consumed));
     const size_t tab = rest.find('\t');
@@ -154,11 +239,11 @@ bool LevelSolver::Play(const std::vector<Action>& path, const Action* action, st
     seen.failed = failed != 0;
     seen.cells = rest.substr(0, tab);
     seen.key = rest.substr(tab + 1);
-    out.push_back(std::move(seen));
+    out[index].push_back(std::move(seen));
   }
-  // The whole walk writes last, after its stops; it comes first, as the road a replay follows most surely.
-  if (!out.empty()) std::rotate(out.begin(), out.end() - 1, out.end());
-  return !out.empty();
+  // A whole walk writes last, after its stops; it comes first, as the road a replay follows most surely.
+  for (std::vector<Outcome>& outcomes : out)
+    if (!outcomes.empty()) std::rotate(outcomes.begin(), outcomes.end() - 1, outcomes.end());
 }
 
 void LevelSolver::WaitForRest() {
@@ -200,9 +285,7 @@ bool LevelSolver::Try(Action& action) {
   int stopsLeft = stops_ ? kMaxStopsPerWalk : 0;
   bool stopCopy = false;
   auto stopHere = [&]() {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    pid_t copy = fork();
+    pid_t copy = Fork();
     if (copy == 0) return true;
     if (copy > 0) {
       int status = 0;
@@ -292,15 +375,19 @@ void LevelSolver::FindCycle() {
   for (gameplay::TimedToggleElement* device : engine::FindObjectsOfType<gameplay::TimedToggleElement>())
     if (!device->stopped) join(device->onTime + device->offTime);
   for (gameplay::TimedSpawner* spawner : engine::FindObjectsOfType<gameplay::TimedSpawner>()) join(spawner->interval);
-  if (!engine::FindObjectsOfType<gameplay::MovingHazard>().empty())
-    join(360.0 / static_cast<double>(gameplay::MovingHazard::kTurnSpeed));
+  for (gameplay::MovingHazard* hazard : engine::FindObjectsOfType<gameplay::MovingHazard>())
+    join(RepeatDegrees(*hazard) / static_cast<double>(gameplay::MovingHazard::kTurnSpeed));
   const long long sixthsPerWait = std::llround(kWaitSeconds * 6);
   waitsPerCycle_ = cycle ? static_cast<int>(std::lcm(cycle, sixthsPerWait) / sixthsPerWait) : 0;
 }
 
 std::string LevelSolver::Phases() const {
   auto grain = [](double value, double step) { return std::lround(value / step); };
-  auto turn = [&grain](double degrees) { return grain(degrees, kPhaseDegrees) % std::lround(360 / kPhaseDegrees); };
+  // A turn to the grain of kPhaseDegrees, within the share of a turn after which the shape repeats.
+  auto turn = [&grain](double degrees, double repeat = 360) {
+    const double within = std::fmod(std::fmod(degrees, repeat) + repeat, repeat);
+    return grain(within, kPhaseDegrees) % std::lround(repeat / kPhaseDegrees);
+  };
   std::string out;
   for (gameplay::TimedToggleElement* device : engine::FindObjectsOfType<gameplay::TimedToggleElement>())
     if (!device->stopped) out += fmt::format(" t{}:{}", device->isOn ? 1 : 0, grain(device->timer, kPhaseSeconds));
@@ -311,7 +398,7 @@ std::string LevelSolver::Phases() const {
   for (gameplay::HomingProjectile* shot : engine::FindObjectsOfType<gameplay::HomingProjectile>())
     out += " b" + Cell(shot->transform().position());
   for (gameplay::MovingHazard* hazard : engine::FindObjectsOfType<gameplay::MovingHazard>())
-    if (hazard->rotor) out += fmt::format(" h{}", turn(hazard->rotor->eulerAngles().z));
+    if (hazard->rotor) out += fmt::format(" h{}", turn(hazard->rotor->eulerAngles().z, RepeatDegrees(*hazard)));
   return out;
 }
 
@@ -365,73 +452,105 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
   nodes.push_back(first);
   open.push({0, 0, 0});
 
+  struct Expansion {
+    size_t node;
+    std::vector<Action> choices;
+    Probe probe;
+  };
+  std::vector<Expansion> batch;
+  bool stopped = false;  // the node limit was reached
+  const size_t jobs = static_cast<size_t>(std::max(limits.jobs, 1));
   while (!open.empty()) {
-    size_t index = std::get<2>(open.top());
-    open.pop();
-    const Node node = nodes[index];
-    if (node.terminal) {
-      if (accept && !accept(node.path)) {
-        ++solution.refused;
-        continue;
-      }
-      solution.found = true;
-      solution.moves = node.moves;
-      solution.actions = node.path;
-      // Positions left for having more moves than the limit have more than this solution too.
-      solution.complete = solution.exhausted = !cutShort;
-      return solution;
-    }
-    if (best[node.key] < std::make_pair(node.moves, node.free)) continue;  // reached more cheaply since
-    if (solution.expanded >= limits.maxNodes) {
-      cut = cutShort = true;
-      break;
-    }
-    ++solution.expanded;
-    const bool wait = node.waitsInRow < waitsInRow;
-    if (Timed() && !wait && waitsInRow < waitsPerCycle_ - 1)
-      cut = cutShort = true;  // the cycle is longer than the limit
-    const bool walk = limits.walks && node.walks < limits.maxWalks;
-    if (limits.walks && !walk) cut = cutShort = true;  // walks beyond the limit are not tried
-    for (Action choice : Choices(node.gravity, node.floor, walk, wait)) {
-      std::vector<Outcome> outcomes;
-      if (!Play(node.path, &choice, outcomes)) continue;
-      ++solution.played;
-      for (const Outcome& after : outcomes) {
-        choice.frames = after.frames;
-        if (limits.verbose) {
-          std::string line;
-          for (const Action& a : node.path) line += a.ScriptLine(player_.frameSeconds()) + ", ";
-          std::fprintf(stderr, "[%s%s] -> %s%s%s moves %d\n", line.c_str(),
-                       choice.ScriptLine(player_.frameSeconds()).c_str(), after.key.c_str(),
-                       after.complete ? " complete" : "", after.failed ? " failed" : "", after.moves);
-        }
-        if (after.failed || (after.complete && !after.collected)) continue;
-        Node child;
-        child.moves = after.moves;
-        child.walks = node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0);
-        child.free = node.free + (choice.Free() ? 1 : 0);
-        child.waitsInRow = choice.kind == Action::Kind::kWait && after.cells == node.cells ? node.waitsInRow + 1 : 0;
-        child.path = node.path;
-        child.path.push_back(choice);
-        child.terminal = after.complete;
-        child.key = after.key;
-        child.cells = after.cells;
-        child.gravity = after.gravity;
-        child.floor = after.floor;
-        if (child.moves > limits.maxMoves) {
-          cut = true;
+    // The cheapest positions are expanded together, each in a copy of its own. A child never costs less than its
+    // parent, so a solution at the head of the queue, once the positions ahead of it have been expanded, has the
+    // fewest moves; one found later in a batch waits for the next.
+    batch.clear();
+    while (!open.empty() && batch.size() < jobs) {
+      const size_t index = std::get<2>(open.top());
+      const Node& node = nodes[index];
+      if (node.terminal && !batch.empty()) break;
+      open.pop();
+      if (node.terminal) {
+        if (accept && !accept(node.path)) {
+          ++solution.refused;
+          if (limits.progress) {
+            std::string line;
+            for (const Action& a : node.path) line += ", " + a.ScriptLine(player_.frameSeconds());
+            std::fprintf(stderr, "solver: passed over a solution of %d moves that does not replay: %s\n", node.moves,
+                         line.c_str() + 2);
+          }
           continue;
         }
-        if (!after.complete) {
-          if (after.key == node.key) continue;
-          auto found = best.find(after.key);
-          if (found != best.end() && found->second <= std::make_pair(child.moves, child.free)) continue;
-          best[after.key] = {child.moves, child.free};
+        solution.found = true;
+        solution.moves = node.moves;
+        solution.actions = node.path;
+        // Positions left for having more moves than the limit have more than this solution too.
+        solution.complete = solution.exhausted = !cutShort;
+        return solution;
+      }
+      if (best[node.key] < std::make_pair(node.moves, node.free)) continue;  // reached more cheaply since
+      if (solution.expanded >= limits.maxNodes) {
+        cut = cutShort = stopped = true;
+        break;
+      }
+      ++solution.expanded;
+      if (limits.progress && solution.expanded % limits.progress == 0)
+        std::fprintf(stderr, "solver: %zu positions expanded, %zu known, %zu open, now at %d moves\n",
+                     solution.expanded, best.size(), open.size(), node.moves);
+      const bool wait = node.waitsInRow < waitsInRow;
+      if (Timed() && !wait && waitsInRow < waitsPerCycle_ - 1)
+        cut = cutShort = true;  // the cycle is longer than the limit
+      const bool walk = limits.walks && node.walks < limits.maxWalks;
+      if (limits.walks && !walk) cut = cutShort = true;  // walks beyond the limit are not tried
+      Expansion expansion{index, Choices(node.gravity, node.floor, walk, wait), {}};
+      if (Launch(node.path, expansion.choices, expansion.probe)) batch.push_back(std::move(expansion));
+    }
+    for (Expansion& expansion : batch) {
+      std::vector<std::vector<Outcome>> tried;
+      Collect(expansion.probe, tried);
+      const Node node = nodes[expansion.node];
+      for (size_t i = 0; i < expansion.choices.size(); ++i) {
+        Action choice = expansion.choices[i];
+        if (tried[i].empty()) continue;
+        ++solution.played;
+        for (const Outcome& after : tried[i]) {
+          choice.frames = after.frames;
+          if (limits.verbose) {
+            std::string line;
+            for (const Action& a : node.path) line += a.ScriptLine(player_.frameSeconds()) + ", ";
+            std::fprintf(stderr, "[%s%s] -> %s%s%s moves %d\n", line.c_str(),
+                         choice.ScriptLine(player_.frameSeconds()).c_str(), after.key.c_str(),
+                         after.complete ? " complete" : "", after.failed ? " failed" : "", after.moves);
+          }
+          if (after.failed || (after.complete && !after.collected)) continue;
+          Node child;
+          child.moves = after.moves;
+          child.walks = node.walks + (choice.kind == Action::Kind::kWalk ? 1 : 0);
+          child.free = node.free + (choice.Free() ? 1 : 0);
+          child.waitsInRow = choice.kind == Action::Kind::kWait && after.cells == node.cells ? node.waitsInRow + 1 : 0;
+          child.path = node.path;
+          child.path.push_back(choice);
+          child.terminal = after.complete;
+          child.key = after.key;
+          child.cells = after.cells;
+          child.gravity = after.gravity;
+          child.floor = after.floor;
+          if (child.moves > limits.maxMoves) {
+            cut = true;
+            continue;
+          }
+          if (!after.complete) {
+            if (after.key == node.key) continue;
+            auto found = best.find(after.key);
+            if (found != best.end() && found->second <= std::make_pair(child.moves, child.free)) continue;
+            best[after.key] = {child.moves, child.free};
+          }
+          nodes.push_back(child);
+          open.push({child.moves, child.free, nodes.size() - 1});
         }
-        nodes.push_back(child);
-        open.push({child.moves, child.free, nodes.size() - 1});
       }
     }
+    if (stopped) break;
   }
   solution.complete = !cut;
   solution.exhausted = !cutShort;

@@ -3,14 +3,19 @@
 // game: a search over swipes (each a move) and walks and waits (free), run in order of swipes and then free
 // actions. A walk is tried to its end (a wall, a ledge, a landing) and also lifted at each cell centre it passes on
 // the way, as a player lifting the finger early would leave the character: a swipe from part-way along a floor or a
-// wall can take another road. Every trial starts from the level's first rest, in a copy of the process, and replays the
-// actions that led to its position: the search sees exactly what a fresh run of the script will. Positions that agree
-// in the player's cell, gravity, the blocks' cells and the collectible are searched once.
+// wall can take another road. Every position is reached from the level's first rest, in a copy of the process that
+// replays the actions that led to it, and each of its choices is tried in a copy of that copy: the search sees exactly
+// what a fresh run of the script will. Several positions are searched at once, each in its own copy. Positions that
+// agree in the player's cell, gravity, the blocks' cells and the collectible are searched once.
 //
 // In a level with timed devices (lasers, pistons, gravity switches, turrets, turning hazards) the same cells at
 // another moment are another position: the key then holds each device's phase, and a wait of kWaitSeconds lets
 // time pass without a touch. No level asks for finer timing than that, so waits through one whole cycle of the
-// devices reach every moment that matters, and phases are told apart to a finer grain than a wait.
+// devices reach every moment that matters, and phases are told apart to a finer grain than a wait. A turning hazard
+// whose blade looks the same after a share of a turn (a quarter for a square) is back where it was after that share:
+// its phase, and its share of the cycle, count within it.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -56,6 +61,8 @@ struct SolverLimits {
   bool walks = true;       ///< try walks as well as swipes
   bool stops = true;       ///< lift walks part-way too, at each cell centre they pass
   bool verbose = false;    ///< print every action tried and where it led
+  int jobs = 1;            ///< positions searched at once, each in a process of its own
+  size_t progress = 0;     ///< report on the search after each this many positions expanded (0: never)
 };
 
 struct Solution {
@@ -100,10 +107,22 @@ class LevelSolver {
     int frames = 0;  ///< the length of the walk that led here
   };
 
+  /// A copy of the process at work on one position.
+  struct Probe {
+    pid_t pid = 0;
+    int fd = -1;  ///< where it writes what it saw
+    size_t choices = 0;
+  };
+
   /// Plays `path` and then `action` (if any) from the level's first rest, and reports where that led: one
   /// outcome, or for a walk the whole walk's and then one for each part-way stop, each with the walk's length. The game
   /// itself stays at the first rest.
   bool Play(const std::vector<Action>& path, const Action* action, std::vector<Outcome>& out);
+  /// Starts a copy of the process that plays `path` from the level's first rest and then tries each of `choices`
+  /// from where it led (with none, reports the position itself).
+  bool Launch(const std::vector<Action>& path, const std::vector<Action>& choices, Probe& probe);
+  /// Waits for a probe to end: for each choice, what Play reports for it.
+  void Collect(Probe& probe, std::vector<std::vector<Outcome>>& out);
   /// Plays a new action from the current position; a walk gets its length here. A walk leaves a copy of the
   /// process at each part-way stop, which lifts there and goes on from Try as the whole walk does; the copy
   /// returns true.

@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
   cli.add_option("--max-walks", limits.maxWalks, "Try no more walks than this")->capture_default_str();
   cli.add_option("--max-waits", limits.maxWaits, "Try no more waits in a row than this")->capture_default_str();
   cli.add_option("--max-nodes", limits.maxNodes, "Expand no more positions than this")->capture_default_str();
+  cli.add_option("--jobs", limits.jobs, "Search this many positions at once, each in a process of its own")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64));
+  cli.add_option("--progress", limits.progress, "Report on the search after each this many positions expanded");
   cli.add_flag("--no-walks", noWalks, "Try swipes only");
   cli.add_flag("--no-stops", noStops, "Walk only to a wall, a ledge or a landing, never lifting part-way");
   cli.add_flag("--verbose", limits.verbose, "Print every action tried and where it led");
