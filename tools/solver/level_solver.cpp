@@ -19,6 +19,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics2d/box_collider_2d.h"
+#include "engine/services/application.h"
 #include "foundation/flow/scene_loader.h"
 #include "foundation/progress/game_manager.h"
 #include "gameplay/devices/carrier_block.h"
@@ -181,8 +182,10 @@ bool LevelSolver::Launch(const std::vector<Action>& path, const std::vector<Acti
   if (child == 0) {
     close(pipeEnds[0]);
     for (const Action& step : path) Replay(step);
-    // A choice's part-way stops each write their own line first, from a copy that the walk waits for.
+    // A choice's part-way stops each write their own line first, from a copy that the walk waits for. A game that
+    // was told to quit plays nothing more, so it reports nothing: the search then knows the road is unknown.
     auto report = [&](size_t index, int frames) {
+      if (engine::Application::QuitRequested()) return;
       Outcome seen = Observe();
       WriteAll(pipeEnds[1], fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", index, seen.complete ? 1 : 0,
                                         seen.collected ? 1 : 0, seen.failed ? 1 : 0, seen.moves, seen.gravity,
@@ -511,7 +514,10 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
       const Node node = nodes[expansion.node];
       for (size_t i = 0; i < expansion.choices.size(); ++i) {
         Action choice = expansion.choices[i];
-        if (tried[i].empty()) continue;
+        if (tried[i].empty()) {
+          cut = cutShort = true;  // the trial broke off without a word: its road is unknown
+          continue;
+        }
         ++solution.played;
         for (const Outcome& after : tried[i]) {
           choice.frames = after.frames;
