@@ -290,10 +290,10 @@ bool LevelSolver::Try(Action& action) {
   auto stopHere = [&]() {
     pid_t copy = Fork();
     if (copy == 0) return true;
-    if (copy > 0) {
-      int status = 0;
-      waitpid(copy, &status, 0);
-    }
+    // A stop that no copy could try leaves the walk's roads unknown: the trial then reports nothing.
+    if (copy < 0) _exit(1);
+    int status = 0;
+    waitpid(copy, &status, 0);
     return false;
   };
   auto lift = [&]() {
@@ -506,7 +506,10 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
       const bool walk = limits.walks && node.walks < limits.maxWalks;
       if (limits.walks && !walk) cut = cutShort = true;  // walks beyond the limit are not tried
       Expansion expansion{index, Choices(node.gravity, node.floor, walk, wait), {}};
-      if (Launch(node.path, expansion.choices, expansion.probe)) batch.push_back(std::move(expansion));
+      if (Launch(node.path, expansion.choices, expansion.probe))
+        batch.push_back(std::move(expansion));
+      else
+        cut = cutShort = true;  // no copy of the game could be made: the position stays unsearched
     }
     for (Expansion& expansion : batch) {
       std::vector<std::vector<Outcome>> tried;
