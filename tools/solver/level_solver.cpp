@@ -475,7 +475,7 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
       open.pop();
       if (node.terminal) {
         if (accept && !accept(node.path)) {
-          ++solution.refused;
+          if (solution.refused++ == 0) solution.refusedMoves = node.moves;
           if (limits.progress) {
             std::string line;
             for (const Action& a : node.path) line += ", " + a.ScriptLine(player_.frameSeconds());

@@ -74,9 +74,10 @@ struct Solution {
   bool exhausted = false;
   int moves = 0;
   std::vector<Action> actions;
-  size_t expanded = 0;  ///< positions expanded
-  size_t played = 0;    ///< actions tried
-  size_t refused = 0;   ///< solutions found that did not replay
+  size_t expanded = 0;   ///< positions expanded
+  size_t played = 0;     ///< actions tried
+  size_t refused = 0;    ///< solutions found that did not replay
+  int refusedMoves = 0;  ///< the fewest moves of those (0 with none): a road the game allows, though not at every rate
 };
 
 class LevelSolver {

@@ -155,10 +155,10 @@ int main(int argc, char** argv) {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::printf(
       "{\"level\":\"%s\",\"found\":%s,\"moves\":%d,\"complete\":%s,\"exhausted\":%s,\"checked\":%s,\"expanded\":%zu,"
-      "\"played\":%zu,\"timed\":%s,\"refused\":%zu,\"seconds\":%.1f}\n",
+      "\"played\":%zu,\"timed\":%s,\"refused\":%zu,\"refusedMoves\":%d,\"seconds\":%.1f}\n",
       levelName.c_str(), solution.found ? "true" : "false", solution.moves, solution.complete ? "true" : "false",
       solution.exhausted ? "true" : "false", checked ? "true" : "false", solution.expanded, solution.played,
-      search.Timed() ? "true" : "false", solution.refused, seconds);
+      search.Timed() ? "true" : "false", solution.refused, solution.refusedMoves, seconds);
   if (solution.found) {
     std::string script = Script(levelName, solution, player.frameSeconds());
     if (out.empty()) {
