@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/graphics/graphics_device.h"
@@ -53,17 +54,25 @@ GLuint CompileStage(GLenum stage, const std::string& source, const std::string& 
   return shader;
 }
 
-// Uploads part of `source` (whose lower-left corner sits at (sourceX, sourceY) in texture pixels) clipped to the
-// texture.
-void UploadRegion(const Image& source, int sourceX, int sourceY, int x, int y, int width, int height, int texWidth,
-                  int texHeight) {
-  int x0 = std::max(x, 0), y0 = std::max(y, 0);
-  int x1 = std::min(x + width, texWidth), y1 = std::min(y + height, texHeight);
-  if (x0 >= x1 || y0 >= y1) return;
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, source.width());
-  glPixelStorei(GL_UNPACK_SKIP_PIXELS, x0 - sourceX);
-  glPixelStorei(GL_UNPACK_SKIP_ROWS, y0 - sourceY);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, source.data());
+// The alpha of `source` inside [x0, x1) x [y0, y1) of its own pixels, a byte a pixel.
+std::vector<uint8_t> AlphaOf(const Image& source, int x0, int y0, int x1, int y1) {
+  std::vector<uint8_t> alpha(static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0));
+  uint8_t* to = alpha.data();
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* from = source.data() + (static_cast<size_t>(y) * static_cast<size_t>(source.width()) + x0) * 4 + 3;
+    for (int x = x0; x < x1; ++x, from += 4) *to++ = *from;
+  }
+  return alpha;
+}
+
+// Uploads the part [x0, x1) x [y0, y1) of the texture from `data`, rows of `rowLength` pixels whose first pixel is
+// the texture's pixel (dataX, dataY).
+void UploadRows(const uint8_t* data, bool alphaOnly, int rowLength, int dataX, int dataY, int x0, int y0, int x1,
+                int y1) {
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, x0 - dataX);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, y0 - dataY);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
@@ -86,12 +95,21 @@ unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
   BindTexture(0, t.glName_);
   if (t.reallocate_) {
     const uint8_t* data = nullptr;
-    if (!t.pixels_.empty()) {
-      data = t.pixels_.data();
+    if (t.HasMemoryCopy()) {
+      data = t.settings_.alphaOnly ? t.alpha_.data() : t.pixels_.data();
     } else if (!t.renderTarget_) {
       Debug::LogError(fmt::format("Texture '{}' lost its pixels with an earlier graphics device", t.name()));
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width_, t.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    if (t.settings_.alphaOnly) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width_, t.height_, 0, GL_RED, GL_UNSIGNED_BYTE, data);
+      // Sampled as white with the stored byte as its alpha.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width_, t.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    }
     GLint wrap = t.settings_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(t.settings_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.settings_.linear ? GL_LINEAR : GL_NEAREST);
@@ -99,18 +117,25 @@ unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     t.reallocate_ = false;
   } else {
+    const bool alphaOnly = t.settings_.alphaOnly;
     for (const auto& region : t.pending_) {
+      // Clipped to the texture.
+      const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
+      const int x1 = std::min(region.x + region.width, t.width_), y1 = std::min(region.y + region.height, t.height_);
+      if (x0 >= x1 || y0 >= y1) continue;
       if (region.pixels.empty()) {
-        UploadRegion(t.pixels_, 0, 0, region.x, region.y, region.width, region.height, t.width_, t.height_);
+        UploadRows(alphaOnly ? t.alpha_.data() : t.pixels_.data(), alphaOnly, t.width_, 0, 0, x0, y0, x1, y1);
+      } else if (alphaOnly) {
+        std::vector<uint8_t> alpha = AlphaOf(region.pixels, x0 - region.x, y0 - region.y, x1 - region.x, y1 - region.y);
+        UploadRows(alpha.data(), true, x1 - x0, x0, y0, x0, y0, x1, y1);
       } else {
-        UploadRegion(region.pixels, region.x, region.y, region.x, region.y, region.width, region.height, t.width_,
-                     t.height_);
+        UploadRows(region.pixels.data(), false, region.pixels.width(), region.x, region.y, x0, y0, x1, y1);
       }
     }
   }
   t.pending_.clear();
   if (t.settings_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-  if (!t.settings_.keepPixels) t.pixels_ = Image();
+  if (!t.settings_.keepPixels) t.LetGoOfPixels();
   return t.glName_;
 }
 

@@ -35,29 +35,7 @@ void Image::SetPixel(int x, int y, Color32 color) {
 }
 
 Color Image::GetPixelBilinear(float u, float v, bool repeat) const {
-  if (empty() || !std::isfinite(u) || !std::isfinite(v)) return Color::clear();
-  // Position in pixel units, measured from the centre of pixel (0, 0).
-  float fx = u * static_cast<float>(width_) - 0.5f;
-  float fy = v * static_cast<float>(height_) - 0.5f;
-  float x0f = std::floor(fx);
-  float y0f = std::floor(fy);
-  float tx = fx - x0f;
-  float ty = fy - y0f;
-  auto wrap = [repeat](long i, int size) {
-    if (repeat) {
-      long m = i % size;
-      return static_cast<int>(m < 0 ? m + size : m);
-    }
-    return static_cast<int>(std::clamp<long>(i, 0, size - 1));
-  };
-  long x0 = std::lround(x0f), y0 = std::lround(y0f);
-  Color c00 = GetPixel(wrap(x0, width_), wrap(y0, height_));
-  Color c10 = GetPixel(wrap(x0 + 1, width_), wrap(y0, height_));
-  Color c01 = GetPixel(wrap(x0, width_), wrap(y0 + 1, height_));
-  Color c11 = GetPixel(wrap(x0 + 1, width_), wrap(y0 + 1, height_));
-  Color bottom = Color::LerpUnclamped(c00, c10, tx);
-  Color top = Color::LerpUnclamped(c01, c11, tx);
-  return Color::LerpUnclamped(bottom, top, ty);
+  return SampleBilinear(width_, height_, u, v, repeat, [this](int x, int y) { return Color(GetPixel(x, y)); });
 }
 
 void Image::Blit(const Image& source, int x, int y) {

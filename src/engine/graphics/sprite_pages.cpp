@@ -12,7 +12,9 @@ constexpr int kSmallestPageSide = 512;
 // A picture wider or taller than this share of a page keeps a texture of its own: it would leave too little room.
 constexpr int kLargestShare = 2;
 
-bool Shareable(const TextureSettings& s) { return s.linear && !s.mipmaps && !s.repeat && !s.keepPixels; }
+bool Shareable(const TextureSettings& s) {
+  return s.linear && !s.mipmaps && !s.repeat && !s.keepPixels && !s.alphaOnly;
+}
 }  // namespace
 
 SpritePages& SpritePages::Shared() {

@@ -3,8 +3,8 @@
 // share a few textures and their draws merge. A picture goes onto the first page with room for it; a page is made
 // for the window's pixel scale when none has room, and lives as long as a sprite on it does. Each picture's texture
 // handle gives its place back when the last copy of it goes, for the next picture that fits. Pictures that are
-// large against a page, or that need texture settings of their own (readable, mipmapped, repeating), keep a texture
-// of their own.
+// large against a page, or that need texture settings of their own (readable, mipmapped, repeating, alpha alone),
+// keep a texture of their own.
 #include <memory>
 #include <vector>
 

@@ -1,7 +1,8 @@
 #pragma once
-// An RGBA texture. Its pixels live in memory until the graphics device uploads them at first use; afterwards the
-// memory copy is kept only when asked for, so that GetPixel can read it. Without a graphics device (a run with no
-// window) a texture still has its size and, if kept, its pixels.
+// An RGBA texture, or one of coverage alone. Its pixels live in memory until the graphics device uploads them at
+// first use; afterwards the memory copy is kept only when asked for, so that GetPixel can read it. Without a graphics
+// device (a run with no window) a texture still has its size and, if kept, its pixels.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct TextureSettings {
   bool mipmaps = false;     ///< Smaller copies for drawing far below the texture's size.
   bool repeat = false;      ///< Coordinates outside 0..1 tile; otherwise the edge pixels stretch.
   bool keepPixels = false;  ///< Keeps the memory copy after the upload, for GetPixel and GetPixelBilinear.
+  /// Stores only the alpha, a byte a pixel in memory and on the device, and draws and reads as white with that
+  /// alpha: a quarter of the memory for pictures of coverage, such as glyphs. The colour of pixels given is dropped.
+  bool alphaOnly = false;
 };
 
 /// A texture is content: it is named and keyed like every asset, and scene fields hold it by key.
@@ -37,11 +41,17 @@ class Texture2D : public Asset {
   /// (0, 0) is the lower-left pixel. Needs `keepPixels`: otherwise logs an error and reads clear.
   Color32 GetPixel(int x, int y) const;
   Color GetPixelBilinear(float u, float v) const;
-  /// The memory copy, or null once it has been uploaded and let go.
+  /// The memory copy, or null once it has been uploaded and let go; always null for a texture of alpha alone.
   const Image* pixels() const { return pixels_.empty() ? nullptr : &pixels_; }
+  /// The memory copy of a texture of alpha alone, a byte a pixel, row after row from the bottom; null once it has
+  /// been uploaded and let go, and for other textures.
+  const std::vector<uint8_t>* alpha() const { return alpha_.empty() ? nullptr : &alpha_; }
 
   /// Replaces all pixels; the size follows the image.
   void SetPixels(Image image);
+  /// Replaces all pixels of a texture of alpha alone with `alpha`, width x height bytes row after row from the
+  /// bottom; a texture that is not of alpha alone logs an error and stays as it is.
+  void SetAlpha(int width, int height, std::vector<uint8_t> alpha);
   /// Writes `region` with its lower-left corner at (x, y), clipped to the texture; a glyph atlas grows this way.
   void Update(const Image& region, int x, int y);
 
@@ -50,16 +60,19 @@ class Texture2D : public Asset {
   friend class RenderTexture;
   struct PendingRegion {
     int x, y;
-    Image pixels;  ///< Empty when the region is to be read from `pixels_`.
+    Image pixels;  ///< Empty when the region is to be read from the memory copy.
     int width, height;
   };
   bool Unreadable() const;
+  bool HasMemoryCopy() const { return settings_.alphaOnly ? !alpha_.empty() : !pixels_.empty(); }
+  void LetGoOfPixels() const;
 
   int width_ = 0;
   int height_ = 0;
   TextureSettings settings_;
-  // Let go once uploaded unless `keepPixels`, hence mutable.
+  // Let go once uploaded unless `keepPixels`, hence mutable. A texture of alpha alone keeps `alpha_` instead.
   mutable Image pixels_;
+  mutable std::vector<uint8_t> alpha_;
   bool renderTarget_ = false;  ///< Storage only, drawn into by a RenderTexture.
   // The device's copy: a cache of the pixels above, hence mutable.
   mutable unsigned glName_ = 0;

@@ -64,4 +64,29 @@ TEST_F(TextureUpload, UpdatedRegionsReachTheScreen) {
   }
 }
 
+TEST_F(TextureUpload, AnAlphaOnlyTextureDrawsAndReadsAsWhiteWithItsAlpha) {
+  const Color32 halfYellowOverBlue(128, 128, 127, 255);
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "let go");
+    // The colour given is dropped: half-transparent red is stored as half coverage.
+    Texture2D texture(Image(4, 4, Color32(255, 0, 0, 128)),
+                      TextureSettings{.linear = false, .keepPixels = keep, .alphaOnly = true});
+    device->Clear(Color::blue());
+    DrawQuad(*device, Rect(0, 0, 400, 400), Color32(255, 255, 0, 255), {.texture = &texture});
+    EXPECT_TRUE(Near(device->ReadPixels().GetPixel(100, 100), halfYellowOverBlue));
+    // The upper-right quarter turns opaque, partly outside the texture.
+    texture.Update(Image(3, 3, Color32(0, 0, 0, 255)), 2, 2);
+    device->Clear(Color::blue());
+    DrawQuad(*device, Rect(0, 0, 400, 400), Color32(255, 255, 0, 255), {.texture = &texture});
+    Image frame = device->ReadPixels();
+    EXPECT_TRUE(Near(frame.GetPixel(300, 300), Color32(255, 255, 0, 255)));
+    EXPECT_TRUE(Near(frame.GetPixel(100, 300), halfYellowOverBlue));
+    EXPECT_TRUE(Near(frame.GetPixel(300, 100), halfYellowOverBlue));
+    if (keep) {
+      EXPECT_EQ(texture.GetPixel(3, 3), Color32(255, 255, 255, 255));
+      EXPECT_EQ(texture.GetPixel(0, 0), Color32(255, 255, 255, 128));
+    }
+  }
+}
+
 }  // namespace

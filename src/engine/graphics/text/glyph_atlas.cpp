@@ -29,8 +29,7 @@ size_t GlyphAtlas::KeyHash::operator()(const Key& k) const {
 
 GlyphAtlas::GlyphAtlas(int initialSize, int maxSize)
     : initialSize_(std::max(initialSize, 16)), maxSize_(std::max(maxSize, initialSize_)), size_(initialSize_) {
-  coverage_.assign(static_cast<size_t>(size_) * static_cast<size_t>(size_), 0);
-  texture_ = std::make_shared<Texture2D>(Image(size_, size_, Color32(255, 255, 255, 0)));
+  texture_ = std::make_shared<Texture2D>(size_, size_, TextureSettings{.keepPixels = true, .alphaOnly = true});
   texture_->SetName("Glyph atlas");
   material_.SetName("Text");
   material_.SetMainTexture(texture_);
@@ -67,7 +66,6 @@ AtlasGlyph GlyphAtlas::Get(const FontFace& face, uint32_t glyph, float pixelSize
     Vector2Int at;
     if (Allocate(bitmap.image.width() + kPadding, bitmap.image.height() + kPadding, at)) {
       entry.pixels = {at.x, at.y, bitmap.image.width(), bitmap.image.height()};
-      Keep(bitmap.image, at);
       texture_->Update(bitmap.image, at.x, at.y);
     } else {
       entry.stored = false;
@@ -107,29 +105,15 @@ bool GlyphAtlas::Allocate(int width, int height, Vector2Int& at) {
   }
 }
 
-void GlyphAtlas::Keep(const Image& bitmap, Vector2Int at) {
-  const auto side = static_cast<size_t>(size_);
-  for (int row = 0; row < bitmap.height(); ++row) {
-    const uint8_t* from = bitmap.data() + static_cast<size_t>(row) * static_cast<size_t>(bitmap.width()) * 4;
-    uint8_t* to = coverage_.data() + static_cast<size_t>(at.y + row) * side + static_cast<size_t>(at.x);
-    for (int x = 0; x < bitmap.width(); ++x) to[x] = from[static_cast<size_t>(x) * 4 + 3];
-  }
-}
-
 void GlyphAtlas::Grow() {
   const int grown = std::min(size_ * 2, maxSize_);
   const auto oldSide = static_cast<size_t>(size_), side = static_cast<size_t>(grown);
   std::vector<uint8_t> coverage(side * side, 0);
-  Image pixels(grown, grown, Color32(255, 255, 255, 0));
-  for (size_t row = 0; row < oldSide; ++row) {
-    const uint8_t* from = coverage_.data() + row * oldSide;
-    std::copy(from, from + oldSide, coverage.data() + row * side);
-    uint8_t* to = pixels.data() + row * side * 4;
-    for (size_t x = 0; x < oldSide; ++x) to[x * 4 + 3] = from[x];
-  }
-  coverage_ = std::move(coverage);
+  if (const std::vector<uint8_t>* old = texture_->alpha())
+    for (size_t row = 0; row < oldSide; ++row)
+      std::copy_n(old->data() + row * oldSide, oldSide, coverage.data() + row * side);
   size_ = grown;
-  texture_->SetPixels(std::move(pixels));
+  texture_->SetAlpha(grown, grown, std::move(coverage));
   ++generation_;
 }
 
@@ -137,8 +121,7 @@ void GlyphAtlas::Clear() {
   glyphs_.clear();
   shelves_.clear();
   size_ = initialSize_;
-  coverage_.assign(static_cast<size_t>(size_) * static_cast<size_t>(size_), 0);
-  texture_->SetPixels(Image(size_, size_, Color32(255, 255, 255, 0)));
+  texture_->SetAlpha(size_, size_, std::vector<uint8_t>(static_cast<size_t>(size_) * static_cast<size_t>(size_), 0));
   ++generation_;
 }
 

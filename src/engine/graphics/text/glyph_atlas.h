@@ -1,14 +1,15 @@
 #pragma once
 // The texture that all text draws from: glyphs rasterised at the pixel size they are shown at, packed on shelves
-// into one RGBA texture (white, with coverage as alpha) that grows as it fills. Glyphs are rasterised when text is
-// laid out, once for each face, glyph, pixel size and synthesis, and only the new glyph's pixels are uploaded.
+// into one texture of coverage alone (drawn white, with the coverage as alpha) that grows as it fills. Glyphs are
+// rasterised when text is laid out, once for each face, glyph, pixel size and synthesis, and only the new glyph's
+// pixels are uploaded.
 //
 // Growing moves no glyph but changes the texture's size, and a full atlas at its largest size is cleared: either
 // way `generation()` changes, and texture coordinates made before are stale: TextGenerator::IsStale() tells, and
 // populating again brings the quads up to date.
 //
-// The texture lets go of its pixels once they are drawn; the atlas keeps only the coverage, a byte a pixel, from
-// which a grown texture is filled.
+// The texture keeps its coverage in memory, a byte a pixel, from which a grown texture is filled and a new graphics
+// device is given the glyphs again.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -75,8 +76,6 @@ class GlyphAtlas {
   // Finds room for a w x h box (padding included), growing the texture if need be; false when even the largest
   // texture has no room.
   bool Allocate(int width, int height, Vector2Int& at);
-  /// Copies a glyph's coverage to `at` in coverage_.
-  void Keep(const Image& bitmap, Vector2Int at);
   void Grow();
 
   int initialSize_;
@@ -86,7 +85,6 @@ class GlyphAtlas {
   int rasterized_ = 0;
   std::vector<Shelf> shelves_;
   std::unordered_map<Key, AtlasGlyph, KeyHash> glyphs_;
-  std::vector<uint8_t> coverage_;  ///< The alpha of every pixel of the texture, row after row from the bottom.
   std::shared_ptr<Texture2D> texture_;
   Material material_;
 };

@@ -40,8 +40,7 @@ class TextFixture : public ::testing::Test {
   /// The summed coverage (0..255 a pixel) of the atlas under the quad's texture coordinates.
   long Coverage(size_t i) const {
     const engine::Vertex2D* q = QuadOf(i);
-    const engine::Image* pixels = atlas.texture()->pixels();
-    if (pixels == nullptr) return 0;
+    const engine::Texture2D* pixels = atlas.texture().get();
     const float size = static_cast<float>(pixels->width());
     long sum = 0;
     for (int y = static_cast<int>(q[3].uv.y * size); y < static_cast<int>(q[0].uv.y * size); ++y) {

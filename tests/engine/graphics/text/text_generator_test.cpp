@@ -298,10 +298,8 @@ TEST_F(TextGeneratorTest, AGrowingAtlasMakesEarlierTextStale) {
   first.Populate("Hello", settings);
   EXPECT_FALSE(first.IsStale());
   // Every glyph's coordinates point at its coverage after the growth.
-  const Image* pixels = small.texture()->pixels();
-  ASSERT_NE(pixels, nullptr);
   const Vertex2D* h = &first.vertices()[0];
-  const Color c = pixels->GetPixelBilinear((h[0].uv.x + h[2].uv.x) / 2, (h[0].uv.y + h[2].uv.y) / 2);
+  const Color c = small.texture()->GetPixelBilinear((h[0].uv.x + h[2].uv.x) / 2, (h[0].uv.y + h[2].uv.y) / 2);
   EXPECT_GT(c.a, 0.5f);
 
   // Glyphs too big for the largest atlas are left out with a warning.

@@ -134,8 +134,8 @@ TEST_P(TextRender, ParagraphsDrawInsideTheirBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, TextRender, ::testing::Values(1.0f, 1.5f, 2.0f));
 
-// Once drawn, the atlas's texture lets go of its pixels; an atlas that grows after that still fills the larger
-// texture with every glyph it holds.
+// The atlas's texture keeps a byte of coverage a pixel, and no colour; an atlas that grows after drawing fills the
+// larger texture with every glyph it holds.
 TEST(TextAtlas, AGrowthAfterDrawingKeepsTheGlyphsDrawnBefore) {
   WindowSettings windowSettings;
   windowSettings.designSize = kDesign;
@@ -156,13 +156,13 @@ TEST(TextAtlas, AGrowthAfterDrawingKeepsTheGlyphsDrawnBefore) {
   for (size_t q = 0; q + 3 < v.size(); q += 4) batch.AddQuad({v[q], v[q + 1], v[q + 2], v[q + 3]}, first.drawState());
   batch.Flush(device);
   EXPECT_EQ(atlas.texture()->pixels(), nullptr);
+  ASSERT_NE(atlas.texture()->alpha(), nullptr);
 
   second.Populate(kParagraphs[0].text, settings);
   ASSERT_GT(atlas.texture()->width(), 64);
   first.Populate("Hello", settings);
-  const Image* pixels = atlas.texture()->pixels();  // grown and not drawn yet
-  ASSERT_NE(pixels, nullptr);
   // The H's pixels there: white, and solid somewhere.
+  const Texture2D* pixels = atlas.texture().get();
   const Vertex2D* h = &first.vertices()[0];
   const float side = static_cast<float>(pixels->width());
   const auto low = [side](float a, float b) { return static_cast<int>(std::min(a, b) * side); };
