@@ -236,8 +236,11 @@ void AssetDatabase::Pin(const std::vector<uint64_t>& ids) {
 }
 
 void AssetDatabase::Unpin(const std::vector<uint64_t>& ids) {
-  for (uint64_t id : ids)
-    if (AssetEntry* e = Find(id); e && e->pins > 0) --e->pins;
+  for (uint64_t id : ids) {
+    AssetEntry* e = Find(id);
+    if (!e || e->pins <= 0) continue;
+    if (--e->pins == 0 && e->keyCount <= 0) released_.push_back(id);
+  }
 }
 
 void AssetDatabase::AddKeyCount(AssetEntry& entry, int delta) {

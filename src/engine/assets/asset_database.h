@@ -4,7 +4,9 @@
 // - keyed loads count references (keyCount); at 0 the entry is freed at the end of the frame,
 //   unless a loaded scene or cached prefab still shows it;
 // - a loaded scene, a cached prefab or an asset that used an asset in its fields pins it (pins);
-// - everything else stays until UnloadUnusedAssets finds it held by neither.
+//   when the last pin goes and no key holds it, it is freed at the end of the frame, as a scene left
+//   takes what only it showed along;
+// - what Resources or a bundle loaded by path stays until UnloadUnusedAssets finds it held by neither.
 // A freed asset's handles read null, so a stale Ref throws instead of reaching freed memory.
 #include <cstdint>
 #include <filesystem>
@@ -61,6 +63,7 @@ class AssetDatabase {
   AssetEntry* EntryOf(const Object* asset);
 
   void Pin(const std::vector<uint64_t>& ids);
+  /// An entry whose last pin this takes, and that no key holds, is freed at the end of the frame.
   void Unpin(const std::vector<uint64_t>& ids);
   /// Adds to a keyed count; an entry whose count drops to 0 is freed at the end of the frame.
   void AddKeyCount(AssetEntry& entry, int delta);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/asset_fixture.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/core/time.h"
 #include "support/log_guard.h"
@@ -191,4 +192,22 @@ TEST_F(SceneManagerTest, ASceneLoadedAgainIsBuiltFromWhatWasReadUntilItsFileChan
   Frames(1);
   EXPECT_NE(GameObject::Find("Fence"), nullptr);
   EXPECT_EQ(GameObject::Find("Gate"), nullptr);
+}
+
+TEST_F(SceneManagerTest, ASceneLeftTakesAlongWhatOnlyItShowed) {
+  SceneManager::LoadScene("first");
+  Frames(1);
+  Ref<TextAsset> note = Find("Level/Door B")->GetComponent<TestHinge>()->note;
+  ASSERT_TRUE(note);
+  // Loaded again in its own place, the scene keeps what it showed: nothing is read again.
+  SceneManager::LoadScene("first");
+  Frames(2);
+  EXPECT_EQ(Find("Level/Door B")->GetComponent<TestHinge>()->note.Get(), note.Get());
+
+  // Left for a scene that does not show it, it goes; what code loaded by path stays until UnloadUnusedAssets.
+  Ref<TextAsset> loose = Resources::Load<TextAsset>("notes/a");
+  SceneManager::LoadScene("second");
+  Frames(2);
+  EXPECT_FALSE(note);
+  EXPECT_TRUE(loose);
 }
