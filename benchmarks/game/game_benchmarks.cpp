@@ -55,6 +55,14 @@ bool Failed(benchmark::State& state, bench::GameSession& game) {
   return true;
 }
 
+/// Whether a step of the game got where it should and logged no error; otherwise the benchmark is skipped with the
+/// session's error, so that the run goes on to the next benchmark.
+bool Went(benchmark::State& state, bench::GameSession& game, bool done) {
+  if (Failed(state, game)) return false;
+  if (!done) state.SkipWithError("the game did not get there, and said nothing");
+  return done;
+}
+
 /// The CPU time of the calling thread, in seconds.
 double ThreadCpuSeconds() {
   timespec t{};
@@ -110,7 +118,7 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
     for (bench::LevelName level : bench::GameSession::Levels()) {
       const auto solution = bench::GameSession::Solution(level);
       const double startCpu = bench::ProcessCpuSeconds();
-      if (!game.Enter(level) || Failed(state, game)) return;
+      if (!Went(state, game, game.Enter(level))) return;
       const double startSpent = bench::ProcessCpuSeconds() - startCpu;
       allStarts += startSpent;
       if (startSpent > slowestStart) {
@@ -122,7 +130,7 @@ void BM_GameLevelsHeadless(benchmark::State& state) {
       bench::KeepOpenedPaths(true);
       const auto start = Clock::now();
       const double framesBefore = frames.seconds(), cpuBefore = frames.cpuSeconds();
-      if (!game.Play(level, solution) || Failed(state, game)) return;
+      if (!Went(state, game, game.Play(level, solution))) return;
       const double wall = Seconds(Clock::now() - start);
       const double inFrames = frames.seconds() - framesBefore;
       const double cpuInFrames = frames.cpuSeconds() - cpuBefore;
@@ -170,7 +178,7 @@ void BM_GameStandingStill(benchmark::State& state) {
     double most = 0;
     std::string mostName = "none";
     for (bench::LevelName level : bench::GameSession::Levels()) {
-      if (!game.Enter(level) || Failed(state, game)) return;
+      if (!Went(state, game, game.Enter(level))) return;
       game.RunUntil(playtest::LevelAtRest);
       game.player().Wait(1);
       // The game's own frames, without the scripted player's watches between them.
@@ -202,7 +210,7 @@ void BM_GameRestart(benchmark::State& state) {
     int64_t opened = 0, rasterised = 0, frames = 0;
     std::vector<std::string> openedNames;
     for (bench::LevelName level : bench::GameSession::Levels()) {
-      if (!game.Enter(level) || Failed(state, game)) return;
+      if (!Went(state, game, game.Enter(level))) return;
       // The second restart's CPU time is measured, with the program's own caches warm.
       for (int round = 0; round < 2; ++round) {
         game.RunUntil(playtest::LevelAtRest);
@@ -277,7 +285,7 @@ void BM_GameLevelDrawn(benchmark::State& state) {
     int most = 0;
     bench::LevelName mostLevel;
     for (bench::LevelName level : bench::GameSession::Levels()) {
-      if (!game.Enter(level) || Failed(state, game)) return;
+      if (!Went(state, game, game.Enter(level))) return;
       game.RunUntil(playtest::LevelAtRest);
       game.player().Wait(1);
       const int calls = game.runtime().device().stats().drawCalls;
@@ -286,7 +294,7 @@ void BM_GameLevelDrawn(benchmark::State& state) {
         mostLevel = level;
       }
     }
-    if (!game.Enter(mostLevel) || Failed(state, game)) return;
+    if (!Went(state, game, game.Enter(mostLevel))) return;
     game.RunUntil(playtest::LevelAtRest);
     game.player().Wait(1);
     state.counters["frameMs"] = DrawnFrameSeconds(game.runtime(), 120) * 1000;

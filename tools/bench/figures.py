@@ -183,7 +183,10 @@ def benchmark_figures(bin_dir):
     try:
         runs = {b["name"].split("/")[0]: b for b in json.loads(out.stdout)["benchmarks"]}
     except (ValueError, KeyError):
-        sys.exit("figures: the benchmarks program failed:\n%s" % out.stderr[-2000:])
+        # The figures measured so far are still printed.
+        row("the benchmarks program", "failed (status %d)" % out.returncode, "", "", False)
+        print("figures: the benchmarks program failed:\n%s" % out.stderr[-2000:], file=sys.stderr)
+        return
     for name, b in runs.items():
         if b.get("error_occurred"):
             row(name, "failed: %s" % b.get("error_message"), "", "", False)
