@@ -950,7 +950,7 @@ def cave_crystal(li, rng):
     if li == 8:  # violet, hanging from a lump of the cave's roof
         rock = PAL["caves"]["wall"]
         body = group(crystal("#a468ea", top=14, base=74, w=18), "translate(0 100) scale(1 -1)")
-        body += path("M6 6 L94 6 L92 20 L82 24 L76 32 L66 26 L58 32 L42 30 L34 34 L26 26 L16 28 L8 20 Z", rock,
+        body += path("M6 8 L20 4 L34 7 L50 3 L66 6 L80 3 L94 8 L92 20 L82 24 L76 32 L66 26 L58 32 L42 30 L34 34 L26 26 L16 28 L8 20 Z", rock,
                      ' stroke="%s" stroke-width="4" stroke-linejoin="round"' % mixc(rock, "#000000", 0.45))
         return body, ""
     # li 9: a cluster of crystals on a chip of the roof they grew in
@@ -1000,8 +1000,9 @@ def starlight(li, rng, body):
         body += path("M60 16 C30 18 20 66 52 84 C26 84 12 60 16 40 C20 22 40 12 60 16 Z", "url(#fill)", ink)
         body += poly(star_points(68, 40, 11, 5, 5), light, ink)
     elif kind == 2:  # a comet: a bright head and its tail
-        for k, (dy, w) in enumerate(((-9, 5), (0, 8), (9, 5))):
-            body += line([(16, 30 + dy * 1.6), (56, 56 + dy)], light, w, op(0.9 - 0.15 * k))
+        for k, (dy, w) in enumerate(((-9, 5), (0, 8), (9, 5))):  # its tail, in its own colour to show on light too
+            body += line([(16, 30 + dy * 1.6), (56, 56 + dy)], c if k == 1 else mixc(c, deep, 0.25), w, op(0.85))
+            body += line([(24, 35 + dy * 1.4), (56, 56 + dy)], light, w * 0.45, op(0.9))
         body += circle(62, 60, 17, "url(#fill)", ink) + circle(57, 55, 6, "#ffffff", op(0.85))
     elif kind == 3:  # a ringed planet
         body += ellipse(50, 54, 42, 12, "none", ' stroke="%s" stroke-width="7"' % deep)
@@ -1012,14 +1013,14 @@ def starlight(li, rng, body):
         for x, y, r in ((44, 54, 30), (74, 28, 14), (24, 24, 10)):
             body += poly(star_points(x, y, r, r * 0.22, 4), "url(#fill)", ink)
     elif kind == 5:  # a shooting star on its arc
-        body += path("M10 80 C30 50 48 40 66 34", "none", ' stroke="%s" stroke-width="9" stroke-linecap="round"' % light
-                     + op(0.8))
+        body += path("M10 80 C30 50 48 40 66 34", "none", ' stroke="%s" stroke-width="9" stroke-linecap="round"'
+                     % mixc(c, light, 0.5) + op(0.85))
         body += path("M16 86 C34 60 50 50 64 44", "none", ' stroke="%s" stroke-width="4" stroke-linecap="round"' % c +
                      op(0.7))
         body += poly(star_points(68, 32, 22, 10, 5), "url(#fill)", ink)
     elif kind == 6:  # a small constellation, its stars joined
         pts = [(20, 66), (40, 40), (62, 52), (80, 22), (70, 80)]
-        body += line(pts[:4], light, 3, op(0.8)) + line([pts[2], pts[4]], light, 3, op(0.8))
+        body += line(pts[:4], mixc(c, deep, 0.35), 3.5) + line([pts[2], pts[4]], mixc(c, deep, 0.35), 3.5)
         for k, (x, y) in enumerate(pts):
             body += poly(star_points(x, y, 11 if k % 2 else 8, 4, 5), "url(#fill)", ink)
     elif kind == 7:  # a sun-star with long rays
