@@ -796,14 +796,15 @@ def forest_body(li, rng):
     turn = rng.randint(-25, 25)
     if li == 0:  # a green leaf
         return leaf("oval", "#5fbf4a", turn)
-    if li == 1:  # a root tied in a knot: its cut end, the loop, and rootlets trailing from its tip
+    if li == 1:  # a root tied in a knot: its cut end above, the loop, and rootlets trailing from its tip
         c = "#b07a48"
-        dark = mixc(c, "#000000", 0.4)
-        body = line([(74, 67), (80, 76), (78, 86)], dark, 3) + line([(84, 63), (94, 54)], dark, 3)
-        body += line([(86, 66), (94, 72), (96, 80)], dark, 2.5) + line([(60, 62), (62, 74)], dark, 2.5)
-        body += cord("M16 58 C30 60 44 62 56 54 C70 44 62 22 48 26 C34 30 38 56 54 64 C66 70 76 68 86 64", c, 11)
-        body += cord("M70 68 C78 66 84 64 90 62", c, 6)
-        body += ellipse(16, 58, 6, 8, mixc(c, "#ffffff", 0.35), outlined(c, 4)) + ellipse(16, 58, 2.5, 3.5, c)
+        body = "".join(cord(d, c, 2.5, 3) for d in ("M54 78 C50 84 44 88 36 92", "M54 78 C58 84 64 88 72 90",
+                                                    "M54 78 C62 80 70 78 78 74", "M74 46 C78 42 82 42 86 38",
+                                                    "M27 54 C22 54 18 58 14 58"))
+        body += cord("M54 76 C54 84 52 90 50 96", c, 4.5)
+        body += cord("M50 10 C50 18 54 24 62 30 C74 38 78 60 64 68 C52 76 32 72 28 56 C24 40 40 30 48 36"
+                     " C56 42 58 62 54 78", c, 8)
+        body += ellipse(50, 10, 6.5, 3.5, mixc(c, "#ffffff", 0.35), outlined(c, 4))
         return group(body, "rotate(%d 50 52)" % (turn // 2))
     if li == 2:  # a bundle of pine needles in their sheath
         c = "#3f9a52"
