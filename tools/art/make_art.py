@@ -814,10 +814,10 @@ def forest_body(li, rng):
         body += rect(45, 76, 10, 12, "#8a5a34", 3, outlined("#8a5a34", 4))
         return group(body, "rotate(%d 50 52)" % (-40 + turn // 3))
     if li == 3:  # a cushion of moss, its little stalks standing up
-        c = "#7ab648"
+        c = "#a2cc48"
         bumps = [(24, 70, 14), (38, 60, 16), (56, 56, 17), (72, 64, 15), (80, 76, 10), (50, 74, 20), (20, 80, 9)]
         body = ""
-        for x, y, h in ((36, 40, 0), (60, 34, 1), (74, 44, 0)):
+        for x, y, h in ((36, 30, 0), (58, 22, 1), (74, 34, 0)):
             body += line([(x, 58), (x + (3 if h else -3), y)], "#8a5a34", 2.5)
             body += ellipse(x + (3 if h else -3), y - 3, 3.5, 5, "#c4623c", outlined("#c4623c", 2))
         body += "".join(circle(x, y, r + 2.5, mixc(c, "#000000", 0.4)) for x, y, r in bumps)
