@@ -21,6 +21,7 @@
 #include "foundation/boot_fixture.h"
 #include "foundation/events/game_event_bus.h"
 #include "gameplay/content_names.h"
+#include "gameplay/event_recorder.h"
 #include "gameplay/gameplay_types.h"
 #include "gameplay/gravity/gravity_direction.h"
 #include "gameplay/level/level_manager.h"
@@ -28,20 +29,6 @@
 #include "gameplay/states/playing_state.h"
 
 namespace gameplay::testing {
-
-/// Writes down every bus event it is told to watch, in the order raised.
-class BusRecorder {
- public:
-  void Watch(std::initializer_list<foundation::GameEvent> ids) {
-    for (foundation::GameEvent id : ids) {
-      const uintptr_t key = reinterpret_cast<uintptr_t>(this) + static_cast<uintptr_t>(id);
-      foundation::GameEventBus::StartListening(id, engine::Action<>(
-                                                       nullptr, [this, id] { seen.push_back(id); }, key));
-    }
-  }
-  int Count(foundation::GameEvent id) const { return static_cast<int>(std::count(seen.begin(), seen.end(), id)); }
-  std::vector<foundation::GameEvent> seen;
-};
 
 class DeviceSceneTest : public foundation::testing::BootTest {
  protected:

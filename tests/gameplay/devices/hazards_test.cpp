@@ -41,7 +41,7 @@ TEST_P(KillerTest, WritesItsOwnRecordWhenThePlayerWalksIntoIt) {
   GameObject& device = Device(killer.prefab, {1, 0});
   StartPlay({-0.5f, 0.41f});
   manager->hazardDeath = !killer.hazardDeath;
-  BusRecorder bus;
+  EventRecorder bus;
   bus.Watch({GameEvent::PlayerKilled});
   Walk(1, 40);
   EXPECT_EQ(bus.Count(GameEvent::PlayerKilled), 1);
@@ -63,7 +63,7 @@ TEST_F(HazardTest, AGuardedHazardSparesAPlayerThatIsTurning) {
   Floor();
   Device("GuardedHazard", {1, 0});
   PlayerController& player = StartPlay({-0.5f, 0.41f});
-  BusRecorder bus;
+  EventRecorder bus;
   bus.Watch({GameEvent::PlayerKilled});
   player.isTurning = true;
   player.Body()->SetPosition({1.5f, 0.41f});
@@ -77,7 +77,7 @@ TEST_F(HazardTest, FallingOntoATurningHazardWithoutATurnKillsWithTheOrdinarySoun
   ASSERT_NE(manager, nullptr);
   Wall({-4, -4}, {8, 1});
   GameObject& saw = Device("MovingHazard", {1, -3});
-  BusRecorder bus;
+  EventRecorder bus;
   bus.Watch({GameEvent::PlayerKilled});
   StartPlay({1.5f, 1.41f});  // in the air: the level falls
   ASSERT_TRUE(RunUntil([&] { return bus.Count(GameEvent::PlayerKilled) > 0; }, 180));
@@ -98,7 +98,7 @@ TEST_F(HazardTest, TheTurretWaitsForPlayAndFiresOnlyAtAPlayerInPlainView) {
   ASSERT_NE(probe, nullptr);
   GameObject& wall = Wall({0, 0}, {1, 2}).gameObject();
   PlayerController& player = StartPlay({-2.5f, 0.41f});
-  BusRecorder bus;
+  EventRecorder bus;
   bus.Watch({GameEvent::PlayerKilled});
   Frames(90);
   EXPECT_FALSE(probe->canSee);
@@ -152,7 +152,7 @@ TEST_F(HazardTest, AShotThatHitsAWallIsGoneWithoutADeath) {
   auto* prefab = engine::Resources::Load<GameObject>("gameplay/device_parts/Projectile");
   GameObject& shot = engine::Instantiate(*prefab, {2, 0.5f, 0}, engine::Quaternion::identity());
   shot.GetComponent<HomingProjectile>()->Launch(&shot, &player.gameObject());
-  BusRecorder bus;
+  EventRecorder bus;
   bus.Watch({GameEvent::PlayerKilled});
   engine::Ref<GameObject> alive = &shot;
   ASSERT_TRUE(RunUntil([&] { return !alive; }, 120));

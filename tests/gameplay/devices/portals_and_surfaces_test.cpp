@@ -156,7 +156,7 @@ TEST_F(PortalTest, ASlowZoneSlowsThePlayerFromEntryToExit) {
   Wall({-4, -1}, {8, 1});
   Device("SlowZone", {0, 0});
   PlayerController& player = StartPlay({-1.5f, 0.41f});
-  BusRecorder bus;
+  EventRecorder bus;
   bus.Watch({GameEvent::PlayerEnteredZone, GameEvent::PlayerLeftZone});
   Walk(1, 30);
   EXPECT_TRUE(player.inSlowZone);
