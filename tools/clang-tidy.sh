@@ -2,7 +2,8 @@
 # Runs clang-tidy with the repository's .clang-tidy over the named files, or over every .cpp of src, tests,
 # benchmarks and tools. Any finding fails. It reads the release build's compile database, less the compiler's
 # precompiled header, which clang cannot load, without clang's unused-value warning, which the test macros trip,
-# and passing over the options of g++'s own warnings, which clang does not know. clang-tidy 14 cannot parse std::views or std::source_location.
+# and passing over the options of g++'s own warnings, which clang does not know. clang-tidy 14 cannot parse
+# std::views or std::source_location, so the code uses neither.
 set -Eeuo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source tools/setup/common.sh
@@ -20,7 +21,7 @@ for entry in json.load(open(sys.argv[1])):
     for word in words:
         if skip:
             skip = False
-        elif word == "-include" :
+        elif word == "-include":
             skip = True
         elif word != "-Winvalid-pch":
             kept.append(word)
