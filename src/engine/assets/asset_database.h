@@ -77,7 +77,6 @@ class AssetDatabase {
   /// Frees every entry that no key count and no pin holds.
   void UnloadUnused();
   void Clear();
-  size_t EntryCount() const { return entries_.size(); }
 
  private:
   AssetDatabase();

@@ -48,7 +48,6 @@ class KeyedLoads {
   void Release(KeyedLoad& load);
   void Release(const Object* asset);
   void Reset();
-  size_t PendingCount() const { return pending_.size(); }
 
  private:
   void Complete(KeyedLoad& load);

@@ -36,9 +36,6 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnGUI() {}
-  virtual void OnApplicationPause(bool /*paused*/) {}
-  virtual void OnApplicationFocus(bool /*focused*/) {}
-  virtual void OnApplicationQuit() {}
   virtual void OnTransformParentChanged() {}
   virtual void OnTransformChildrenChanged() {}
   virtual void OnRectTransformDimensionsChange() {}

@@ -9,43 +9,6 @@ namespace engine {
 Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 Color Color::LerpUnclamped(Color a, Color b, float t) { return a + (b - a) * t; }
 std::string Color::ToString() const { return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", r, g, b, a); }
-void Color::RGBToHSV(Color c, float& h, float& s, float& v) {
-  float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
-  v = mx;
-  float d = mx - mn;
-  s = mx > 0 ? d / mx : 0;
-  if (d <= 0) {
-    h = 0;
-    return;
-  }
-  if (mx == c.r)
-    h = (c.g - c.b) / d + (c.g < c.b ? 6.0f : 0.0f);
-  else if (mx == c.g)
-    h = (c.b - c.r) / d + 2.0f;
-  else
-    h = (c.r - c.g) / d + 4.0f;
-  h /= 6.0f;
-}
-Color Color::HSVToRGB(float h, float s, float v) {
-  h = Mathf::Repeat(h, 1.0f) * 6.0f;
-  int i = Mathf::FloorToInt(h) % 6;
-  float f = h - std::floor(h);
-  float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-  switch (i) {
-    case 0:
-      return {v, t, p};
-    case 1:
-      return {q, v, p};
-    case 2:
-      return {p, v, t};
-    case 3:
-      return {p, q, v};
-    case 4:
-      return {t, p, v};
-    default:
-      return {v, p, q};
-  }
-}
 bool Color::TryParseHtml(std::string_view text, Color& out) {
   if (text.empty() || text[0] != '#') return false;
   text.remove_prefix(1);

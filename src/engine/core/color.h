@@ -34,8 +34,6 @@ struct Color {
 
   static Color Lerp(Color a, Color b, float t);
   static Color LerpUnclamped(Color a, Color b, float t);
-  static void RGBToHSV(Color c, float& h, float& s, float& v);
-  static Color HSVToRGB(float h, float s, float v);
   /// Parses "#RRGGBB" or "#RRGGBBAA"; returns false on anything else.
   static bool TryParseHtml(std::string_view text, Color& out);
 };

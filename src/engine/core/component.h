@@ -46,11 +46,6 @@ class Component : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
-  template <class T>
-  bool TryGetComponent(T*& out) const {
-    out = GetComponent<T>();
-    return out != nullptr;
-  }
   /// Calls the described method `name` on every component of this object that has it.
   void SendMessage(std::string_view name, const Argument& argument = {},
                    SendMessageOptions options = SendMessageOptions::DontRequireReceiver) const;

@@ -147,8 +147,7 @@ void Scheduler::RunFrameWaits() {
       case WaitKind::RealtimeSeconds:
         ready = Time::unscaledTimeAsDouble() >= r->until;
         break;
-      case WaitKind::Until:
-      case WaitKind::While: {
+      case WaitKind::Until: {
         bool value = false;
         try {
           value = r->predicate && r->predicate();
@@ -157,7 +156,7 @@ void Scheduler::RunFrameWaits() {
           Stop(*r);
           continue;
         }
-        ready = (r->wait == WaitKind::Until) == value;
+        ready = value;
         break;
       }
       default:

@@ -18,7 +18,7 @@ namespace engine {
 
 namespace detail {
 
-enum class WaitKind { None, NextFrame, ScaledSeconds, RealtimeSeconds, Until, While, FixedUpdate, EndOfFrame, Signal };
+enum class WaitKind { None, NextFrame, ScaledSeconds, RealtimeSeconds, Until, FixedUpdate, EndOfFrame, Signal };
 
 struct RoutineState;
 
@@ -213,26 +213,6 @@ struct WaitUntil : detail::WaitBase {
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
     detail::SetWait(detail::StateOf(h), detail::WaitKind::Until, 0, condition);
-  }
-};
-/// Waits while the condition holds.
-struct WaitWhile : detail::WaitBase {
-  explicit WaitWhile(std::function<bool()> c) : condition(std::move(c)) {}
-  std::function<bool()> condition;
-  bool await_ready() const { return !condition(); }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    detail::SetWait(detail::StateOf(h), detail::WaitKind::While, 0, condition);
-  }
-};
-/// Waits for a signal (a load, another routine).
-struct WaitForSignal : detail::WaitBase {
-  explicit WaitForSignal(std::shared_ptr<detail::Signal> s) : signal(std::move(s)) {}
-  std::shared_ptr<detail::Signal> signal;
-  bool await_ready() const noexcept { return !signal || signal->fired(); }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    detail::WaitOn(detail::StateOf(h), signal);
   }
 };
 

@@ -131,7 +131,6 @@ class Event {
   /// Calls set up in scene data; they run before the listeners added by code.
   std::vector<detail::PersistentCall>& persistentCalls() { return persistent_; }
   const std::vector<detail::PersistentCall>& persistentCalls() const { return persistent_; }
-  int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
 
  private:
   std::shared_ptr<const std::vector<Action<Args...>>> listeners_ = std::make_shared<std::vector<Action<Args...>>>();

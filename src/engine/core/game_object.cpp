@@ -149,15 +149,6 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
   return found;
 }
 
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-  std::vector<GameObject*> found;
-  World::Get().ForEachActiveObject([&](GameObject& o) {
-    if (o.tag_ == tag) found.push_back(&o);
-    return true;
-  });
-  return found;
-}
-
 void DontDestroyOnLoad(GameObject& object) {
   if (object.parent()) {
     Debug::LogWarning("only root objects survive scene loads", object.DebugPath());

@@ -98,7 +98,6 @@ class GameObject final : public Object {
   static GameObject* Find(std::string_view name);
   static GameObject* FindWithTag(std::string_view tag);
   static GameObject* FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
-  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
   // Hierarchy, used by Transform.
   GameObject* parent() const { return parent_; }

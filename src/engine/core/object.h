@@ -38,8 +38,6 @@ class Object {
   /// Game objects and assets keep a name; a component's name is its game object's.
   virtual const std::string& name() const = 0;
   virtual void SetName(std::string name) = 0;
-  /// Unique for the life of the process; never reused.
-  int64_t GetInstanceID() const { return (static_cast<int64_t>(handle_.generation) << 32) | handle_.index; }
   ObjectHandle handle() const { return handle_; }
   /// True once the object was destroyed; its handles are null from then on.
   bool IsDestroyed() const { return destroyed_; }

@@ -66,12 +66,6 @@ bool World::HasScene(const Scene* scene) const {
   return std::any_of(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
 }
 
-Scene* World::FindScene(std::string_view name) const {
-  for (auto& s : scenes_)
-    if (s->name() == name) return s.get();
-  return nullptr;
-}
-
 void World::Reset() {
   for (auto& s : scenes_) {
     while (!s->roots_.empty()) DestroyObjectNow(*s->roots_.back());

@@ -55,7 +55,6 @@ class World {
   bool HasScene(const Scene* scene) const;
   /// Moves a root object (and its tree) to another scene.
   void MoveRoot(GameObject& root, Scene& to);
-  Scene* FindScene(std::string_view name) const;
 
   // Frame loop.
   /// Runs one frame of `realSeconds` of real time (already measured or from a manual clock).

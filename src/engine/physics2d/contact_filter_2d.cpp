@@ -20,11 +20,6 @@ ContactFilter2D& ContactFilter2D::SetLayerMask(LayerMask mask) {
   return *this;
 }
 
-ContactFilter2D& ContactFilter2D::ClearLayerMask() {
-  useLayerMask = false;
-  return *this;
-}
-
 ContactFilter2D& ContactFilter2D::SetDepth(float min, float max) {
   minDepth = min;
   maxDepth = max;
@@ -34,18 +29,6 @@ ContactFilter2D& ContactFilter2D::SetDepth(float min, float max) {
 
 ContactFilter2D& ContactFilter2D::ClearDepth() {
   useDepth = false;
-  return *this;
-}
-
-ContactFilter2D& ContactFilter2D::SetNormalAngle(float min, float max) {
-  minNormalAngle = min;
-  maxNormalAngle = max;
-  useNormalAngle = true;
-  return *this;
-}
-
-ContactFilter2D& ContactFilter2D::ClearNormalAngle() {
-  useNormalAngle = false;
   return *this;
 }
 
@@ -61,18 +44,6 @@ bool ContactFilter2D::IsFilteringDepth(float depth) const {
   const float lo = std::fmin(minDepth, maxDepth), hi = std::fmax(minDepth, maxDepth);
   const bool inside = depth >= lo && depth <= hi;
   return useOutsideDepth ? inside : !inside;
-}
-
-bool ContactFilter2D::IsFilteringNormalAngle(Vector2 normal) const {
-  if (!useNormalAngle) return false;
-  float angle = std::atan2(normal.y, normal.x) * Mathf::Rad2Deg;
-  if (angle < 0) angle += 360.0f;
-  const float lo = std::fmin(minNormalAngle, maxNormalAngle), hi = std::fmax(minNormalAngle, maxNormalAngle);
-  // The range may run past 360 or below 0.
-  bool inside = false;
-  for (float turn : {-360.0f, 0.0f, 360.0f})
-    if (angle + turn >= lo && angle + turn <= hi) inside = true;
-  return useOutsideNormalAngle ? inside : !inside;
 }
 
 bool ContactFilter2D::IsFiltering(const Collider2D& collider) const {

@@ -13,30 +13,22 @@ struct ContactFilter2D {
   bool useLayerMask = false;
   bool useDepth = false;
   bool useOutsideDepth = false;
-  bool useNormalAngle = false;
-  bool useOutsideNormalAngle = false;
   LayerMask layerMask = -1;  ///< Every layer.
   float minDepth = 0;        ///< World z range of the colliders kept.
   float maxDepth = 0;
-  float minNormalAngle = 0;  ///< Degrees, counter-clockwise from +x, of the hit normals kept.
-  float maxNormalAngle = 0;
 
   /// Keeps everything, triggers included.
   static ContactFilter2D NoFilter();
 
   ContactFilter2D& SetLayerMask(LayerMask mask);
-  ContactFilter2D& ClearLayerMask();
   ContactFilter2D& SetDepth(float min, float max);
   ContactFilter2D& ClearDepth();
-  ContactFilter2D& SetNormalAngle(float min, float max);
-  ContactFilter2D& ClearNormalAngle();
 
   /// True when the filter drops this collider (for being a trigger, on a masked layer, or at a
   /// depth outside the range).
   bool IsFilteringTrigger(const Collider2D& collider) const;
   bool IsFilteringLayerMask(int layer) const;
   bool IsFilteringDepth(float depth) const;
-  bool IsFilteringNormalAngle(Vector2 normal) const;
   bool IsFiltering(const Collider2D& collider) const;
 };
 

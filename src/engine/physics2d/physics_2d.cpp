@@ -160,13 +160,6 @@ RaycastHit2D Physics2D::Linecast(Vector2 start, Vector2 end, int layerMask, floa
   return Raycast(start, length > 0 ? d : Vector2::right(), length, layerMask, minDepth, maxDepth);
 }
 
-std::vector<RaycastHit2D> Physics2D::LinecastAll(Vector2 start, Vector2 end, int layerMask, float minDepth,
-                                                 float maxDepth) {
-  Vector2 d = end - start;
-  const float length = d.magnitude();
-  return RaycastAll(start, length > 0 ? d : Vector2::right(), length, layerMask, minDepth, maxDepth);
-}
-
 // ---- shape casts ----
 
 RaycastHit2D Physics2D::BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance,

@@ -75,8 +75,6 @@ class Physics2D {
                              float minDepth = -kInfinity, float maxDepth = kInfinity);
   static RaycastHit2D Linecast(Vector2 start, Vector2 end, int layerMask = kDefaultRaycastLayers,
                                float minDepth = -kInfinity, float maxDepth = kInfinity);
-  static std::vector<RaycastHit2D> LinecastAll(Vector2 start, Vector2 end, int layerMask = kDefaultRaycastLayers,
-                                               float minDepth = -kInfinity, float maxDepth = kInfinity);
 
   // Shape casts. `angle` is in degrees.
   static RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance = kInfinity,

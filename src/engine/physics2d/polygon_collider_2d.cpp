@@ -39,12 +39,6 @@ void PolygonCollider2D::SetPath(int index, std::span<const Vector2> points) {
   ShapeChanged();
 }
 
-int PolygonCollider2D::GetTotalPointCount() const {
-  size_t total = 0;
-  for (const auto& path : paths_) total += path.size();
-  return static_cast<int>(total);
-}
-
 void PolygonCollider2D::BuildShape(ColliderShape2D& shape) const {
   std::vector<Vector2> moved;
   for (const auto& path : paths_) {

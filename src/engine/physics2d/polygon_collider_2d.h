@@ -23,7 +23,6 @@ class PolygonCollider2D final : public Collider2D {
   /// Throws IndexOutOfRangeError for a bad index.
   const std::vector<Vector2>& GetPath(int index) const;
   void SetPath(int index, std::span<const Vector2> points);
-  int GetTotalPointCount() const;
   /// Kept for the sprite tiling flag of scenes; the paths are always as given.
   bool autoTiling() const { return autoTiling_; }
   void SetAutoTiling(bool autoTiling) { autoTiling_ = autoTiling; }

@@ -217,11 +217,6 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     body_->ApplyForceToCenter(ToB2(force), true);
 }
 
-void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
-  if (!body_) return;
-  AddForce(FromB2(body_->GetWorldVector(ToB2(force))), mode);
-}
-
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode) {
   Sim().Sync();
   if (Refuse(*this, "AddForceAtPosition", Finite(force) && Finite(position)) || !body_) return;
@@ -293,27 +288,6 @@ bool Rigidbody2D::OverlapPoint(Vector2 point) const {
   for (const Collider2D* own : colliders_)
     if (own->OverlapPoint(point)) return true;
   return false;
-}
-
-void Rigidbody2D::WakeUp() {
-  Sim().Sync();
-  if (body_) body_->SetAwake(true);
-}
-
-void Rigidbody2D::Sleep() {
-  Sim().Sync();
-  if (body_) body_->SetAwake(false);
-}
-
-bool Rigidbody2D::IsAwake() const {
-  Sim().Sync();
-  return body_ && body_->IsAwake();
-}
-
-int Rigidbody2D::GetAttachedColliders(std::vector<Collider2D*>& results) const {
-  Sim().Sync();
-  results.assign(colliders_.begin(), colliders_.end());
-  return static_cast<int>(results.size());
 }
 
 Vector2 Rigidbody2D::InterpolatedPosition() const {

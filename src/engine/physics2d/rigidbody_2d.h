@@ -76,7 +76,6 @@ class Rigidbody2D final : public Behaviour {
   void MovePosition(Vector2 position);
   void MoveRotation(float degrees);
   void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
-  void AddRelativeForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
   void AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode = ForceMode2D::Force);
   void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
@@ -91,11 +90,6 @@ class Rigidbody2D final : public Behaviour {
   bool IsTouching(const Collider2D& collider) const;
   bool IsTouchingLayers(int layerMask = Physics2D::kAllLayers) const;
   bool OverlapPoint(Vector2 point) const;
-  void WakeUp();
-  void Sleep();
-  bool IsAwake() const;
-  bool IsSleeping() const { return !IsAwake(); }
-  int GetAttachedColliders(std::vector<Collider2D*>& results) const;
 
   /// The pose to draw with: between the last two fixed steps (or ahead of the last one), as the
   /// interpolation mode says. Game code reads position and the transform instead.

@@ -90,7 +90,6 @@ void CanvasBatch::Visit(GameObject& object, Walk walk, bool isRoot) {
   bool pushed = false;
   if (renderer && renderer->on()) {
     renderer->absoluteDepth_ = depth_++;
-    renderer->inheritedAlpha_ = walk.alpha;
     renderer->clippedAway_ = false;
     StencilState stencil;
     if (mask && walk.stencilDepth < 255) {

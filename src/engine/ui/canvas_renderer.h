@@ -41,8 +41,6 @@ class CanvasRenderer final : public Component {
   void SetColor(Color color);
   float GetAlpha() const { return color_.a; }
   void SetAlpha(float alpha);
-  /// The alpha of the canvas groups above, as of the last draw list.
-  float GetInheritedAlpha() const { return inheritedAlpha_; }
 
   /// A culled renderer keeps its place (and its depth) but draws nothing.
   bool cull() const { return cull_; }
@@ -79,7 +77,6 @@ class CanvasRenderer final : public Component {
   std::shared_ptr<Texture2D> texture_;
   std::shared_ptr<Texture2D> alphaTexture_;
   Color color_ = Color::white();
-  float inheritedAlpha_ = 1;
   bool cull_ = false;
   bool maskable_ = true;
   bool on_ = false;

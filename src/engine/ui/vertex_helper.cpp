@@ -80,12 +80,6 @@ void VertexHelper::AddUIVertexQuad(std::span<const UIVertex, 4> quad) {
   AddTriangle(start + 2, start + 3, start);
 }
 
-void VertexHelper::AddUIVertexStream(std::span<const UIVertex> vertices, std::span<const uint32_t> indices) {
-  const auto start = static_cast<uint32_t>(positions_.size());
-  for (const UIVertex& v : vertices) AddVert(v);
-  for (uint32_t i : indices) indices_.push_back(start + i);
-}
-
 void VertexHelper::AddUIVertexTriangleStream(std::span<const UIVertex> vertices) {
   const auto start = static_cast<uint32_t>(positions_.size());
   for (const UIVertex& v : vertices) AddVert(v);

@@ -39,8 +39,6 @@ class VertexHelper {
   /// Four corners going round the quad, as triangles (0, 1, 2) and (2, 3, 0).
   void AddUIVertexQuad(std::span<const UIVertex, 4> quad);
   void AddUIVertexQuad(const std::array<UIVertex, 4>& quad) { AddUIVertexQuad(std::span<const UIVertex, 4>(quad)); }
-  /// Vertices with their own indices (counted from the first of `vertices`).
-  void AddUIVertexStream(std::span<const UIVertex> vertices, std::span<const uint32_t> indices);
   /// Three vertices a triangle, none shared.
   void AddUIVertexTriangleStream(std::span<const UIVertex> vertices);
   /// The mesh as a triangle list: three vertices for each triangle, in index order.

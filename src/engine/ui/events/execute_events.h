@@ -108,9 +108,6 @@ class ExecuteEvents {
     return nullptr;
   }
 
-  /// `root` and its parents, nearest first.
-  static void GetEventChain(GameObject* root, std::vector<Transform*>& chain);
-
  private:
   template <class T>
   static T* Handler(Component* c) {

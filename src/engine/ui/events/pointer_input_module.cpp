@@ -14,16 +14,6 @@ bool PointerInputModule::ButtonState::PressedThisFrame() const {
 bool PointerInputModule::ButtonState::ReleasedThisFrame() const {
   return state == Press::Released || state == Press::PressedAndReleased;
 }
-bool PointerInputModule::MouseState::AnyPressesThisFrame() const {
-  for (const auto& b : buttons)
-    if (b.PressedThisFrame()) return true;
-  return false;
-}
-bool PointerInputModule::MouseState::AnyReleasesThisFrame() const {
-  for (const auto& b : buttons)
-    if (b.ReleasedThisFrame()) return true;
-  return false;
-}
 
 bool PointerInputModule::GetPointerData(int id, PointerEventData*& data, bool create) {
   auto it = pointerData_.find(id);

@@ -28,8 +28,6 @@ class PointerInputModule : public BaseInputModule {
   struct MouseState {
     ButtonState buttons[3];
     ButtonState& Get(PointerEventData::InputButton b) { return buttons[static_cast<int>(b)]; }
-    bool AnyPressesThisFrame() const;
-    bool AnyReleasesThisFrame() const;
   };
 
   bool IsPointerOverGameObject(int pointerId) override;
