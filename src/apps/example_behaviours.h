@@ -67,7 +67,7 @@ class DragAnchored final : public engine::Behaviour,
   void OnDrag(engine::ui::PointerEventData& eventData) override;
 };
 
-/// Registers the example behaviours with scene loading.
+/// Registers the behaviours of every example scene with scene loading.
 void RegisterExampleTypes();
 
 }  // namespace apps

@@ -8,12 +8,16 @@
 
 #include "engine/assets/scene_manager.h"
 #include "engine/graphics/gizmos.h"
+#include "example_behaviours.h"
 #include "launch.h"
 #include "samples/samples_types.h"
 
 int main(int argc, char** argv) {
   apps::LaunchOptions options;
-  options.registerMoreTypes = samples::RegisterSamplesTypes;
+  options.registerMoreTypes = [] {
+    apps::RegisterExampleTypes();
+    samples::RegisterSamplesTypes();
+  };
   std::string name;
   CLI::App cli{"Opens an example scene: fallwise-examples NAME. Without a name it lists them."};
   cli.set_version_flag("--version", std::string("fallwise-examples ") + FALLWISE_VERSION);

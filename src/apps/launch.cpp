@@ -7,7 +7,6 @@
 
 #include "engine/assets/content.h"
 #include "engine/engine_types.h"
-#include "example_behaviours.h"
 #include "foundation/foundation_types.h"
 #include "gameplay/gameplay_types.h"
 #include "screens/screens_types.h"
@@ -91,7 +90,6 @@ std::unique_ptr<engine::Runtime> Launch(const LaunchOptions& options, std::strin
   ui_controls::RegisterUiControlsTypes();
   ui_graphics::RegisterUiGraphicsTypes();
   screens::RegisterScreensTypes();
-  RegisterExampleTypes();
   if (options.registerMoreTypes) options.registerMoreTypes();
   engine::Content::SetRoot(settings.contentFolder);
   return engine::Runtime::Create(settings, error);

@@ -19,7 +19,8 @@ struct LaunchOptions {
   bool sound = true;
   bool realTimeFrames = false;  ///< Manual-clock frames keep to the real clock (see RuntimeSettings).
   uint32_t seed = 1;
-  /// Registers the component types of libraries that only some programs link (the samples), after the game's.
+  /// Registers the component types of libraries that only some programs link (the samples and the example
+  /// scenes' behaviours), after the game's.
   void (*registerMoreTypes)() = nullptr;
 };
 

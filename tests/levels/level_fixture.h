@@ -17,6 +17,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_backend.h"
 #include "engine/platform/runtime.h"
+#include "example_behaviours.h"
 #include "foundation/events/game_event_bus.h"
 #include "foundation/flow/loading_overlay.h"
 #include "foundation/flow/scene_loader.h"
@@ -48,6 +49,8 @@ class LevelTest : public ::testing::Test {
     options.sound = false;
     options.language = "en";
     options.dataDir = data.Path().string();
+    // The content holds the example scenes' prefabs too, which the content tests load.
+    options.registerMoreTypes = apps::RegisterExampleTypes;
     std::string error;
     runtime_ = apps::Launch(options, error).release();
     ::testing::AddGlobalTestEnvironment(new GameEnvironment);

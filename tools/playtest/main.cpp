@@ -17,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/graphics/gizmos.h"
+#include "example_behaviours.h"
 #include "finger_commands.h"
 #include "launch.h"
 #include "level_commands.h"
@@ -48,7 +49,10 @@ bool ReadScript(const std::string& path, std::string& text) {
 int main(int argc, char** argv) {
   apps::LaunchOptions options;
   options.headless = true;
-  options.registerMoreTypes = samples::RegisterSamplesTypes;
+  options.registerMoreTypes = [] {
+    apps::RegisterExampleTypes();
+    samples::RegisterSamplesTypes();
+  };
   std::string script;
   std::string example;
   int fps = 60;
