@@ -110,8 +110,10 @@ double RepeatDegrees(const gameplay::MovingHazard& hazard) {
 /// the search makes is much cheaper to start. A page a copy writes is still copied on its own.
 void UseLargePages() {
   constexpr uintptr_t kLargePage = 2u << 20;
-#ifndef MADV_COLLAPSE
-  constexpr int MADV_COLLAPSE = 25;  // older system headers lack it
+#ifdef MADV_COLLAPSE
+  constexpr int kCollapse = MADV_COLLAPSE;
+#else
+  constexpr int kCollapse = 25;  // older system headers lack it
 #endif
   std::ifstream maps("/proc/self/maps");
   for (std::string line; std::getline(maps, line);) {
@@ -127,8 +129,9 @@ void UseLargePages() {
     begin = (begin + kLargePage - 1) & ~(kLargePage - 1);
     end &= ~(kLargePage - 1);
     if (end <= begin) continue;
-    void* start = reinterpret_cast<void*>(begin);
-    if (madvise(start, end - begin, MADV_HUGEPAGE) == 0) madvise(start, end - begin, MADV_COLLAPSE);
+    // The address comes from the kernel's own map of this process, so it is a pointer already.
+    void* start = reinterpret_cast<void*>(begin);  // NOLINT(performance-no-int-to-ptr)
+    if (madvise(start, end - begin, MADV_HUGEPAGE) == 0) madvise(start, end - begin, kCollapse);
   }
 }
 
