@@ -4,13 +4,14 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/graphics/text/utf8.h"
+
 namespace foundation {
 
 namespace {
 constexpr uint8_t kUtf8Mark[] = {0xEF, 0xBB, 0xBF};
 constexpr uint8_t kUtf16LittleEndianMark[] = {0xFF, 0xFE};
 constexpr uint8_t kUtf16BigEndianMark[] = {0xFE, 0xFF};
-constexpr char32_t kReplacement = 0xFFFD;
 
 std::unique_ptr<Stream> Readable(std::unique_ptr<Stream> stream) {
   if (!stream || !stream->CanRead()) throw std::invalid_argument("StreamTextReader: the stream cannot be read");
@@ -23,30 +24,6 @@ bool StartsWith(std::span<const uint8_t> bytes, std::span<const uint8_t> mark) {
 
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-/// Writes one code point as UTF-8 at `out`; the number of bytes written.
-size_t PutUtf8(char32_t c, char* out) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
-  if (c < 0x800) {
-    out[0] = static_cast<char>(0xC0 | (c >> 6));
-    out[1] = static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-  }
-  if (c < 0x10000) {
-    out[0] = static_cast<char>(0xE0 | (c >> 12));
-    out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[2] = static_cast<char>(0x80 | (c & 0x3F));
-    return 3;
-  }
-  out[0] = static_cast<char>(0xF0 | (c >> 18));
-  out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-  out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-  out[3] = static_cast<char>(0x80 | (c & 0x3F));
-  return 4;
-}
 }  // namespace
 
 StreamTextReader::StreamTextReader(std::unique_ptr<Stream> stream)
@@ -111,18 +88,18 @@ size_t StreamTextReader::Buffer::Decode() {
         c = 0x10000 + ((unit - 0xD800) << 10) + (unitAt(i + 2) - 0xDC00);
         used = 4;
       } else {
-        c = kReplacement;
+        c = engine::kReplacementCharacter;
       }
     } else if (IsLowSurrogate(unit)) {
-      c = kReplacement;
+      c = engine::kReplacementCharacter;
     }
-    out += PutUtf8(c, text_.data() + out);
+    out += engine::EncodeUtf8(c, text_.data() + out);
     i += used;
   }
   std::memmove(raw_.data(), raw_.data() + i, rawSize_ - i);
   rawSize_ -= i;
   if (atEnd_ && rawSize_ == 1) {  // half a unit: the data ends inside it
-    out += PutUtf8(kReplacement, text_.data() + out);
+    out += engine::EncodeUtf8(engine::kReplacementCharacter, text_.data() + out);
     rawSize_ = 0;
   }
   return out;

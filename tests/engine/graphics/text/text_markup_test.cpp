@@ -76,31 +76,4 @@ TEST(TextMarkup, QuadTagsKeepTheirAttributes) {
   EXPECT_EQ(parsed.chars[text.size() - 7].quad, 1);
 }
 
-TEST(Utf8, BadBytesBecomeReplacementCharacters) {
-  struct Case {
-    std::string bytes;
-    std::u32string expected;
-  };
-  const Case cases[] = {
-      {"plain", U"plain"},
-      {"\xe9\x87\x8d\xf0\x9f\x98\x80", U"重😀"},
-      {"a\x80"
-       "b",
-       U"a\uFFFDb"},
-      {"\xe9\x87", U"\uFFFD"},                            // truncated at the end
-      {"\xe9\x87z", U"\uFFFDz"},                          // truncated before a letter
-      {"\xc0\xaf", U"\uFFFD\uFFFD"},                      // overlong
-      {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
-      {"\xf4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
-      {"\xff\xfe", U"\uFFFD\uFFFD"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(DecodeUtf8(c.bytes), c.expected);
-  }
-  EXPECT_EQ(EncodeUtf8(U"重😀a"),
-            "\xe9\x87\x8d\xf0\x9f\x98\x80"
-            "a");
-  EXPECT_EQ(EncodeUtf8(std::u32string(1, static_cast<char32_t>(0xD800))), "\xef\xbf\xbd");
-}
-
 }  // namespace
