@@ -12,16 +12,15 @@
 #include <vector>
 
 #include "engine/assets/scene_manager.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
-#include "engine/input/input_backend.h"
 #include "foundation/assets/content_keys.h"
 #include "foundation/boot_fixture.h"
 #include "foundation/events/game_event_bus.h"
 #include "gameplay/event_recorder.h"
 #include "gameplay/gameplay_types.h"
 #include "gameplay/level/level_manager.h"
+#include "support/input_hook.h"
 
 namespace gameplay::testing {
 
@@ -68,14 +67,6 @@ class LevelSceneTest : public foundation::testing::BootTest {
         "resources/test/intro.controller",
         R"({"layers": [{"name": "Base", "defaultState": "Intro", "states": [{"name": "Intro", "clip": "test/intro"}]}]})");
     engine::Content::SetRoot(content.root());  // reads the settings above
-    inputHook = engine::World::Get().AddHook(
-        engine::FramePhase::Input, [] { engine::InputBackend::BeginFrame(engine::Time::unscaledDeltaTime()); });
-    engine::InputBackend::Reset();
-  }
-  void TearDown() override {
-    engine::World::Get().RemoveHook(inputHook);
-    engine::InputBackend::Reset();
-    BootTest::TearDown();
   }
 
   /// A level file with nothing in its map.
@@ -145,7 +136,7 @@ class LevelSceneTest : public foundation::testing::BootTest {
 
   bool hintArrowsInScene = false;  ///< The scene's hint arrows give the ready flag, not the test.
   bool zoomSeen = false;           ///< The camera's intro zoom has played for this visit: a replay.
-  int inputHook = 0;
+  fallwise::testing::InputHook input;
 };
 
 }  // namespace gameplay::testing

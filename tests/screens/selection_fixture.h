@@ -11,7 +11,6 @@
 
 #include "engine/assets/content.h"
 #include "engine/assets/scene_manager.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
@@ -28,6 +27,7 @@
 #include "gameplay/gameplay_types.h"
 #include "screens/screens_types.h"
 #include "screens/selection/chapter_select_screen.h"
+#include "support/input_hook.h"
 #include "support/temp_folder.h"
 #include "ui_controls/ui_controls_types.h"
 #include "ui_graphics/ui_graphics_types.h"
@@ -46,13 +46,8 @@ class SelectionTest : public foundation::testing::BootTest {
     ui_graphics::RegisterUiGraphicsTypes();
     RegisterScreensTypes();
     engine::Content::SetRoot(std::filesystem::path(FALLWISE_SOURCE_DIR) / "content");
-    inputHook = engine::World::Get().AddHook(
-        engine::FramePhase::Input, [] { engine::InputBackend::BeginFrame(engine::Time::unscaledDeltaTime()); });
-    engine::InputBackend::Reset();
   }
   void TearDown() override {
-    engine::World::Get().RemoveHook(inputHook);
-    engine::InputBackend::Reset();
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     engine::Screen::SetDesignSize({1080, 1920});
     BootTest::TearDown();
@@ -150,7 +145,7 @@ class SelectionTest : public foundation::testing::BootTest {
   engine::Ref<ChapterSelectScreen> previousScreen;
   fallwise::testing::TempFolder scenes;
   int sceneCount = 0;
-  int inputHook = 0;
+  fallwise::testing::InputHook input;
 };
 
 }  // namespace screens::testing

@@ -10,7 +10,6 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/content.h"
 #include "engine/assets/scene_manager.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
@@ -30,6 +29,7 @@
 #include "screens/title/themed_background.h"
 #include "screens/title/title_screen.h"
 #include "screens/title/world_background_table.h"
+#include "support/input_hook.h"
 #include "support/log_guard.h"
 
 namespace screens {
@@ -48,13 +48,8 @@ class TitleTest : public foundation::testing::BootTest {
     RegisterScreensTypes();
     MenuMathAndLookups::ResetLabels();
     engine::Content::SetRoot(std::filesystem::path(FALLWISE_SOURCE_DIR) / "content");
-    inputHook = engine::World::Get().AddHook(
-        engine::FramePhase::Input, [] { engine::InputBackend::BeginFrame(engine::Time::unscaledDeltaTime()); });
-    engine::InputBackend::Reset();
   }
   void TearDown() override {
-    engine::World::Get().RemoveHook(inputHook);
-    engine::InputBackend::Reset();
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     BootTest::TearDown();
   }
@@ -92,7 +87,7 @@ class TitleTest : public foundation::testing::BootTest {
     Frames(1);
   }
 
-  int inputHook = 0;
+  fallwise::testing::InputHook input;
 };
 
 TEST(MenuMathTest, RingsStartWhereTheirCountSaysAndGoRoundCounterClockwise) {

@@ -14,7 +14,6 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/scene_manager.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/engine_types.h"
@@ -41,6 +40,7 @@
 #include "screens/selection/world_list_pager.h"
 #include "screens/selection/world_list_popup.h"
 #include "screens/selection/world_list_screen.h"
+#include "support/input_hook.h"
 #include "support/log_guard.h"
 #include "ui_controls/ui_controls_types.h"
 
@@ -128,14 +128,6 @@ class WorldListsTest : public foundation::testing::BootTest {
     const std::string click = FileBytes(fixtures / "audio/tone_stereo_8000.wav");
     for (int i = 1; i <= 3; ++i) content.Write("audio/sounds/click_" + std::to_string(i) + ".wav", click);
     engine::Content::SetRoot(content.root());
-    inputHook = engine::World::Get().AddHook(
-        engine::FramePhase::Input, [] { engine::InputBackend::BeginFrame(engine::Time::unscaledDeltaTime()); });
-    engine::InputBackend::Reset();
-  }
-  void TearDown() override {
-    engine::World::Get().RemoveHook(inputHook);
-    engine::InputBackend::Reset();
-    BootTest::TearDown();
   }
 
   struct Unlocks {
@@ -246,7 +238,7 @@ class WorldListsTest : public foundation::testing::BootTest {
   }
 
   std::string picture;
-  int inputHook = 0;
+  fallwise::testing::InputHook input;
 };
 
 TEST_F(WorldListsTest, EachListOffersTheWorldsOfItsView) {

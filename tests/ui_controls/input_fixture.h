@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/time.h"
 #include "engine/input/input_backend.h"
 #include "engine/ui/events/base_event_data.h"
 #include "engine/ui/events/event_handlers.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/events/pointer_event_data.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_fixture.h"
+#include "support/input_hook.h"
 
 namespace fallwise::testing {
 
@@ -66,18 +66,10 @@ class ClickLog : public EventLog, public engine::ui::IPointerDownHandler, public
 class InputModuleTest : public UITest {
  protected:
   void SetUp() override {
-    engine::InputBackend::Reset();
     UITest::SetUp();
     canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
     systemObject = &engine::GameObject::Create("EventSystem");
     system = &systemObject->AddComponent<engine::ui::EventSystem>();
-    inputHook = engine::World::Get().AddHook(
-        engine::FramePhase::Input, [] { engine::InputBackend::BeginFrame(engine::Time::unscaledDeltaTime()); });
-  }
-  void TearDown() override {
-    engine::World::Get().RemoveHook(inputHook);
-    UITest::TearDown();
-    engine::InputBackend::Reset();
   }
 
   /// A rectangle that takes rays, with component T to record what it is sent.
@@ -104,7 +96,7 @@ class InputModuleTest : public UITest {
 
   engine::GameObject* systemObject = nullptr;
   engine::ui::EventSystem* system = nullptr;
-  int inputHook = 0;
+  fallwise::testing::InputHook input;
 };
 
 }  // namespace fallwise::testing

@@ -2,10 +2,10 @@
 // key and the static open and close of menu types.
 #include <gtest/gtest.h>
 
-#include "engine/core/time.h"
 #include "engine/input/input_backend.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_fixture.h"
+#include "support/input_hook.h"
 #include "support/log_guard.h"
 #include "ui_controls/menus/menu_screen.h"
 #include "ui_controls/menus/menu_stack_manager.h"
@@ -35,16 +35,9 @@ namespace {
 class MenuStackTest : public UITest {
  protected:
   void SetUp() override {
-    InputBackend::Reset();
     UITest::SetUp();
     templates = &GameObject::Create("Templates");
     templates->SetActive(false);
-    hook = World::Get().AddHook(FramePhase::Input, [] { InputBackend::BeginFrame(Time::unscaledDeltaTime()); });
-  }
-  void TearDown() override {
-    World::Get().RemoveHook(hook);
-    UITest::TearDown();
-    InputBackend::Reset();
   }
   /// A menu template named like its type, kept under an inactive holder.
   template <class M>
@@ -70,7 +63,7 @@ class MenuStackTest : public UITest {
   static int Sorting(MenuScreen* m) { return m->GetComponent<ui::Canvas>()->sortingOrder; }
 
   GameObject* templates = nullptr;
-  int hook = 0;
+  fallwise::testing::InputHook input;
 };
 
 TEST_F(MenuStackTest, AHidingMenuHidesThoseBelowDownToTheFirstThatHidesAndShowsThemAgain) {

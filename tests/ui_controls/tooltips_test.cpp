@@ -2,7 +2,6 @@
 // onto the screen at its edges.
 #include <gtest/gtest.h>
 
-#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input_backend.h"
 #include "engine/ui/canvas_scaler.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/layout/vertical_layout_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
+#include "support/input_hook.h"
 #include "support/log_guard.h"
 #include "ui_controls/tooltips/cursor_tooltip.h"
 #include "ui_controls/tooltips/tooltip_panel.h"
@@ -24,7 +24,6 @@ class TooltipTest : public UITest {
  protected:
   /// A camera one world unit a pixel, and the canvas drawn by it at the reference resolution of the screen.
   void SetUp() override {
-    InputBackend::Reset();
     UITest::SetUp();
     GameObject& cameraObject = GameObject::Create(TooltipPanel::kCameraName);
     cameraObject.transform().SetPosition({0, 0, -10});
@@ -36,12 +35,6 @@ class TooltipTest : public UITest {
     auto& scaler = canvasObject->AddComponent<ui::CanvasScaler>();
     scaler.uiScaleMode = ui::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {1080, 1920};
-    hook = World::Get().AddHook(FramePhase::Input, [] { InputBackend::BeginFrame(Time::unscaledDeltaTime()); });
-  }
-  void TearDown() override {
-    World::Get().RemoveHook(hook);
-    UITest::TearDown();
-    InputBackend::Reset();
   }
   /// Holder > Panel (the tooltip, with its background and content group) > Label.
   TooltipPanel& Panel(Vector2 pivot) {
@@ -73,7 +66,7 @@ class TooltipTest : public UITest {
   ui::RectTransform* holder = nullptr;
   ui::Image* background = nullptr;
   ui::Text* label = nullptr;
-  int hook = 0;
+  fallwise::testing::InputHook input;
 };
 
 TEST_F(TooltipTest, ANewTextSizesAndFadesThePanelInOnTheNextFrame) {

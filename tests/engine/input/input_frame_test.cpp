@@ -2,10 +2,10 @@
 // behaviour runs, and that state holds for the whole frame.
 #include <vector>
 
-#include "engine/core/time.h"
 #include "engine/core/world_fixture.h"
 #include "engine/input/input.h"
 #include "engine/input/input_backend.h"
+#include "support/input_hook.h"
 
 using namespace engine;
 using fallwise::testing::WorldTest;
@@ -28,17 +28,7 @@ class TouchWatcher : public Behaviour {
 
 class InputFrameTest : public WorldTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    InputBackend::Reset();
-    hook = World::Get().AddHook(FramePhase::Input, [] { InputBackend::BeginFrame(Time::unscaledDeltaTime()); });
-  }
-  void TearDown() override {
-    World::Get().RemoveHook(hook);
-    InputBackend::Reset();
-    WorldTest::TearDown();
-  }
-  int hook = 0;
+  fallwise::testing::InputHook input;
 };
 
 }  // namespace

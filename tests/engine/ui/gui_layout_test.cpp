@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/core/world_fixture.h"
 #include "engine/input/input_backend.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/gui_layout.h"
+#include "support/input_hook.h"
 #include "support/log_guard.h"
 
 using namespace engine;
@@ -53,16 +53,9 @@ class Panel final : public Behaviour {
 class GuiLayoutTest : public fallwise::testing::WorldTest {
  protected:
   void SetUp() override {
-    InputBackend::Reset();
     WorldTest::SetUp();
-    hook = World::Get().AddHook(FramePhase::Input, [] { InputBackend::BeginFrame(Time::unscaledDeltaTime()); });
     panel = &GameObject::Create("Panel").AddComponent<Panel>();
     Frames(2);
-  }
-  void TearDown() override {
-    World::Get().RemoveHook(hook);
-    WorldTest::TearDown();
-    InputBackend::Reset();
   }
   void Tap(Vector2 at) {
     InputBackend::FingerDown(1, at);
@@ -73,7 +66,7 @@ class GuiLayoutTest : public fallwise::testing::WorldTest {
   Vector2 Centre(int rect) const { return panel->rects[static_cast<size_t>(rect)].center(); }
 
   Panel* panel = nullptr;
-  int hook = 0;
+  fallwise::testing::InputHook input;
 };
 
 TEST_F(GuiLayoutTest, ControlsFlowDownTheAreaAndAnswerTaps) {

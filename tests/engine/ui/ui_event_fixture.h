@@ -3,32 +3,24 @@
 // backend, one frame at a time.
 #include <string>
 
-#include "engine/core/time.h"
 #include "engine/input/input_backend.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/graphic_raycaster.h"
 #include "engine/ui/events/standalone_input_module.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_fixture.h"
+#include "support/input_hook.h"
 
 namespace fallwise::testing {
 
 class UIEventTest : public UITest {
  protected:
   void SetUp() override {
-    engine::InputBackend::Reset();
     UITest::SetUp();
     canvasObject->AddComponent<engine::ui::GraphicRaycaster>();
     engine::GameObject& es = engine::GameObject::Create("EventSystem");
     system = &es.AddComponent<engine::ui::EventSystem>();
     module = &es.AddComponent<engine::ui::StandaloneInputModule>();
-    inputHook = engine::World::Get().AddHook(
-        engine::FramePhase::Input, [] { engine::InputBackend::BeginFrame(engine::Time::unscaledDeltaTime()); });
-  }
-  void TearDown() override {
-    engine::World::Get().RemoveHook(inputHook);
-    UITest::TearDown();
-    engine::InputBackend::Reset();
   }
 
   /// A rectangle that takes rays, at `rect` from the parent's lower left.
@@ -63,7 +55,7 @@ class UIEventTest : public UITest {
 
   engine::ui::EventSystem* system = nullptr;
   engine::ui::StandaloneInputModule* module = nullptr;
-  int inputHook = 0;
+  InputHook input;
 };
 
 }  // namespace fallwise::testing

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/core/world_fixture.h"
@@ -17,6 +16,7 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/physics3d/spring_joint.h"
 #include "samples/utilities/mouse_drag_rigidbody.h"
+#include "support/input_hook.h"
 #include "support/log_guard.h"
 
 namespace samples {
@@ -29,12 +29,9 @@ using engine::Vector3;
 class MouseDragTest : public fallwise::testing::WorldTest {
  protected:
   void SetUp() override {
-    engine::InputBackend::Reset();
     WorldTest::SetUp();
     engine::Physics::ResetSettings();
     engine::Physics::SetGravity({0, 0, 0});
-    hook = engine::World::Get().AddHook(engine::FramePhase::Input,
-                                        [] { engine::InputBackend::BeginFrame(engine::Time::unscaledDeltaTime()); });
     GameObject& eye = GameObject::Create("Camera");
     eye.SetTag(std::string(engine::Camera::kMainCameraTag));
     eye.transform().SetPosition({0, 0, -10});
@@ -43,10 +40,8 @@ class MouseDragTest : public fallwise::testing::WorldTest {
     drag = &eye.AddComponent<MouseDragRigidbody>();
   }
   void TearDown() override {
-    engine::World::Get().RemoveHook(hook);
     engine::Physics::ResetSettings();
     WorldTest::TearDown();
-    engine::InputBackend::Reset();
   }
   engine::Rigidbody& Crate(Vector3 at) {
     GameObject& crate = GameObject::Create("Crate");
@@ -63,7 +58,7 @@ class MouseDragTest : public fallwise::testing::WorldTest {
 
   engine::Camera* camera = nullptr;
   MouseDragRigidbody* drag = nullptr;
-  int hook = 0;
+  fallwise::testing::InputHook input;
 };
 
 TEST_F(MouseDragTest, APressHangsTheBodyOnASpringThatFollowsThePointer) {
