@@ -4,9 +4,9 @@
     tools/art/make_hud_layout.py [CONTENT_DIR]     (default: content/ next to tools/)
 
 Layout is in canvas units of the 1080 x 1920 reference (origin at the centre, the scaler matching width and
-height halfway), so that every card fits phones from 9:16 to 9:19.5 and 3:4 tablets. Pictures come from the
-screens/hud section of make_art.py; words are set by the components from the string tables, so the prefabs
-hold no text of their own, and where no code sets a label a glyph stands instead.
+height halfway), so that every card fits phones from 9:16 to 9:19.5 and 3:4 tablets. Pictures come from
+screens/hud, which drawing/hud.py draws; words are set by the components from the string tables, so the
+prefabs hold no text of their own, and where no code sets a label a glyph stands instead.
 """
 import json
 import os

@@ -20,15 +20,15 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import make_art  # noqa: E402
 import selection_art as SA  # noqa: E402
+from drawing import palettes  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "content"))
 INK, BLUE, DEEP, CREAM = "#3a2d4d", "#3b4bb8", "#1f2656", "#fff6e6"
 ORANGE, RED, GREEN = "#f59a2e", "#e5533f", "#4cb866"
 DIM = [0.05, 0.06, 0.15, 0.74]
 MAP_H = SA.MAP_H
-WORLDS = make_art.WORLDS
+WORLDS = palettes.WORLDS
 # A level button's palette roles: [0] the highlight (four stars, a collected reward), [1] the number, earned
 # stars and a reward still to find, [2] stars not earned yet, [3] the frame. The dark centre behind the number
 # and the stars keeps every one of them readable.

@@ -1,0 +1,1 @@
+"""The game's art, drawn as SVG a module an idea; tools/art/make_art.py runs it."""
