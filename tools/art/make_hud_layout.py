@@ -223,7 +223,8 @@ def hud():
                                        "backButton": "TopBar/PauseButton"},
                            "LocalizedTextRoot": {}},
             "children": [
-                {"name": "ClickAudio", "components": {"AudioSource": {"clip": "audio/sounds/click_1"}}},
+                {"name": "ClickAudio",
+                 "components": {"AudioSource": {"clip": "audio/sounds/click_1", "playOnAwake": False}}},
                 top_bar(), wait_panel(), pause_panel(), fail_panel(), complete_panel(),
                 {"name": "OptionsPanel", "prefab": "screens/options_menu", "active": False},
                 intro_overlay(),
@@ -329,7 +330,8 @@ def options():
                 "optionLabels": ["Card/GravityArrows/Label", "Card/LandingHints/Label", "Card/LevelOverlay/Label"],
                 "backButton": "Card/BackButton", "resetConfirm": "ResetConfirm"},
                 "LocalizedTextRoot": {}},
-            "children": [{"name": "ClickAudio", "components": {"AudioSource": {"clip": "audio/sounds/click_1"}}},
+            "children": [{"name": "ClickAudio",
+                          "components": {"AudioSource": {"clip": "audio/sounds/click_1", "playOnAwake": False}}},
                          dim(), main, confirm, lst]}
 
 
