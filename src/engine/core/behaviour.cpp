@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -77,17 +76,6 @@ void Behaviour::StopCoroutine(std::string_view name) {
 
 void Behaviour::StopAllCoroutines() { detail::Scheduler::Instance().StopCoroutinesOf(handle()); }
 
-void Behaviour::Invoke(std::string_view name, float delay) {
-  World::Get().AddInvoke(*this, std::string(name), delay, 0);
-}
-void Behaviour::InvokeRepeating(std::string_view name, float delay, float interval) {
-  World::Get().AddInvoke(*this, std::string(name), delay, std::max(interval, 0.0001f));
-}
-void Behaviour::CancelInvoke() { World::Get().CancelInvokes(*this, nullptr); }
-void Behaviour::CancelInvoke(std::string_view name) {
-  std::string n(name);
-  World::Get().CancelInvokes(*this, &n);
-}
-bool Behaviour::IsInvoking(std::string_view name) const { return World::Get().HasInvoke(*this, name); }
+void Behaviour::Invoke(std::string_view name, float delay) { World::Get().AddInvoke(*this, std::string(name), delay); }
 
 }  // namespace engine

@@ -11,8 +11,6 @@ namespace engine {
 
 class Collider2D;
 struct Collision2D;
-class Collider;
-struct Collision;
 
 /// A component with an enabled flag, the engine's messages and coroutines. Override only the
 /// messages you need: a behaviour is visited only for the messages it overrides.
@@ -52,12 +50,6 @@ class Behaviour : public Component {
   virtual void OnCollisionEnter2D(Collision2D& /*collision*/) {}
   virtual void OnCollisionStay2D(Collision2D& /*collision*/) {}
   virtual void OnCollisionExit2D(Collision2D& /*collision*/) {}
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
-  virtual void OnTriggerExit(Collider& /*other*/) {}
-  virtual void OnCollisionEnter(Collision& /*collision*/) {}
-  virtual void OnCollisionStay(Collision& /*collision*/) {}
-  virtual void OnCollisionExit(Collision& /*collision*/) {}
 
   // Coroutines. A coroutine runs its first step inside StartCoroutine. It may be started from Awake as well.
   CoroutineHandle StartCoroutine(Coroutine routine);
@@ -69,10 +61,6 @@ class Behaviour : public Component {
 
   /// Calls the described method `name` after `delay` seconds of scaled time.
   void Invoke(std::string_view name, float delay);
-  void InvokeRepeating(std::string_view name, float delay, float interval);
-  void CancelInvoke();
-  void CancelInvoke(std::string_view name);
-  bool IsInvoking(std::string_view name) const;
 
  private:
   friend class World;

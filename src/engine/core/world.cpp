@@ -273,18 +273,8 @@ bool World::HasPendingStarts() const {
 
 // ---- invokes ----
 
-void World::AddInvoke(Behaviour& b, std::string name, float delay, float interval) {
-  invokes_.push_back({&b, std::move(name), Time::timeAsDouble() + delay, interval});
-}
-
-void World::CancelInvokes(const Behaviour& b, const std::string* name) {
-  for (auto& inv : invokes_)
-    if (inv.target == &b && (!name || inv.name == *name)) inv.target = nullptr;
-}
-
-bool World::HasInvoke(const Behaviour& b, std::string_view name) const {
-  return std::any_of(invokes_.begin(), invokes_.end(),
-                     [&](const Invocation& inv) { return inv.target == &b && inv.name == name; });
+void World::AddInvoke(Behaviour& b, std::string name, float delay) {
+  invokes_.push_back({&b, std::move(name), Time::timeAsDouble() + delay});
 }
 
 void World::RunInvokes() {
@@ -294,10 +284,7 @@ void World::RunInvokes() {
     Invocation inv = invokes_[i];
     Behaviour* b = inv.target.Get();
     if (!b || now < inv.when) continue;
-    if (inv.interval > 0)
-      invokes_[i].when = now + inv.interval;
-    else
-      invokes_[i].target = nullptr;
+    invokes_[i].target = nullptr;
     if (!b->isActiveAndEnabled()) continue;
     const MethodInfo* m = b->Type().FindMethod(inv.name);
     if (!m) {

@@ -87,9 +87,7 @@ class World {
   void Attach(GameObject& object, Component& component);
   void DestroyLater(Object& object, float delay);
   void DestroyNow(Object& object);
-  void AddInvoke(Behaviour& behaviour, std::string name, float delay, float interval);
-  void CancelInvokes(const Behaviour& behaviour, const std::string* name);
-  bool HasInvoke(const Behaviour& behaviour, std::string_view name) const;
+  void AddInvoke(Behaviour& behaviour, std::string name, float delay);
   /// Calls `f`, catching and logging whatever it throws with `context`'s path.
   template <class F>
   static void Guard(const Object& context, F&& f) {
@@ -112,7 +110,6 @@ class World {
     Ref<Behaviour> target;
     std::string name;
     double when;
-    float interval;
   };
   struct PendingDestroy {
     Ref<Object> target;
