@@ -25,19 +25,9 @@ struct Rect {
   float xMax() const { return Mathf::Max(x, x + width); }
   float yMin() const { return Mathf::Min(y, y + height); }
   float yMax() const { return Mathf::Max(y, y + height); }
-  void SetCenter(Vector2 c) {
-    x = c.x - width * 0.5f;
-    y = c.y - height * 0.5f;
-  }
   bool Contains(Vector2 p) const { return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax(); }
   bool Overlaps(const Rect& o) const {
     return o.xMax() > xMin() && o.xMin() < xMax() && o.yMax() > yMin() && o.yMin() < yMax();
-  }
-  static Vector2 NormalizedToPoint(const Rect& r, Vector2 n) {
-    return {Mathf::Lerp(r.x, r.xMax(), n.x), Mathf::Lerp(r.y, r.yMax(), n.y)};
-  }
-  static Vector2 PointToNormalized(const Rect& r, Vector2 p) {
-    return {Mathf::InverseLerp(r.x, r.xMax(), p.x), Mathf::InverseLerp(r.y, r.yMax(), p.y)};
   }
   bool operator==(const Rect& o) const { return x == o.x && y == o.y && width == o.width && height == o.height; }
   std::string ToString() const;
@@ -61,10 +51,6 @@ struct Bounds {
   bool Contains(Vector3 p) const {
     Vector3 a = min(), b = max();
     return p.x >= a.x && p.x <= b.x && p.y >= a.y && p.y <= b.y && p.z >= a.z && p.z <= b.z;
-  }
-  bool Intersects(const Bounds& o) const {
-    Vector3 a = min(), b = max(), c = o.min(), d = o.max();
-    return a.x <= d.x && b.x >= c.x && a.y <= d.y && b.y >= c.y && a.z <= d.z && b.z >= c.z;
   }
 };
 

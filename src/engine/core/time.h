@@ -32,12 +32,10 @@ class Time {
   static double unscaledTimeAsDouble() { return s.unscaledTime; }
   static float fixedTime() { return static_cast<float>(s.fixedTime); }
   static float fixedDeltaTime() { return s.fixedDeltaTime; }
-  static void SetFixedDeltaTime(float step) { s.fixedDeltaTime = step > 0.0001f ? step : 0.0001f; }
   static float timeScale() { return s.timeScale; }
   /// Negative and non-finite scales are taken as 0.
   static void SetTimeScale(float scale);
   static float maximumDeltaTime() { return s.maximumDeltaTime; }
-  static void SetMaximumDeltaTime(float value) { s.maximumDeltaTime = value; }
   static int64_t frameCount() { return s.frameCount; }
   static float realtimeSinceStartup() { return static_cast<float>(s.realtime); }
   static double realtimeSinceStartupAsDouble() { return s.realtime; }

@@ -37,16 +37,12 @@ class Transform : public Component {
   Vector3 up() const { return rotation() * Vector3::up(); }
   Vector3 forward() const { return rotation() * Vector3::forward(); }
   void SetUp(Vector3 up) { SetRotation(Quaternion::FromToRotation(Vector3::up(), up)); }
-  void SetRight(Vector3 right) { SetRotation(Quaternion::FromToRotation(Vector3::right(), right)); }
 
   const Matrix4x4& localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
-  Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
-  Vector3 TransformVector(Vector3 v) const { return localToWorldMatrix().MultiplyVector(v); }
-  Vector3 InverseTransformVector(Vector3 v) const { return worldToLocalMatrix().MultiplyVector(v); }
 
   void Translate(Vector3 delta, bool relativeToSelf = true);
   void Rotate(Vector3 eulerDegrees, bool relativeToSelf = true);

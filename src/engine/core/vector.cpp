@@ -35,12 +35,6 @@ float Vector2::Angle(Vector2 from, Vector2 to) {
   if (denom < 1e-15f) return 0.0f;
   return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
 }
-float Vector2::SignedAngle(Vector2 from, Vector2 to) {
-  return Angle(from, to) * Mathf::Sign(from.x * to.y - from.y * to.x);
-}
-Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength) {
-  return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
-}
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
                             float deltaTime) {
   return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, maxSpeed, deltaTime),
@@ -68,14 +62,6 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
   float denom = Mathf::Sqrt(from.sqrMagnitude() * to.sqrMagnitude());
   if (denom < 1e-15f) return 0.0f;
   return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-}
-Vector3 Vector3::Project(Vector3 v, Vector3 n) {
-  float sqr = Dot(n, n);
-  return sqr < Mathf::Epsilon ? Vector3() : n * (Dot(v, n) / sqr);
-}
-Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 n) { return v - Project(v, n); }
-Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
-  return v.sqrMagnitude() > maxLength * maxLength ? v.normalized() * maxLength : v;
 }
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
   t = Mathf::Clamp01(t);

@@ -42,9 +42,7 @@ struct Vector2 {
   static Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
   /// Unsigned angle in degrees.
   static float Angle(Vector2 from, Vector2 to);
-  static float SignedAngle(Vector2 from, Vector2 to);
   static Vector2 Perpendicular(Vector2 v) { return {-v.y, v.x}; }
-  static Vector2 ClampMagnitude(Vector2 v, float maxLength);
   static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float maxSpeed,
                             float deltaTime);
 };
@@ -92,9 +90,6 @@ struct Vector3 {
     return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
   }
   static float Angle(Vector3 from, Vector3 to);
-  static Vector3 Project(Vector3 v, Vector3 onNormal);
-  static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal);
-  static Vector3 ClampMagnitude(Vector3 v, float maxLength);
   static Vector3 Slerp(Vector3 a, Vector3 b, float t);
   static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                             float deltaTime);
