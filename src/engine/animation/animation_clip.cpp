@@ -60,12 +60,6 @@ void AnimationClip::AddEvent(AnimationEvent event) {
   events_.insert(at, std::move(event));
 }
 
-void AnimationClip::ClearCurves() {
-  curves_.clear();
-  objectCurves_.clear();
-  flipbookEnd_ = 0;
-}
-
 namespace {
 
 bool ReadBinding(const DataNode& node, CurveBinding& out, LoadContext& context) {

@@ -79,7 +79,6 @@ class AnimationClip final : public Asset {
   void SetCurve(std::string path, std::string component, std::string field, AnimationCurve curve);
   void SetObjectCurve(std::string path, std::string component, std::string field, std::vector<ObjectKey> keys);
   void AddEvent(AnimationEvent event);
-  void ClearCurves();
 
   /// Reads a clip file; null with `file.error` set when the file is not a clip at all. Smaller mistakes are logged
   /// with the file and the place, and the rest is read.

@@ -152,13 +152,6 @@ bool Animator::IsInTransition(int layer) const {
   return CheckLayer("IsInTransition", layer) && layers_[static_cast<size_t>(layer)].inTransition;
 }
 
-bool Animator::HasState(int layer, int stateHash) const {
-  Ensure();
-  const AnimatorController* c = controller_.Get();
-  return c && layer >= 0 && static_cast<size_t>(layer) < c->layers.size() &&
-         c->layers[static_cast<size_t>(layer)].FindStateHash(stateHash) >= 0;
-}
-
 int Animator::layerCount() const {
   Ensure();
   return static_cast<int>(layers_.size());

@@ -91,7 +91,6 @@ class Animator final : public Behaviour {
   /// The state being blended into; an empty info when no transition runs.
   AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
   bool IsInTransition(int layer) const;
-  bool HasState(int layer, int stateHash) const;
   int layerCount() const;
   std::string GetLayerName(int layer) const;
   float GetLayerWeight(int layer) const;

@@ -30,12 +30,6 @@ int AnimatorLayer::FindState(std::string_view name) const {
   return -1;
 }
 
-int AnimatorLayer::FindStateHash(int hash) const {
-  for (size_t i = 0; i < states.size(); ++i)
-    if (states[i].nameHash == hash) return static_cast<int>(i);
-  return -1;
-}
-
 int AnimatorController::FindParameter(std::string_view name) const {
   for (size_t i = 0; i < parameters.size(); ++i)
     if (parameters[i].name == name) return static_cast<int>(i);

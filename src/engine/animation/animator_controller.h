@@ -72,7 +72,6 @@ struct AnimatorLayer {
   std::vector<AnimatorState> states;
   std::vector<AnimatorTransition> transitions;
   int FindState(std::string_view name) const;
-  int FindStateHash(int hash) const;
 };
 
 class AnimatorController final : public Asset {

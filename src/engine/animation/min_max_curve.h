@@ -28,10 +28,6 @@ struct MinMaxCurve {
 
   /// The single constant; setting it makes the mode Constant.
   float constant() const { return constantMax; }
-  void SetConstant(float value) {
-    mode = MinMaxCurveMode::Constant;
-    constantMax = value;
-  }
   /// The single curve (the upper one of two).
   const AnimationCurve& curve() const { return curveMax; }
 

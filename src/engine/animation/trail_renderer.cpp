@@ -48,13 +48,6 @@ Vector3 TrailRenderer::GetPosition(int index) const {
   return points_[first + static_cast<size_t>(index)].position;
 }
 
-int TrailRenderer::GetPositions(std::span<Vector3> out) const {
-  const size_t first = FirstAlive(Time::timeAsDouble());
-  const size_t n = std::min(out.size(), points_.size() - first);
-  for (size_t i = 0; i < n; ++i) out[i] = points_[first + i].position;
-  return static_cast<int>(n);
-}
-
 void TrailRenderer::AddPosition(Vector3 position) {
   points_.push_back({position, Time::timeAsDouble()});
   hadPoints_ = true;

@@ -3,7 +3,6 @@
 // minVertexDistance), lets each point go after `time` seconds of game time, and draws a strip through the points
 // that faces the camera. Along the strip, 0 is the object and 1 the end of the tail: the width curve and the colour
 // gradient are read by each point's age over `time`, so a point fades as it ages and the tail shrinks smoothly.
-#include <span>
 #include <vector>
 
 #include "engine/animation/animation_curve.h"
@@ -28,7 +27,6 @@ class TrailRenderer final : public Renderer {
   int positionCount() const;
   /// Throws IndexOutOfRangeError past the points.
   Vector3 GetPosition(int index) const;
-  int GetPositions(std::span<Vector3> out) const;
   /// Adds a point now, wherever the object is.
   void AddPosition(Vector3 position);
   void Clear();

@@ -29,7 +29,6 @@ class Gizmos {
   static Color color();
   static void SetColor(Color color);
   static void DrawLine(Vector3 from, Vector3 to);
-  static void DrawRay(Vector3 from, Vector3 direction) { DrawLine(from, from + direction); }
   /// Three circles about the centre, one across each pair of axes.
   static void DrawWireSphere(Vector3 center, float radius);
 

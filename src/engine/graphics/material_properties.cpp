@@ -89,13 +89,6 @@ Color PropertyBlock::GetColor(std::string_view name, Color fallback) const {
   return p != nullptr ? Color(p->values[0], p->values[1], p->values[2], p->values[3]) : fallback;
 }
 
-Matrix4x4 PropertyBlock::GetMatrix(std::string_view name) const {
-  Matrix4x4 m;
-  const MaterialProperty* p = Find(name);
-  if (p != nullptr && p->type == PropertyType::Matrix) std::copy(p->values.begin(), p->values.end(), std::begin(m.m));
-  return m;
-}
-
 const std::shared_ptr<Texture2D>& PropertyBlock::GetTexture(std::string_view name) const {
   static const std::shared_ptr<Texture2D> kNone;
   const MaterialProperty* p = Find(name);

@@ -41,7 +41,6 @@ class PropertyBlock {
   float GetFloat(std::string_view name, float fallback = 0) const;
   Vector4 GetVector(std::string_view name, Vector4 fallback = {}) const;
   Color GetColor(std::string_view name, Color fallback = Color::white()) const;
-  Matrix4x4 GetMatrix(std::string_view name) const;
   const std::shared_ptr<Texture2D>& GetTexture(std::string_view name) const;
 
   bool Has(std::string_view name) const { return Find(name) != nullptr; }

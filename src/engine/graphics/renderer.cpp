@@ -34,17 +34,6 @@ int Renderer::sortingLayerID() const {
   return id >= 0 ? id : SortingLayer::kDefaultID;
 }
 
-void Renderer::SetSortingLayerID(int id) {
-  std::string name = SortingLayer::IDToName(id);
-  if (name.empty()) {
-    Debug::LogWarning(
-        fmt::format("There is no sorting layer with id {}; the renderer stays on '{}'", id, sortingLayerName_),
-        DebugPath());
-    return;
-  }
-  SetSortingLayerName(std::move(name));
-}
-
 void Renderer::SetSortingLayerName(std::string name) {
   sortingLayerName_ = std::move(name);
   layerVersion_ = 0;

@@ -40,7 +40,6 @@ class Renderer : public Behaviour {
 
   /// The sorting layer, by id or by name (see SortingLayer). An unknown name draws on "Default", with a warning.
   int sortingLayerID() const;
-  void SetSortingLayerID(int id);
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name);
   /// Within a sorting layer, higher orders are drawn over lower ones.

@@ -144,13 +144,4 @@ bool Shader::Compile() const {
   return device->PrepareShader(*this);
 }
 
-bool Shader::HasUniform(std::string_view name) const {
-  if (!Compile()) return false;
-  if (name == shader_names::kViewProjection) return viewProjectionLocation_ >= 0;
-  for (const auto& u : uniforms_) {
-    if (u.name == name) return true;
-  }
-  return false;
-}
-
 }  // namespace engine

@@ -55,8 +55,6 @@ class Shader : public Asset {
   /// a shader that failed draws nothing.
   bool Compile() const;
   bool failed() const { return failed_; }
-  /// Whether the linked program uses the uniform (compiling first if need be).
-  bool HasUniform(std::string_view name) const;
 
   /// Values for uniforms that a material leaves unset.
   PropertyBlock defaults;

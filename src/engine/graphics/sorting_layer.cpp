@@ -55,12 +55,6 @@ int SortingLayer::NameToID(std::string_view name) {
   return -1;
 }
 
-std::string SortingLayer::IDToName(int id) {
-  for (const Layer& l : TheTable().order)
-    if (l.id == id) return l.name;
-  return {};
-}
-
 bool SortingLayer::IsValid(int id) { return GetLayerValueFromID(id) >= 0; }
 
 int SortingLayer::GetLayerValueFromID(int id) {

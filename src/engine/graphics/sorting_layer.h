@@ -23,8 +23,6 @@ class SortingLayer {
 
   /// The id of the named layer, or -1 when there is none.
   static int NameToID(std::string_view name);
-  /// The name of the layer with this id; empty when there is none.
-  static std::string IDToName(int id);
   static bool IsValid(int id);
   /// The layer's place in drawing order (0 is drawn first); -1 for an unknown id.
   static int GetLayerValueFromID(int id);

@@ -69,19 +69,6 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
                         [this](int x, int y) { return Color(GetPixel(x, y)); });
 }
 
-void Texture2D::SetPixels(Image image) {
-  if (image.empty()) image = Image(1, 1);
-  if (settings_.alphaOnly) {
-    SetAlpha(image.width(), image.height(), AlphaOf(image));
-    return;
-  }
-  width_ = image.width();
-  height_ = image.height();
-  pixels_ = std::move(image);
-  reallocate_ = true;
-  pending_.clear();
-}
-
 void Texture2D::SetAlpha(int width, int height, std::vector<uint8_t> alpha) {
   if (!settings_.alphaOnly) {
     Debug::LogError(fmt::format("Texture '{}' has colour: give it an image, or make it of alpha alone", name()));

@@ -47,8 +47,6 @@ class Texture2D : public Asset {
   /// been uploaded and let go, and for other textures.
   const std::vector<uint8_t>* alpha() const { return alpha_.empty() ? nullptr : &alpha_; }
 
-  /// Replaces all pixels; the size follows the image.
-  void SetPixels(Image image);
   /// Replaces all pixels of a texture of alpha alone with `alpha`, width x height bytes row after row from the
   /// bottom; a texture that is not of alpha alone logs an error and stays as it is.
   void SetAlpha(int width, int height, std::vector<uint8_t> alpha);
