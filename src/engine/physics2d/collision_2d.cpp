@@ -10,9 +10,4 @@ const ContactPoint2D& Collision2D::GetContact(int index) const {
   return contacts[static_cast<size_t>(index)];
 }
 
-int Collision2D::GetContacts(std::vector<ContactPoint2D>& results) const {
-  results = contacts;
-  return static_cast<int>(results.size());
-}
-
 }  // namespace engine

@@ -39,8 +39,6 @@ struct Collision2D {
   int contactCount() const { return static_cast<int>(contacts.size()); }
   /// Throws IndexOutOfRangeError for a bad index.
   const ContactPoint2D& GetContact(int index) const;
-  /// Copies the contacts into results; returns how many.
-  int GetContacts(std::vector<ContactPoint2D>& results) const;
 };
 
 }  // namespace engine

@@ -27,11 +27,6 @@ ContactFilter2D& ContactFilter2D::SetDepth(float min, float max) {
   return *this;
 }
 
-ContactFilter2D& ContactFilter2D::ClearDepth() {
-  useDepth = false;
-  return *this;
-}
-
 bool ContactFilter2D::IsFilteringTrigger(const Collider2D& collider) const {
   return !useTriggers && collider.isTrigger();
 }

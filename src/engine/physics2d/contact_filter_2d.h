@@ -22,7 +22,6 @@ struct ContactFilter2D {
 
   ContactFilter2D& SetLayerMask(LayerMask mask);
   ContactFilter2D& SetDepth(float min, float max);
-  ContactFilter2D& ClearDepth();
 
   /// True when the filter drops this collider (for being a trigger, on a masked layer, or at a
   /// depth outside the range).

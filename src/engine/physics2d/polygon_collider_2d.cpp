@@ -21,17 +21,6 @@ void PolygonCollider2D::SetPoints(std::span<const Vector2> points) {
   ShapeChanged();
 }
 
-void PolygonCollider2D::SetPathCount(int count) {
-  paths_.resize(static_cast<size_t>(std::max(count, 0)));
-  ShapeChanged();
-}
-
-const std::vector<Vector2>& PolygonCollider2D::GetPath(int index) const {
-  if (index < 0 || static_cast<size_t>(index) >= paths_.size())
-    throw IndexOutOfRangeError(fmt::format("path {} is out of range ({} paths)", index, paths_.size()));
-  return paths_[static_cast<size_t>(index)];
-}
-
 void PolygonCollider2D::SetPath(int index, std::span<const Vector2> points) {
   if (index < 0 || static_cast<size_t>(index) >= paths_.size())
     throw IndexOutOfRangeError(fmt::format("path {} is out of range ({} paths)", index, paths_.size()));

@@ -19,9 +19,6 @@ class PolygonCollider2D final : public Collider2D {
     SetPoints(std::span<const Vector2>(points.begin(), points.size()));
   }
   int pathCount() const { return static_cast<int>(paths_.size()); }
-  void SetPathCount(int count);
-  /// Throws IndexOutOfRangeError for a bad index.
-  const std::vector<Vector2>& GetPath(int index) const;
   void SetPath(int index, std::span<const Vector2> points);
   /// Kept for the sprite tiling flag of scenes; the paths are always as given.
   bool autoTiling() const { return autoTiling_; }

@@ -86,12 +86,6 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   Sim().ApplyBodySettings(*this);
 }
 
-void Rigidbody2D::SetSimulated(bool simulated) {
-  Sim().Sync();
-  simulated_ = simulated;
-  Sim().ApplyBodySettings(*this);
-}
-
 Vector2 Rigidbody2D::position() const {
   Sim().Sync();
   if (!body_) return transform().position();
@@ -149,25 +143,6 @@ void Rigidbody2D::SetGravityScale(float scale) {
   if (Refuse(*this, "gravityScale", std::isfinite(scale))) return;
   gravityScale_ = scale;
   if (body_) body_->SetGravityScale(scale);
-}
-
-void Rigidbody2D::SetMass(float mass) {
-  Sim().Sync();
-  if (Refuse(*this, "mass", std::isfinite(mass))) return;
-  mass_ = mass;
-  Sim().ApplyMass(*this);
-}
-
-void Rigidbody2D::SetDrag(float drag) {
-  if (Refuse(*this, "drag", std::isfinite(drag))) return;
-  drag_ = drag;
-  if (body_) body_->SetLinearDamping(std::max(drag, 0.0f));
-}
-
-void Rigidbody2D::SetAngularDrag(float drag) {
-  if (Refuse(*this, "angularDrag", std::isfinite(drag))) return;
-  angularDrag_ = drag;
-  if (body_) body_->SetAngularDamping(std::max(drag, 0.0f));
 }
 
 void Rigidbody2D::SetConstraints(RigidbodyConstraints2D constraints) {

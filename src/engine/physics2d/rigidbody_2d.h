@@ -38,7 +38,6 @@ class Rigidbody2D final : public Behaviour {
   }
   /// A body that is not simulated has no contacts and is invisible to queries.
   bool simulated() const { return simulated_; }
-  void SetSimulated(bool simulated);
 
   Vector2 position() const;
   void SetPosition(Vector2 position);
@@ -55,12 +54,9 @@ class Rigidbody2D final : public Behaviour {
   void SetGravityScale(float scale);
   /// Kilograms; the colliders' shapes share it out.
   float mass() const { return mass_; }
-  void SetMass(float mass);
   /// Linear damping, per second.
   float drag() const { return drag_; }
-  void SetDrag(float drag);
   float angularDrag() const { return angularDrag_; }
-  void SetAngularDrag(float drag);
   RigidbodyConstraints2D constraints() const { return constraints_; }
   void SetConstraints(RigidbodyConstraints2D constraints);
   bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation); }
