@@ -213,8 +213,6 @@ void Window::SetDesignSize(Vector2Int size) {
   UpdateMapping();
 }
 
-void Window::SetTitle(std::string_view title) { SDL_SetWindowTitle(window_, std::string(title).c_str()); }
-
 void Window::SetTextInput(bool on) {
   if (on) {
     SDL_StartTextInput();

@@ -73,7 +73,6 @@ class Window {
   const ScreenMapping& mapping() const { return mapping_; }
   /// The design screen's place in the drawable, in pixels with the origin at the lower left.
   PixelRect viewport() const { return mapping_.viewport; }
-  void SetTitle(std::string_view title);
   /// Turns the system's text input (and on-screen keyboard) on or off.
   void SetTextInput(bool on);
 

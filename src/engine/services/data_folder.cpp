@@ -123,8 +123,6 @@ bool DataFolder::Rename(std::string_view name, std::string_view newName) {
   return !ec;
 }
 
-bool DataFolder::HasFailed() { return State().failed; }
-
 bool DataFolder::Claim(std::string& error) {
   FolderState& s = State();
   const std::filesystem::path& folder = Path();

@@ -41,8 +41,6 @@ class DataFolder {
   static bool Write(std::string_view name, std::string_view bytes);
   /// Renames `name` to `newName` within the folder, replacing any file there. Returns whether it moved.
   static bool Rename(std::string_view name, std::string_view newName);
-  /// Whether a write has failed since the folder was chosen.
-  static bool HasFailed();
 
   /// Makes this process the folder's one user for as long as it runs (a lock the system drops when the process
   /// ends, however it ends), then deletes the temporary files of writes that a killed process left unfinished.

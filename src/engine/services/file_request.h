@@ -26,7 +26,6 @@ class FileRequest : public std::enable_shared_from_this<FileRequest> {
   /// Runs `done` when the request completes (at once if it already has).
   void OnCompleted(Callback done);
 
-  const std::string& Url() const { return url; }
   bool IsDone() const { return result != Result::InProgress; }
   Result GetResult() const { return result; }
   /// Why it failed, empty on success.
