@@ -8,9 +8,10 @@ height halfway), so that every card fits phones from 9:16 to 9:19.5 and 3:4 tabl
 screens/hud, which drawing/hud.py draws; words are set by the components from the string tables, so the
 prefabs hold no text of their own, and where no code sets a label a glyph stands instead.
 """
-import json
 import os
 import sys
+
+from layout import full, rect, write_json
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..",
                                                                           "content"))
@@ -20,20 +21,6 @@ CREAM = "#fff6e6"
 GREEN, BLUE, ORANGE, RED, PURPLE, NAVY = "#4cb866", "#4a93e0", "#f59a2e", "#e5533f", "#8468d8", "#2b3163"
 DIM = [0.05, 0.06, 0.15, 0.74]
 CLICK = {"target": "/Hud/ClickAudio", "method": "Play"}
-
-
-def rect(size=None, pos=None, amin=None, amax=None, pivot=None):
-    r = {}
-    if amin is not None: r["anchorMin"] = amin
-    if amax is not None: r["anchorMax"] = amax
-    if pivot is not None: r["pivot"] = pivot
-    if size is not None: r["sizeDelta"] = size
-    if pos is not None: r["anchoredPosition"] = pos
-    return r
-
-
-def full():
-    return rect([0, 0], None, [0, 0], [1, 1])
 
 
 def img(sprite, color, sliced=False, ray=False):
@@ -336,11 +323,7 @@ def options():
 
 
 def dump(rel, data):
-    path = os.path.join(RES, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(RES, rel), data)
 
 
 # ------------------------------------------------------------------ animations

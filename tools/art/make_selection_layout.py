@@ -14,7 +14,6 @@ the content picker and a level session; the canvas with the screen (a vertical s
 the world's map and holds one grid per world), the top bar (back, counters), the variant toggle, the paged-menu button
 with the one-time notice panel after it, and the level panel (a pager of level pages with Play).
 """
-import json
 import os
 import sys
 
@@ -22,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import selection_art as SA  # noqa: E402
 from drawing import palettes  # noqa: E402
+from layout import full, rect, write_json  # noqa: E402
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "content"))
 INK, BLUE, DEEP, CREAM = "#3a2d4d", "#3b4bb8", "#1f2656", "#fff6e6"
@@ -47,20 +47,6 @@ def rgba(hex_colour, a=1.0):
 
 def inverted(colour):
     return [round(1 - c, 4) for c in colour[:3]] + [colour[3]]
-
-
-def rect(size=None, pos=None, amin=None, amax=None, pivot=None):
-    r = {}
-    if amin is not None: r["anchorMin"] = amin
-    if amax is not None: r["anchorMax"] = amax
-    if pivot is not None: r["pivot"] = pivot
-    if size is not None: r["sizeDelta"] = size
-    if pos is not None: r["anchoredPosition"] = pos
-    return r
-
-
-def full():
-    return rect([0, 0], None, [0, 0], [1, 1])
 
 
 def obj(name, r, comps=None, children=None, active=None):
@@ -380,11 +366,7 @@ def scene():
 
 
 def write(rel, data):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    write_json(os.path.join(ROOT, rel), data)
 
 
 def main():
