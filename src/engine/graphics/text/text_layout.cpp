@@ -95,6 +95,15 @@ TextLayout LayoutText(const ShapedText& shaped, const Font& font, float size, fl
   float pen = 0;
   bool visible = false;  // something with width is on the line
   int i = 0;
+  // Ends the line before `end` and goes on from there on a new one.
+  auto newLine = [&](int end) {
+    lines.Finish(start, end);
+    start = end;
+    i = end;
+    lastBreak = -1;
+    pen = 0;
+    visible = false;
+  };
   const int n = static_cast<int>(count);
   while (i < n) {
     const size_t k = static_cast<size_t>(i);
@@ -105,25 +114,13 @@ TextLayout LayoutText(const ShapedText& shaped, const Font& font, float size, fl
       // CR LF is one break.
       const bool pair = c == U'\r' && i + 1 < n && shaped.codePoints[k + 1] == U'\n';
       if (pair) out.x[k + 1] = pen;
-      const int end = i + (pair ? 2 : 1);
-      lines.Finish(start, end);
-      start = end;
-      i = end;
-      lastBreak = -1;
-      pen = 0;
-      visible = false;
+      newLine(i + (pair ? 2 : 1));
       continue;
     }
     const float advance = out.advance[k];
     if (visible && advance > 0 && !IsWhitespace(c) && pen + advance > limit) {
       // Back to the last break on the line, or else split the word here.
-      const int end = lastBreak >= start ? lastBreak + 1 : i;
-      lines.Finish(start, end);
-      start = end;
-      i = end;
-      lastBreak = -1;
-      pen = 0;
-      visible = false;
+      newLine(lastBreak >= start ? lastBreak + 1 : i);
       continue;
     }
     out.x[k] = pen;
