@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "check_commands.h"
@@ -109,8 +110,8 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::filesystem::path temp;
   if (options.dataDir.empty()) {
-    char pattern[] = "/tmp/fallwise-playtest-XXXXXX";
-    if (!mkdtemp(pattern)) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fallwise-playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
       std::fprintf(stderr, "playtest: cannot make a temporary data folder\n");
       return 2;
     }
