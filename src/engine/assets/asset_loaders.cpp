@@ -13,7 +13,7 @@ std::vector<AssetLoaders::Loader>& Loaders() {
     // database itself, since they are object trees rather than assets.
     std::vector<AssetLoaders::Loader> builtIn;
     for (const char* ext : {".txt", ".json", ".csv", ".bytes"}) {
-      builtIn.push_back({typeid(TextAsset), ext, false, [](AssetFile& file) {
+      builtIn.push_back({typeid(TextAsset), ext, [](AssetFile& file) {
                            std::vector<std::unique_ptr<Asset>> out;
                            out.push_back(std::make_unique<TextAsset>(std::string(file.bytes)));
                            return out;
@@ -61,12 +61,12 @@ std::vector<std::string> AssetLoaders::ExtensionsOf(std::type_index type) {
   return out;
 }
 
-void AssetLoaders::Add(std::type_index type, const std::vector<std::string>& extensions, bool many, LoadMany load) {
+void AssetLoaders::Add(std::type_index type, const std::vector<std::string>& extensions, LoadMany load) {
   auto& loaders = Loaders();
   for (const std::string& ext : extensions) {
     std::string dotted = !ext.empty() && ext.front() != '.' ? "." + ext : ext;
     std::erase_if(loaders, [&](const Loader& l) { return l.type == type && l.extension == dotted; });
-    loaders.push_back({type, dotted, many, load});
+    loaders.push_back({type, dotted, load});
   }
 }
 

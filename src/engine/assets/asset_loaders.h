@@ -2,9 +2,7 @@
 // The loaders that turn file bytes into assets, registered per asset type and file extension.
 // Graphics, audio and others plug their types in here:
 //   AssetLoaders::Register<Sprite>({".png", ".svg"}, [](AssetFile& file) { ... });
-// A list loader reads several assets from one file (a sprite atlas):
-//   AssetLoaders::RegisterList<Sprite>({".atlas"}, [](AssetFile& file) { ... });
-// A loader that cannot read its file returns null (or an empty list) and says why in file.error.
+// A loader that cannot read its file returns null and says why in file.error.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -37,27 +35,15 @@ class AssetLoaders {
   struct Loader {
     std::type_index type = typeid(void);
     std::string extension;  ///< With its dot: ".png".
-    bool many = false;      ///< Reads a list of assets from one file.
     LoadMany load;
   };
 
   template <class T>
   static void Register(const std::vector<std::string>& extensions, std::function<std::unique_ptr<T>(AssetFile&)> load) {
     static_assert(std::is_base_of_v<Asset, T>, "assets derive from engine::Asset");
-    Add(typeid(T), extensions, false, [load](AssetFile& file) {
+    Add(typeid(T), extensions, [load](AssetFile& file) {
       std::vector<std::unique_ptr<Asset>> out;
       if (std::unique_ptr<T> asset = load(file)) out.push_back(std::move(asset));
-      return out;
-    });
-  }
-  template <class T>
-  static void RegisterList(const std::vector<std::string>& extensions,
-                           std::function<std::vector<std::unique_ptr<T>>(AssetFile&)> load) {
-    static_assert(std::is_base_of_v<Asset, T>, "assets derive from engine::Asset");
-    Add(typeid(T), extensions, true, [load](AssetFile& file) {
-      std::vector<std::unique_ptr<Asset>> out;
-      for (auto& asset : load(file))
-        if (asset) out.push_back(std::move(asset));
       return out;
     });
   }
@@ -68,7 +54,7 @@ class AssetLoaders {
   /// The extensions `type` can be read from, in registration order.
   static std::vector<std::string> ExtensionsOf(std::type_index type);
   /// Later registrations for a type and extension replace earlier ones.
-  static void Add(std::type_index type, const std::vector<std::string>& extensions, bool many, LoadMany load);
+  static void Add(std::type_index type, const std::vector<std::string>& extensions, LoadMany load);
 };
 
 }  // namespace engine
