@@ -93,7 +93,6 @@ void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(ICanvasElement& ele
 }
 
 bool CanvasUpdateRegistry::IsRebuildingLayout() { return Q().rebuildingLayout; }
-bool CanvasUpdateRegistry::IsRebuildingGraphics() { return Q().rebuildingGraphics; }
 int64_t CanvasUpdateRegistry::rebuildCount() { return Q().rebuilds; }
 
 void CanvasUpdateRegistry::RunLayout() {

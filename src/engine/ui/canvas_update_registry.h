@@ -46,9 +46,6 @@ class CanvasUpdateRegistry {
   static bool RegisterCanvasElementForGraphicRebuild(ICanvasElement& element);
   static void UnRegisterCanvasElementForRebuild(ICanvasElement& element);
   static bool IsRebuildingLayout();
-  static bool IsRebuildingGraphics();
-  /// Whether the element is waiting for (or in) a layout rebuild.
-  static bool IsQueuedForLayout(const ICanvasElement& element) { return element.queuedForLayout_; }
 
   /// Rebuilds everything queued. Elements queued during the rebuild (a graphic that makes or changes others)
   /// are rebuilt in a further round of the same call.
