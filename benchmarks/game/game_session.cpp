@@ -102,6 +102,10 @@ bool GameSession::Enter(LevelName level) {
   }
   game->SelectWorldAndLevel(level.world, level.level);
   game->levelIntroShown = true;
+  // A visit to a new level, as the next-level action and the selection screen make one: the camera's intro zoom
+  // plays again. Kept from the level before, it would make this one a replay, whose entrance is three times as fast
+  // and whose timed devices so start their rhythm at another moment of the recorded solution.
+  game->introZoomSeen = false;
   // The scene before may be a level too: wait for the new one's manager.
   engine::Ref<gameplay::LevelManager> before = gameplay::LevelManager::Instance();
   foundation::SceneLoader::LoadLevel(foundation::GameManager::GameplaySceneIndex());
