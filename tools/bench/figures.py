@@ -61,36 +61,45 @@ def child_rusage(process):
     return usage
 
 
-def read_line(process, until, timeout):
-    """The first line of the process's output that starts with `until`, and when it came; (None, None) on timeout."""
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
-        ready, _, _ = select.select([process.stdout], [], [], max(0.0, end - time.monotonic()))
-        if not ready:
-            break
-        line = process.stdout.readline()
-        if not line:
-            break
-        if line.startswith(until):
-            return line.strip(), time.monotonic()
-    return None, None
+class Lines:
+    """A process's output, line by line, each with the moment it was read from the pipe. The pipe is read here and
+    nowhere else, so that a line already read with the one before it is not left waiting for the next."""
+
+    def __init__(self, process):
+        self.fd = process.stdout.fileno()
+        self.pending = b""
+        self.ended = False
+        self.at = None
+
+    def read(self, until, timeout):
+        """The first line that starts with `until`, and when it came; (None, None) on timeout or at the end."""
+        end = time.monotonic() + timeout
+        while True:
+            while b"\n" in self.pending:
+                line, self.pending = self.pending.split(b"\n", 1)
+                text = line.decode(errors="replace").strip()
+                if text.startswith(until):
+                    return text, self.at
+            if self.ended or time.monotonic() >= end:
+                return None, None
+            ready, _, _ = select.select([self.fd], [], [], max(0.0, end - time.monotonic()))
+            if not ready:
+                return None, None
+            chunk = os.read(self.fd, 65536)
+            self.at = time.monotonic()
+            self.ended = not chunk
+            self.pending += chunk
 
 
 def time_to_first_frame(command, marker, env):
     began = time.monotonic()
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
-    _, at = read_line(process, marker, 60)
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    _, at = Lines(process).read(marker, 60)
     process.send_signal(signal.SIGTERM)
     child_rusage(process)
     if at is None:
         sys.exit("figures: %s never said '%s'" % (command[0], marker))
     return at - began
-
-
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def startup_and_pacing(bin_dir, env, runs, work):
@@ -110,32 +119,37 @@ def startup_and_pacing(bin_dir, env, runs, work):
     data = os.path.join(work, "pacing")
     os.makedirs(data)
     game = subprocess.Popen([os.path.join(bin_dir, "window_probe"), "--window", WINDOW, "--seconds", "60",
-                             "--data-dir", data], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env,
-                            text=True)
-    read_line(game, "title-drawn", 60)
-    time.sleep(2)  # the title's intro settles
-    read_line(game, "second", 2)
+                             "--data-dir", data], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    lines = Lines(game)
+    lines.read("title-drawn", 60)
+    # The title's intro settles.
+    for _ in range(2):
+        lines.read("second", 3)
 
     def watch(seconds):
-        cpu = cpu_seconds(game.pid)
-        began = time.monotonic()
+        """Frames run, frames drawn and CPU used a second, over the spans of the game's next reports: each says how
+        long its frames took, so that a report read late does not stretch or shrink the rate."""
         frames = drawn = 0
+        span = cpu = 0.0
         for _ in range(seconds):
-            line, _ = read_line(game, "second", 3)
+            line, _ = lines.read("second", 3)
             if line is None:
                 break
-            _, f, d = line.split()
+            _, f, d, s, c = line.split()
             frames += int(f)
             drawn += int(d)
-        wall = time.monotonic() - began
-        return frames / wall, drawn / wall, (cpu_seconds(game.pid) - cpu) / wall
+            span += float(s)
+            cpu += float(c)
+        if span == 0:
+            sys.exit("figures: window_probe stopped reporting its frames")
+        return frames / span, drawn / span, cpu / span
 
     shown_fps, _, shown_cpu = watch(4)
     wid = subprocess.run(["xdotool", "search", "--pid", str(game.pid)], env=env, capture_output=True,
                          text=True).stdout.split()
     for w in wid:
         subprocess.run(["xdotool", "windowunmap", w], env=env, capture_output=True)
-    read_line(game, "second", 3)
+    lines.read("second", 3)  # the span in which the window went
     hidden_fps, hidden_drawn, hidden_cpu = watch(4)
     game.send_signal(signal.SIGTERM)
     child_rusage(game)

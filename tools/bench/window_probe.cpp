@@ -1,12 +1,16 @@
 // The game in a real window, run by its own frame loop as `fallwise` runs it, saying on standard output when things
 // happen, for tools/bench/figures.py to time and watch:
 //   title-drawn               the first frame drawn with the title up and the loading overlay gone
-//   second FRAMES DRAWN       once a second of real time: the frames run in it, and how many of them drew
+//   second FRAMES DRAWN SPAN CPU
+//                             about once a second of real time: the frames run since the line before, how many of
+//                             them drew, the seconds they took, and the CPU seconds the process used in them; so a
+//                             reader that takes the line late still reads the rate of the span the line covers
 // It quits after --seconds, or when the window is closed.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "engine/assets/scene_manager.h"
 #include "engine/core/time.h"
@@ -16,6 +20,13 @@
 #include "foundation/flow/loading_overlay.h"
 #include "foundation/progress/game_manager.h"
 #include "launch.h"
+
+namespace {
+
+/// The CPU time the process has used, all its threads, in seconds.
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+}  // namespace
 
 int main(int argc, char** argv) {
   apps::LaunchOptions options;
@@ -35,6 +46,7 @@ int main(int argc, char** argv) {
   using Clock = std::chrono::steady_clock;
   const auto opened = Clock::now();
   auto secondStart = opened;
+  double cpuStart = CpuSeconds();
   int frames = 0, drawn = 0;
   bool titleDrawn = false;
   engine::World::Get().AddHook(engine::FramePhase::AfterGui, [&] {
@@ -51,10 +63,13 @@ int main(int argc, char** argv) {
     }
     const auto now = Clock::now();
     if (now - secondStart >= std::chrono::seconds(1)) {
-      std::printf("second %d %d\n", frames, drawn);
+      const double cpu = CpuSeconds();
+      std::printf("second %d %d %.6f %.6f\n", frames, drawn, std::chrono::duration<double>(now - secondStart).count(),
+                  cpu - cpuStart);
       std::fflush(stdout);
       frames = drawn = 0;
       secondStart = now;
+      cpuStart = cpu;
     }
     if (now - opened >= std::chrono::duration<double>(seconds)) engine::Application::Quit();
   });
