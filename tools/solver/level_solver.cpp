@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <queue>
 #include <tuple>
@@ -401,8 +402,11 @@ std::string LevelSolver::Phases() const {
     out += fmt::format(" s{}", grain(spawner->elapsed, kPhaseSeconds));
   for (gameplay::FaceTarget* aim : engine::FindObjectsOfType<gameplay::FaceTarget>())
     out += fmt::format(" a{}", turn(aim->transform().eulerAngles().z));
-  for (gameplay::HomingProjectile* shot : engine::FindObjectsOfType<gameplay::HomingProjectile>())
-    out += " b" + Cell(shot->transform().position());
+  // A shot in flight by where it is and where it is heading: two shots in one cell that fly apart are not alike.
+  for (gameplay::HomingProjectile* shot : engine::FindObjectsOfType<gameplay::HomingProjectile>()) {
+    const double heading = std::atan2(shot->direction.y, shot->direction.x) * 180 / std::numbers::pi;
+    out += fmt::format(" b{}:{}", Cell(shot->transform().position()), turn(heading));
+  }
   for (gameplay::MovingHazard* hazard : engine::FindObjectsOfType<gameplay::MovingHazard>())
     if (hazard->rotor) out += fmt::format(" h{}", turn(hazard->rotor->eulerAngles().z, RepeatDegrees(*hazard)));
   return out;
