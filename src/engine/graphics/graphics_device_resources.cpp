@@ -65,6 +65,18 @@ std::vector<uint8_t> AlphaOf(const Image& source, int x0, int y0, int x1, int y1
   return alpha;
 }
 
+// Writes transparent pixels over the whole of the bound texture, a band of rows at a time, so that no copy of its
+// size is made in memory.
+void ClearTexture(int width, int height, bool alphaOnly) {
+  constexpr size_t kBandBytes = 64 * 1024;
+  const size_t rowBytes = static_cast<size_t>(width) * (alphaOnly ? 1 : 4);
+  const int rows = static_cast<int>(std::clamp<size_t>(kBandBytes / rowBytes, 1, static_cast<size_t>(height)));
+  const std::vector<uint8_t> zeros(rowBytes * static_cast<size_t>(rows), 0);
+  for (int y = 0; y < height; y += rows)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), alphaOnly ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, zeros.data());
+}
+
 // Uploads the part [x0, x1) x [y0, y1) of the texture from `data`, rows of `rowLength` pixels whose first pixel is
 // the texture's pixel (dataX, dataY).
 void UploadRows(const uint8_t* data, bool alphaOnly, int rowLength, int dataX, int dataY, int x0, int y0, int x1,
@@ -81,6 +93,7 @@ void UploadRows(const uint8_t* data, bool alphaOnly, int rowLength, int dataX, i
 }  // namespace
 
 unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
+  const bool neverUploaded = t.generation_ == 0;
   if (t.glName_ != 0 && t.generation_ != Generation()) {
     // Made on an earlier context, which took the texture with it.
     t.glName_ = 0;
@@ -95,8 +108,11 @@ unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
   BindTexture(0, t.glName_);
   if (t.reallocate_) {
     const uint8_t* data = nullptr;
+    bool clear = false;
     if (t.HasMemoryCopy()) {
       data = t.settings_.alphaOnly ? t.alpha_.data() : t.pixels_.data();
+    } else if (!t.renderTarget_ && neverUploaded) {
+      clear = true;  // made transparent without a memory copy; what was written on it waits in `pending_`
     } else if (!t.renderTarget_) {
       Debug::LogError(fmt::format("Texture '{}' lost its pixels with an earlier graphics device", t.name()));
     }
@@ -110,27 +126,28 @@ unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
     } else {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width_, t.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     }
+    if (clear) ClearTexture(t.width_, t.height_, t.settings_.alphaOnly);
     GLint wrap = t.settings_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(t.settings_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.settings_.linear ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     t.reallocate_ = false;
-  } else {
-    const bool alphaOnly = t.settings_.alphaOnly;
-    for (const auto& region : t.pending_) {
-      // Clipped to the texture.
-      const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
-      const int x1 = std::min(region.x + region.width, t.width_), y1 = std::min(region.y + region.height, t.height_);
-      if (x0 >= x1 || y0 >= y1) continue;
-      if (region.pixels.empty()) {
-        UploadRows(alphaOnly ? t.alpha_.data() : t.pixels_.data(), alphaOnly, t.width_, 0, 0, x0, y0, x1, y1);
-      } else if (alphaOnly) {
-        std::vector<uint8_t> alpha = AlphaOf(region.pixels, x0 - region.x, y0 - region.y, x1 - region.x, y1 - region.y);
-        UploadRows(alpha.data(), true, x1 - x0, x0, y0, x0, y0, x1, y1);
-      } else {
-        UploadRows(region.pixels.data(), false, region.pixels.width(), region.x, region.y, x0, y0, x1, y1);
-      }
+  }
+  // Regions written since the last upload; after a reallocation from the memory copy there are none.
+  const bool alphaOnly = t.settings_.alphaOnly;
+  for (const auto& region : t.pending_) {
+    // Clipped to the texture.
+    const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
+    const int x1 = std::min(region.x + region.width, t.width_), y1 = std::min(region.y + region.height, t.height_);
+    if (x0 >= x1 || y0 >= y1) continue;
+    if (region.pixels.empty()) {
+      UploadRows(alphaOnly ? t.alpha_.data() : t.pixels_.data(), alphaOnly, t.width_, 0, 0, x0, y0, x1, y1);
+    } else if (alphaOnly) {
+      std::vector<uint8_t> alpha = AlphaOf(region.pixels, x0 - region.x, y0 - region.y, x1 - region.x, y1 - region.y);
+      UploadRows(alpha.data(), true, x1 - x0, x0, y0, x0, y0, x1, y1);
+    } else {
+      UploadRows(region.pixels.data(), false, region.pixels.width(), region.x, region.y, x0, y0, x1, y1);
     }
   }
   t.pending_.clear();

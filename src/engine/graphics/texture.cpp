@@ -22,6 +22,7 @@ std::vector<uint8_t> AlphaOf(const Image& image) {
 Texture2D::Texture2D(int width, int height, TextureSettings settings) : settings_(settings) {
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
+  if (!settings_.keepPixels) return;  // the device clears its copy
   if (settings_.alphaOnly) {
     alpha_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
   } else {

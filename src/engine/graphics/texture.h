@@ -1,7 +1,8 @@
 #pragma once
 // An RGBA texture, or one of coverage alone. Its pixels live in memory until the graphics device uploads them at
-// first use; afterwards the memory copy is kept only when asked for, so that GetPixel can read it. Without a graphics
-// device (a run with no window) a texture still has its size and, if kept, its pixels.
+// first use; afterwards the memory copy is kept only when asked for, so that GetPixel can read it. A transparent
+// texture that need not be read keeps no memory copy at all, only the regions written on it until the upload. Without
+// a graphics device (a run with no window) a texture still has its size and, if kept, its pixels.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ struct TextureSettings {
 /// A texture is content: it is named and keyed like every asset, and scene fields hold it by key.
 class Texture2D : public Asset {
  public:
-  /// A transparent texture.
+  /// A transparent texture. Unless `keepPixels`, it has no memory copy: the device's copy starts clear and takes
+  /// each Update at the upload, so that a large atlas page costs memory only for what is written on it.
   Texture2D(int width, int height, TextureSettings settings = {});
   explicit Texture2D(Image image, TextureSettings settings = {});
   ~Texture2D() override;
@@ -41,7 +43,8 @@ class Texture2D : public Asset {
   /// (0, 0) is the lower-left pixel. Needs `keepPixels`: otherwise logs an error and reads clear.
   Color32 GetPixel(int x, int y) const;
   Color GetPixelBilinear(float u, float v) const;
-  /// The memory copy, or null once it has been uploaded and let go; always null for a texture of alpha alone.
+  /// The memory copy, or null once it has been uploaded and let go, and for a transparent texture made without
+  /// `keepPixels`; always null for a texture of alpha alone.
   const Image* pixels() const { return pixels_.empty() ? nullptr : &pixels_; }
   /// The memory copy of a texture of alpha alone, a byte a pixel, row after row from the bottom; null once it has
   /// been uploaded and let go, and for other textures.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/graphics/scene_fixture.h"
 #include "engine/graphics/sprite_import.h"
 
@@ -9,19 +11,39 @@ using namespace engine;
 
 namespace {
 
-class SpritePagesTest : public fallwise::testing::SceneTest {};
-
 const Color32 kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255);
+// Pages of this scale are 512 pixels a side: a whole page fits the test's window.
+constexpr float kSmallScale = 0.1f;
+
+class SpritePagesTest : public fallwise::testing::SceneTest {
+ protected:
+  /// Draws the whole page pixel for pixel, with its lower-left corner at the lower left of the window; the sprite
+  /// goes again afterwards, so that it holds the page no longer.
+  Image DrawnPage(const std::shared_ptr<Texture2D>& page) {
+    const auto side = static_cast<float>(page->width());
+    Camera& camera = MakeCamera();
+    const Vector3 corner = camera.ScreenToWorldPoint({0, 0, 10});
+    auto sprite = Sprite::Create(page, Rect(0, 0, side, side), {0, 0}, kPixelsPerUnit);
+    GameObject& object = GameObject::Create("Page");
+    object.transform().SetPosition({corner.x, corner.y, 0});
+    object.AddComponent<SpriteRenderer>().sprite = sprite.get();
+    Image frame = Frame();
+    EXPECT_EQ(stats().drawCalls, 1);
+    DestroyImmediate(&object);
+    DestroyImmediate(&camera.gameObject());
+    return frame;
+  }
+};
 
 TEST_F(SpritePagesTest, SmallPicturesShareAPageWithTheirEdgesRepeatedAround) {
   SpritePages pages;
   PixelRect a, b;
-  auto first = pages.Place(Image(10, 10, kRed), {}, 1, a);
-  auto second = pages.Place(Image(20, 5, kGreen), {}, 1, b);
+  auto first = pages.Place(Image(10, 10, kRed), {}, kSmallScale, a);
+  auto second = pages.Place(Image(20, 5, kGreen), {}, kSmallScale, b);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first, second);
   EXPECT_EQ(pages.pageCount(), 1);
-  EXPECT_EQ(first->width(), SpritePages::PageSide(1));
+  EXPECT_EQ(first->width(), SpritePages::PageSide(kSmallScale));
   EXPECT_EQ(a.width, 10);
   EXPECT_EQ(b.height, 5);
   // Apart by both paddings, whichever way they were packed.
@@ -29,12 +51,15 @@ TEST_F(SpritePagesTest, SmallPicturesShareAPageWithTheirEdgesRepeatedAround) {
       a.x + a.width + 2 * SpritePages::kPadding <= b.x || b.x + b.width + 2 * SpritePages::kPadding <= a.x ||
       a.y + a.height + 2 * SpritePages::kPadding <= b.y || b.y + b.height + 2 * SpritePages::kPadding <= a.y;
   EXPECT_TRUE(apart);
-  const Image* page = first->pixels();  // not drawn yet, so still in memory
-  ASSERT_NE(page, nullptr);
-  EXPECT_TRUE(page->GetPixel(a.x, a.y) == kRed);
-  EXPECT_TRUE(page->GetPixel(a.x - SpritePages::kPadding, a.y + a.height - 1 + SpritePages::kPadding) == kRed);
-  EXPECT_TRUE(page->GetPixel(b.x + b.width - 1, b.y + b.height - 1) == kGreen);
-  EXPECT_EQ(page->GetPixel(b.x + b.width + SpritePages::kPadding, b.y).a, 0);
+  // The page keeps no copy of its own size in memory, only the pictures until they are drawn; where no picture
+  // went it is clear.
+  EXPECT_EQ(first->pixels(), nullptr);
+  const Image page = DrawnPage(first);
+  EXPECT_TRUE(page.GetPixel(a.x, a.y) == kRed);
+  EXPECT_TRUE(page.GetPixel(a.x - SpritePages::kPadding, a.y + a.height - 1 + SpritePages::kPadding) == kRed);
+  EXPECT_TRUE(page.GetPixel(b.x + b.width - 1, b.y + b.height - 1) == kGreen);
+  EXPECT_TRUE(page.GetPixel(b.x + b.width + SpritePages::kPadding, b.y) == fallwise::testing::kBlack);
+  EXPECT_TRUE(page.GetPixel(first->width() - 1, first->height() - 1) == fallwise::testing::kBlack);
 }
 
 TEST_F(SpritePagesTest, WhatCannotShareAPageKeepsATextureOfItsOwn) {
@@ -74,14 +99,16 @@ TEST_F(SpritePagesTest, APageLivesAsLongAsASpriteOnItAndFollowsTheScale) {
   EXPECT_EQ(pages.pageCount(), 1);
   // A place given back takes the next picture that fits.
   PixelRect first, second;
-  auto kept = pages.Place(Image(30, 30, kRed), {}, 1, first);
-  pages.Place(Image(20, 20, kGreen), {}, 1, second);  // gone at once
+  auto kept = pages.Place(Image(30, 30, kRed), {}, kSmallScale, first);
+  pages.Place(Image(20, 20, kGreen), {}, kSmallScale, second);  // gone at once
   PixelRect reused;
-  auto next = pages.Place(Image(16, 16, kGreen), {}, 1, reused);
+  auto next = pages.Place(Image(16, 16, kGreen), {}, kSmallScale, reused);
+  EXPECT_EQ(next, kept);
   EXPECT_EQ(reused.x, second.x);
   EXPECT_EQ(reused.y, second.y);
-  EXPECT_TRUE(next->pixels()->GetPixel(reused.x, reused.y) == kGreen);
-  EXPECT_TRUE(kept->pixels()->GetPixel(first.x, first.y) == kRed);
+  const Image drawn = DrawnPage(kept);
+  EXPECT_TRUE(drawn.GetPixel(reused.x, reused.y) == kGreen);
+  EXPECT_TRUE(drawn.GetPixel(first.x, first.y) == kRed);
   page.reset();
   kept.reset();
   next.reset();
