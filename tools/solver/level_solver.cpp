@@ -471,6 +471,11 @@ Solution LevelSolver::Solve(const SolverLimits& limits, const std::function<bool
   bool stopped = false;  // the node limit was reached
   const size_t jobs = static_cast<size_t>(std::max(limits.jobs, 1));
   while (!open.empty()) {
+    // Told to quit, the search stops where it is: every copy made from now on would play nothing.
+    if (engine::Application::QuitRequested()) {
+      cut = cutShort = true;
+      break;
+    }
     // The cheapest positions are expanded together, each in a copy of its own. A child never costs less than its
     // parent, so a solution at the head of the queue, once the positions ahead of it have been expanded, has the
     // fewest moves; one found later in a batch waits for the next.
