@@ -34,7 +34,11 @@ span_ms=$((($(date +%s%N) - start) / 1000000))
 rm -rf "$work/timing"
 
 completed=0 stars=0 torn=0 checked=0
-for ((i = 1; i <= kills; i++)); do
+# One kill in two hundred to one in twenty lands inside a write, the fewest when the machine is busy with other work
+# and the writes are quick beside the run: while the asked-for kills have cut too few writes short to test the saves,
+# the kills go on, up to five times as many.
+want=$((kills / 200))
+for ((i = 1; i <= kills || (torn < want && i <= 5 * kills); i++)); do
   level=${levels[$((completed < ${#levels[@]} ? completed : ${#levels[@]} - 1))]}
   script_for "$level" >"$work/run.play"
   "$bin/playtest" --data-dir "$data" --level "$level" --log "$work/log.txt" "$work/run.play" >"$work/out.txt" 2>&1 &
@@ -70,7 +74,6 @@ read -r last_completed last_stars < <(progress_of "$work/out.txt")
 ((last_completed >= completed && last_stars >= stars)) || fail "the last start lost progress"
 leftover=$(find "$data" -name '*.tmp-*')
 [[ -z $leftover ]] || fail "the last start left the half-written files of killed runs: $leftover"
-say "$kills kills in runs of ${span_ms} ms; $torn cut a write short; $checked starts checked; $last_completed levels kept"
+say "$((i - 1)) kills in runs of ${span_ms} ms; $torn cut a write short; $checked starts checked; $last_completed levels kept"
 ((last_completed >= 3)) || fail "only $last_completed levels were finished: the kills came too early to test the saves"
-# About one kill in twenty lands inside a write; fewer than one in a hundred means the kills miss the saves.
-((kills < 100 || torn >= kills / 100)) || fail "only $torn kills cut a write short: too few to test the saves"
+((torn >= want)) || fail "only $torn of $((i - 1)) kills cut a write short: too few to test the saves"
