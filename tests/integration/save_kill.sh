@@ -35,9 +35,9 @@ rm -rf "$work/timing"
 
 completed=0 stars=0 torn=0 checked=0
 # One kill in two hundred to one in twenty lands inside a write, the fewest when the machine is busy with other work
-# and the writes are quick beside the run: while the asked-for kills have cut too few writes short to test the saves,
-# the kills go on, up to five times as many.
-want=$((kills / 200))
+# and the writes are quick beside the run. One in a hundred shows that the kills reach the saves: while the asked-for
+# kills have cut fewer writes short than that, the kills go on, up to five times as many.
+want=$((kills / 100))
 for ((i = 1; i <= kills || (torn < want && i <= 5 * kills); i++)); do
   level=${levels[$((completed < ${#levels[@]} ? completed : ${#levels[@]} - 1))]}
   script_for "$level" >"$work/run.play"
