@@ -125,7 +125,6 @@ CanvasBatch::Run& CanvasBatch::RunFor(const DrawState& state, const CanvasRender
 void CanvasBatch::Emit(CanvasRenderer& r, const Walk& walk, StencilState stencil, bool maskHidden) {
   if (r.vertices_.empty() || r.indices_.empty()) return;
   const bool maskOp = stencil.op == StencilOp::Push || stencil.op == StencilOp::Pop;
-  if (!maskOp && r.cull_) return;
   // A mask that is not seen shapes its stencil with its picture's alpha alone; the pop that ends a mask uses the
   // same tint as its push, so that it clears exactly the pixels the push marked.
   Color tint = r.color_;

@@ -65,12 +65,6 @@ void CanvasRenderer::SetColor(Color color) {
 
 void CanvasRenderer::SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
 
-void CanvasRenderer::SetCull(bool cull) {
-  if (cull == cull_) return;
-  cull_ = cull;
-  MarkCanvas();
-}
-
 void CanvasRenderer::SetMaskable(bool maskable) {
   if (maskable == maskable_) return;
   maskable_ = maskable;

@@ -42,9 +42,6 @@ class CanvasRenderer final : public Component {
   float GetAlpha() const { return color_.a; }
   void SetAlpha(float alpha);
 
-  /// A culled renderer keeps its place (and its depth) but draws nothing.
-  bool cull() const { return cull_; }
-  void SetCull(bool cull);
   /// Whether masks and clipping rectangles above it apply.
   bool maskable() const { return maskable_; }
   void SetMaskable(bool maskable);
@@ -77,7 +74,6 @@ class CanvasRenderer final : public Component {
   std::shared_ptr<Texture2D> texture_;
   std::shared_ptr<Texture2D> alphaTexture_;
   Color color_ = Color::white();
-  bool cull_ = false;
   bool maskable_ = true;
   bool on_ = false;
   bool clippedAway_ = false;

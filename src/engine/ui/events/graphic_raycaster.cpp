@@ -53,7 +53,7 @@ Canvas* SearchedBy(Canvas* c) {
 
 void GraphicRaycaster::Collect(Canvas& owner, Vector2 position, const Camera* camera) {
   for (Graphic* g : owner.graphics()) {
-    if (!g->raycastTarget() || g->depth() < 0 || g->canvasRenderer().cull()) continue;
+    if (!g->raycastTarget() || g->depth() < 0) continue;
     if (!RectTransformUtility::RectangleContainsScreenPoint(g->rectTransform(), position, camera, g->raycastPadding))
       continue;
     if (g->Raycast(position, camera)) hits_.push_back(g);
