@@ -249,11 +249,14 @@ void AssetDatabase::AddKeyCount(AssetEntry& entry, int delta) {
 }
 
 void AssetDatabase::FreeReleased() {
-  std::vector<uint64_t> released = std::move(released_);
-  released_.clear();
-  for (uint64_t id : released) {
-    AssetEntry* e = Find(id);
-    if (e && Unheld(*e) && !e->byPath) Free(id);
+  // An asset freed lets go of what it used, which may be free to go in turn: all of it goes at once.
+  while (!released_.empty()) {
+    std::vector<uint64_t> released = std::move(released_);
+    released_.clear();
+    for (uint64_t id : released) {
+      AssetEntry* e = Find(id);
+      if (e && Unheld(*e) && !e->byPath) Free(id);
+    }
   }
 }
 

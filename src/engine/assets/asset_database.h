@@ -67,7 +67,7 @@ class AssetDatabase {
   void Unpin(const std::vector<uint64_t>& ids);
   /// Adds to a keyed count; an entry whose count drops to 0 is freed at the end of the frame.
   void AddKeyCount(AssetEntry& entry, int delta);
-  /// Frees the entries whose key count dropped to 0 this frame and that nothing pins (the
+  /// Frees the entries whose key count dropped to 0 this frame and that nothing pins, and what they alone used (the
   /// end-of-frame step).
   void FreeReleased();
   /// Frees one entry at once, whoever holds it (a bundle unloaded with its assets).

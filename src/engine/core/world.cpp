@@ -173,6 +173,9 @@ void World::Step(double realSeconds) {
   detail::Scheduler::Instance().RunEndOfFrameWaits();
   ProcessDestroys();
   RunHooks(FramePhase::SceneChange);
+  // The scenes a change unloaded go now, with the pictures their canvases still held, before the next frame draws
+  // the scene that took their place.
+  FreeDead();
 }
 
 void World::SendGuiEvents() {

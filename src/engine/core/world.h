@@ -138,6 +138,8 @@ class World {
   void SendGuiEvents();
   void RunHooks(FramePhase phase);
   void ProcessDestroys();
+  /// Frees what was destroyed at once: kept until no code of the frame can still be running in it.
+  void FreeDead();
   void DestroyObjectNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   std::unique_ptr<GameObject> Detach(GameObject& object);

@@ -150,6 +150,10 @@ void World::ProcessDestroys() {
     DestroyNow(*target);
   }
   std::erase_if(destroys_, [](const PendingDestroy& d) { return !d.target; });
+  FreeDead();
+}
+
+void World::FreeDead() {
   deadComponents_.clear();
   deadObjects_.clear();
 }

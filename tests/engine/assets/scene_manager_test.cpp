@@ -204,10 +204,15 @@ TEST_F(SceneManagerTest, ASceneLeftTakesAlongWhatOnlyItShowed) {
   Frames(2);
   EXPECT_EQ(Find("Level/Door B")->GetComponent<TestHinge>()->note.Get(), note.Get());
 
-  // Left for a scene that does not show it, it goes; what code loaded by path stays until UnloadUnusedAssets.
+  // Left for a scene that does not show it, it goes at the end of the frame that changed scenes, and so does what
+  // went only through what it showed (the flap's note, used by a prefab inside a prefab); what code loaded by path
+  // stays until UnloadUnusedAssets.
+  Ref<TextAsset> nested = Find("Level/Door A/Flap")->GetComponent<TestHinge>()->note;
+  ASSERT_TRUE(nested);
   Ref<TextAsset> loose = Resources::Load<TextAsset>("notes/a");
   SceneManager::LoadScene("second");
-  Frames(2);
+  Frames(1);
   EXPECT_FALSE(note);
+  EXPECT_FALSE(nested);
   EXPECT_TRUE(loose);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout/horizontal_layout_group.h"
 #include "engine/ui/raw_image.h"
 #include "support/log_guard.h"
@@ -36,13 +37,23 @@ constexpr const char* kMenu = R"({"objects": [
   ]}
 ]})";
 
+constexpr const char* kPicture = R"({"objects": [
+  {"name": "Canvas", "rect": {}, "components": {"Canvas": {}}, "children": [
+    {"name": "Picture", "rect": {}, "components": {"Image": {"sprite": "dot"}}}
+  ]}
+]})";
+
 class UISceneFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterEngineTypes();
     root = std::filesystem::temp_directory_path() / ("fallwise-ui-scene-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "resources");
     std::ofstream(root / "scenes/menu.json") << kMenu;
+    std::ofstream(root / "scenes/picture.json") << kPicture;
+    std::ofstream(root / "resources/dot.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="30"/></svg>)";
     World::Get().Reset();
     Content::SetRoot(root);
   }
@@ -85,6 +96,24 @@ TEST_F(UISceneFileTest, ARectTransformAndAButtonsCallsComeFromTheFile) {
   EXPECT_TRUE(copied.anchorMax().Equals(rt->anchorMax()));
   EXPECT_EQ(copied.rect().size(), rt->rect().size());
   EXPECT_EQ(copied.GetWorldCorners()[1], rt->GetWorldCorners()[1]);
+}
+
+TEST_F(UISceneFileTest, AScenesPicturesAreGoneBeforeTheFrameAfterItIsLeft) {
+  SceneManager::LoadScene("scenes/picture.json");
+  for (int i = 0; i < 2; ++i) World::Get().Step(1.0 / 60);
+  GameObject* canvas = GameObject::Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  canvas->GetComponent<Canvas>()->UpdateBatch();  // its draw list holds the picture too
+  const Sprite* sprite = GameObject::Find("Canvas/Picture")->GetComponent<ui::Image>()->sprite();
+  ASSERT_NE(sprite, nullptr);
+  std::weak_ptr<Texture2D> texture = sprite->texture();
+  ASSERT_FALSE(texture.expired());
+
+  // Left in the scene change at the end of a frame, the scene takes its picture along in that same frame, so the
+  // next scene never draws with the old one's pictures still held.
+  SceneManager::LoadScene("scenes/menu.json");
+  World::Get().Step(1.0 / 60);
+  EXPECT_TRUE(texture.expired());
 }
 
 }  // namespace
