@@ -15,6 +15,55 @@ constexpr int kLargestShare = 2;
 bool Shareable(const TextureSettings& s) {
   return s.linear && !s.mipmaps && !s.repeat && !s.keepPixels && !s.alphaOnly;
 }
+
+/// Takes a cell of the given size out of the smallest free place that holds it; what is left of that place stays
+/// free, cut across its longer leftover side so that the larger piece is as large as it can be.
+bool TakeFreed(std::vector<PixelRect>& freed, int width, int height, PixelRect& cell) {
+  auto best = freed.end();
+  for (auto it = freed.begin(); it != freed.end(); ++it) {
+    if (it->width >= width && it->height >= height &&
+        (best == freed.end() || it->width * it->height < best->width * best->height))
+      best = it;
+  }
+  if (best == freed.end()) return false;
+  const PixelRect place = *best;
+  freed.erase(best);
+  cell = {place.x, place.y, width, height};
+  const int right = place.width - width, above = place.height - height;
+  PixelRect beside, over;
+  if (right > above) {
+    beside = {place.x + width, place.y, right, place.height};
+    over = {place.x, place.y + height, width, above};
+  } else {
+    beside = {place.x + width, place.y, right, height};
+    over = {place.x, place.y + height, place.width, above};
+  }
+  for (const PixelRect& piece : {beside, over})
+    if (piece.width > 0 && piece.height > 0) freed.push_back(piece);
+  return true;
+}
+
+/// Gives a cell back, joined with every free place it shares a whole edge with, so that the pieces a large place
+/// was cut into make it whole again once they are all free.
+void GiveBack(std::vector<PixelRect>& freed, PixelRect cell) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (auto it = freed.begin(); it != freed.end(); ++it) {
+      const PixelRect& f = *it;
+      const bool column =
+          f.x == cell.x && f.width == cell.width && (f.y + f.height == cell.y || cell.y + cell.height == f.y);
+      const bool row =
+          f.y == cell.y && f.height == cell.height && (f.x + f.width == cell.x || cell.x + cell.width == f.x);
+      if (!column && !row) continue;
+      cell = column ? PixelRect{cell.x, std::min(f.y, cell.y), cell.width, f.height + cell.height}
+                    : PixelRect{std::min(f.x, cell.x), cell.y, f.width + cell.width, cell.height};
+      freed.erase(it);
+      joined = true;
+      break;
+    }
+  }
+  freed.push_back(cell);
+}
 }  // namespace
 
 SpritePages& SpritePages::Shared() {
@@ -49,15 +98,7 @@ std::shared_ptr<Texture2D> SpritePages::Place(const Image& picture, const Textur
     std::shared_ptr<Page> candidate = weak.lock();
     if (candidate->packer.pageSize().x != side) continue;  // made for another scale
     // The smallest place given back that takes the picture, else new room on the page.
-    auto best = candidate->freed.end();
-    for (auto it = candidate->freed.begin(); it != candidate->freed.end(); ++it) {
-      if (it->width >= cellW && it->height >= cellH &&
-          (best == candidate->freed.end() || it->width * it->height < best->width * best->height))
-        best = it;
-    }
-    if (best != candidate->freed.end()) {
-      cell = {best->x, best->y, cellW, cellH};
-      candidate->freed.erase(best);
+    if (TakeFreed(candidate->freed, cellW, cellH, cell)) {
       page = std::move(candidate);
       break;
     }
@@ -79,7 +120,7 @@ std::shared_ptr<Texture2D> SpritePages::Place(const Image& picture, const Textur
   placed = {cell.x + kPadding, cell.y + kPadding, picture.width(), picture.height()};
   Texture2D* texture = page->texture.get();
   return std::shared_ptr<Texture2D>(texture,
-                                    [page = std::move(page), cell](Texture2D*) { page->freed.push_back(cell); });
+                                    [page = std::move(page), cell](Texture2D*) { GiveBack(page->freed, cell); });
 }
 
 }  // namespace engine

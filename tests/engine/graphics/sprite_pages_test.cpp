@@ -116,6 +116,33 @@ TEST_F(SpritePagesTest, APageLivesAsLongAsASpriteOnItAndFollowsTheScale) {
   EXPECT_NE(pages.Place(Image(10, 10, kRed), {}, 1, at), nullptr);
 }
 
+TEST_F(SpritePagesTest, APlaceGivenBackIsCutToTheNextPicturesAndMadeWholeWhenTheyGo) {
+  SpritePages pages;
+  PixelRect kept, large;
+  auto keeper = pages.Place(Image(30, 30, kRed), {}, kSmallScale, kept);
+  pages.Place(Image(100, 100, kGreen), {}, kSmallScale, large);  // gone at once
+  auto inside = [&](const PixelRect& r) {
+    return r.x >= large.x && r.y >= large.y && r.x + r.width <= large.x + large.width &&
+           r.y + r.height <= large.y + large.height;
+  };
+  // Small pictures share the large one's old place instead of each taking it whole or new room.
+  PixelRect a, b, c;
+  auto first = pages.Place(Image(40, 40, kRed), {}, kSmallScale, a);
+  auto second = pages.Place(Image(40, 40, kRed), {}, kSmallScale, b);
+  auto third = pages.Place(Image(40, 50, kRed), {}, kSmallScale, c);
+  EXPECT_TRUE(inside(a) && inside(b) && inside(c));
+  EXPECT_EQ(first, keeper);
+  // Once all of them are gone the place takes a picture as large as the first again, where it was.
+  first.reset();
+  third.reset();
+  second.reset();
+  PixelRect again;
+  auto whole = pages.Place(Image(100, 100, kGreen), {}, kSmallScale, again);
+  EXPECT_EQ(again.x, large.x);
+  EXPECT_EQ(again.y, large.y);
+  EXPECT_EQ(pages.pageCount(), 1);
+}
+
 TEST_F(SpritePagesTest, APagedSpriteIsTheSameSpriteOnASharedTexture) {
   constexpr std::string_view kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
 <rect width="100" height="50" fill="#00ff00"/></svg>)";
