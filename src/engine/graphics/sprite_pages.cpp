@@ -94,9 +94,11 @@ std::shared_ptr<Texture2D> SpritePages::Place(const Image& picture, const Textur
   const int cellW = picture.width() + 2 * kPadding, cellH = picture.height() + 2 * kPadding;
   std::shared_ptr<Page> page;
   PixelRect cell;
+  bool scaleHasPage = false;
   for (const std::weak_ptr<Page>& weak : pages_) {
     std::shared_ptr<Page> candidate = weak.lock();
-    if (candidate->packer.pageSize().x != side) continue;  // made for another scale
+    if (candidate->side != side) continue;  // made for another scale
+    scaleHasPage = true;
     // The smallest place given back that takes the picture, else new room on the page.
     if (TakeFreed(candidate->freed, cellW, cellH, cell)) {
       page = std::move(candidate);
@@ -109,8 +111,12 @@ std::shared_ptr<Texture2D> SpritePages::Place(const Image& picture, const Textur
     }
   }
   if (!page) {
+    // The first page of a scale takes what every scene shares; one opened when it is full mostly holds the
+    // pictures that one scene adds and goes with them, and is smaller so that a few of them do not hold a whole
+    // page. Half the side still takes the largest picture that a page takes.
+    const int made = scaleHasPage ? std::max(kSmallestPageSide, side / 2) : side;
     page = std::make_shared<Page>(
-        Page{std::make_shared<Texture2D>(side, side, settings), AtlasPacker({side, side}, kPadding), {}});
+        Page{std::make_shared<Texture2D>(made, made, settings), AtlasPacker({made, made}, kPadding), {}, side});
     page->texture->SetName(fmt::format("Sprite page {}", made_++));
     pages_.push_back(page);
     const AtlasPlacement at = page->packer.Add(picture.width(), picture.height());

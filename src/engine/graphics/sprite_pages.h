@@ -1,10 +1,10 @@
 #pragma once
 // The atlas pages that the pictures of the content are packed into as they load, so that the sprites of a scene
 // share a few textures and their draws merge. A picture goes onto the first page with room for it; a page is made
-// for the window's pixel scale when none has room, and lives as long as a sprite on it does. Each picture's texture
-// handle gives its place back when the last copy of it goes, for the next picture that fits. Pictures that are
-// large against a page, or that need texture settings of their own (readable, mipmapped, repeating, alpha alone),
-// keep a texture of their own.
+// for the window's pixel scale when none has room (after the first, at half the side), and lives as long as a
+// sprite on it does. Each picture's texture handle gives its place back when the last copy of it goes, for the next
+// pictures that fit in it. Pictures that are large against a page, or that need texture settings of their own
+// (readable, mipmapped, repeating, alpha alone), keep a texture of their own.
 #include <memory>
 #include <vector>
 
@@ -31,7 +31,7 @@ class SpritePages {
 
   /// Pages that some sprite still uses.
   int pageCount() const;
-  /// The side of the pages made at `scale`.
+  /// The side of the first page made at `scale`; the pages opened after it are half as large, down to 512.
   static int PageSide(float scale);
 
  private:
@@ -39,6 +39,7 @@ class SpritePages {
     std::shared_ptr<Texture2D> texture;
     AtlasPacker packer;
     std::vector<PixelRect> freed;  ///< Places given back, padding included.
+    int side = 0;                  ///< The side of the pages made at its scale; its own may be smaller.
   };
   /// Each page lives as long as a handle to it does.
   std::vector<std::weak_ptr<Page>> pages_;

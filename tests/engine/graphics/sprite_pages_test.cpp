@@ -143,6 +143,25 @@ TEST_F(SpritePagesTest, APlaceGivenBackIsCutToTheNextPicturesAndMadeWholeWhenThe
   EXPECT_EQ(pages.pageCount(), 1);
 }
 
+TEST_F(SpritePagesTest, PagesOpenedWhenTheFirstIsFullAreHalfAsLargeAndStillTakeTheLargest) {
+  SpritePages pages;
+  const int side = SpritePages::PageSide(0.5f), largest = side / 2 - 2 * SpritePages::kPadding;
+  std::vector<std::shared_ptr<Texture2D>> held;
+  held.reserve(4);
+  PixelRect at;
+  for (int i = 0; i < 4; ++i) held.push_back(pages.Place(Image(largest, largest, kRed), {}, 0.5f, at));
+  EXPECT_EQ(pages.pageCount(), 1);  // four of the largest fill the first page
+  EXPECT_EQ(held[0]->width(), side);
+  auto spill = pages.Place(Image(largest, largest, kGreen), {}, 0.5f, at);
+  ASSERT_NE(spill, nullptr);
+  EXPECT_NE(spill, held[0]);
+  EXPECT_EQ(spill->width(), side / 2);
+  // With the first page gone, the next page of the scale is a first one again.
+  held.clear();
+  spill.reset();
+  EXPECT_EQ(pages.Place(Image(8, 8, kRed), {}, 0.5f, at)->width(), side);
+}
+
 TEST_F(SpritePagesTest, APagedSpriteIsTheSameSpriteOnASharedTexture) {
   constexpr std::string_view kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
 <rect width="100" height="50" fill="#00ff00"/></svg>)";
