@@ -4,10 +4,15 @@
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
+#include <fcntl.h>
+#include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -65,6 +70,55 @@ Image CoverageImage(const FT_Bitmap& bitmap) {
   return image;
 }
 
+// A font file read a piece at a time where the face needs it. A mapping of the file would be simpler, but each
+// touch of it maps the pages around it that the system already holds, and a face for Japanese drawn a few glyphs
+// at a time came to hold most of its megabytes.
+struct FileStream {
+  FT_StreamRec stream{};
+  int fd = -1;
+};
+
+unsigned long ReadFileStream(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;  // a seek: 0 when it lands within the file
+  const auto* file = static_cast<const FileStream*>(stream->descriptor.pointer);
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t read = pread(file->fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) break;
+    done += static_cast<unsigned long>(read);
+  }
+  return done;
+}
+
+void CloseFileStream(FT_Stream stream) {
+  auto* file = static_cast<FileStream*>(stream->descriptor.pointer);
+  close(file->fd);
+  delete file;
+}
+
+// FreeType owns the stream from the call on, and closes it with the face, or at once when the file is no face.
+FT_Face OpenFileFace(FT_Library library, const std::string& path, int index) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || info.st_size <= 0) {
+    close(fd);
+    return nullptr;
+  }
+  auto* file = new FileStream;
+  file->fd = fd;
+  file->stream.size = static_cast<unsigned long>(info.st_size);
+  file->stream.descriptor.pointer = file;
+  file->stream.read = ReadFileStream;
+  file->stream.close = CloseFileStream;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = &file->stream;
+  FT_Face face = nullptr;
+  return FT_Open_Face(library, &args, index, &face) == 0 ? face : nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::Open(const std::string& path, int index) {
@@ -73,11 +127,10 @@ std::shared_ptr<FontFace> FontFace::Open(const std::string& path, int index) {
     if (auto face = it->second.lock()) return face;
   }
   FT_Library library = Library();
-  FT_Face ftFace = nullptr;
-  if (library == nullptr || FT_New_Face(library, path.c_str(), index, &ftFace) != 0) return nullptr;
-  hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
-  hb_face_t* hbFace = hb_face_create(blob, static_cast<unsigned>(index));
-  hb_blob_destroy(blob);
+  FT_Face ftFace = library != nullptr ? OpenFileFace(library, path, index) : nullptr;
+  if (ftFace == nullptr) return nullptr;
+  // The shaper reads each table it asks for through the same face, when it first asks.
+  hb_face_t* hbFace = hb_ft_face_create_referenced(ftFace);
   hb_font_t* shaper = hb_font_create(hbFace);
   hb_face_destroy(hbFace);
   return Make(path, index, ftFace, shaper);

@@ -4,10 +4,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/assets/asset_loaders.h"
 #include "engine/graphics/text/font_face.h"
+#include "engine/graphics/text/text_shaper.h"
 #include "engine/graphics/text/text_types.h"
 #include "support/log_guard.h"
 
@@ -79,6 +81,23 @@ TEST(Font, LoadsFilesAndFallsBackToTheDefaultWhenOneIsMissing) {
   }
   EXPECT_TRUE(Font::FamilyExists("Quicksand"));
   EXPECT_FALSE(Font::FamilyExists("No Such Family Anywhere"));
+}
+
+// A mapping of a file counts every page around each one touched that the system already holds: a Japanese face
+// drawn a few glyphs at a time came to hold most of its megabytes.
+TEST(Font, ShapesAndDrawsFromASystemFileWithoutMappingIt) {
+  auto japanese = Font::Find("MotoyaLMaru");
+  const ShapedText shaped = ShapeText(U"重力の向きを変える", *japanese, FontStyle::Normal, false);
+  ASSERT_FALSE(shaped.faces.empty());
+  const FontFace& face = *shaped.faces.front();
+  EXPECT_EQ(face.family(), "MotoyaLMaru");
+  for (const ShapedChar& c : shaped.chars) {
+    ASSERT_EQ(c.face, &face);
+    EXPECT_GT(c.advance, 0);
+    EXPECT_FALSE(face.Rasterize(c.glyph, 40, kSynthesizeNone).image.empty());
+  }
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) EXPECT_EQ(line.find(face.path()), std::string::npos) << line;
 }
 
 TEST(Font, ReadsFontFilesFromMemoryAsTheAssetSystemHandsThemOver) {
