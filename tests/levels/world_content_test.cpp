@@ -197,12 +197,12 @@ Loudness Measure(const engine::PcmData& pcm) {
   double peak = 0, sum = 0, best = 0;
   for (size_t f = 0; f < frames; ++f) {
     for (size_t c = 0; c < channels; ++c) {
-      const double s = pcm.samples[f * channels + c];
+      const double s = pcm.Sample(f * channels + c);
       peak = std::max(peak, std::abs(s));
       sum += s * s;
     }
     if (f >= window)
-      for (size_t c = 0; c < channels; ++c) sum -= std::pow(pcm.samples[(f - window) * channels + c], 2);
+      for (size_t c = 0; c < channels; ++c) sum -= std::pow(pcm.Sample((f - window) * channels + c), 2);
     if (f + 1 >= window) best = std::max(best, sum);
   }
   return {20 * std::log10(peak), 10 * std::log10(best / static_cast<double>(window * channels))};

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,19 +53,23 @@ bool DecodePieces(mix_check::Pieces& pieces) {
       std::fprintf(stderr, "mix_check: the music '%s' does not decode\n", name.c_str());
       return false;
     }
-    mix_check::Signal piece = mix_check::Mono(pcm->samples, pcm->frequency);
+    std::vector<float> samples(pcm->samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = pcm->Sample(i);
+    mix_check::Signal piece = mix_check::Mono(samples, pcm->channels, pcm->frequency);
     pieces.notes[world] = mix_check::NotesOf(piece);
     pieces.sound[world] = std::move(piece);
   }
   return true;
 }
 
-/// The disk driver's capture: interleaved 32-bit float stereo.
+/// The disk driver's capture, interleaved 16-bit stereo, as samples of -1..1.
 std::vector<float> ReadCapture(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::vector<float> stereo(bytes.size() / sizeof(float));
-  std::memcpy(stereo.data(), bytes.data(), stereo.size() * sizeof(float));
+  std::vector<std::int16_t> raw(bytes.size() / sizeof(std::int16_t));
+  std::memcpy(raw.data(), bytes.data(), raw.size() * sizeof(std::int16_t));
+  std::vector<float> stereo(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i) stereo[i] = static_cast<float>(raw[i]) / engine::PcmData::kFullScale;
   return stereo;
 }
 
@@ -80,7 +85,7 @@ int main(int argc, char** argv) {
   bool verbose = false;
   CLI::App cli{"Plays the game with its sound captured in real time and checks the mix."};
   cli.add_option("--script", script, "The road to play")->capture_default_str();
-  cli.add_option("--keep", keep, "Keep the capture here: interleaved 32-bit float stereo at the mix rate");
+  cli.add_option("--keep", keep, "Keep the capture here: interleaved 16-bit stereo at the mix rate");
   cli.add_flag("--verbose", verbose, "Print the road's marks and where the mix peaks");
   CLI11_PARSE(cli, argc, argv);
 
@@ -147,7 +152,7 @@ int main(int argc, char** argv) {
   runtime.reset();  // closes the device, which finishes the file
 
   const std::vector<float> stereo = ReadCapture(capture);
-  const mix_check::Signal heard = mix_check::Mono(stereo, rate);
+  const mix_check::Signal heard = mix_check::Mono(stereo, 2, rate);
   // How far the sound ran ahead of the game: by what the game lost to slow frames (loads) that it could not
   // make up.
   const double scale = heard.Seconds() / std::max(played, 1.0);

@@ -4,11 +4,15 @@
 
 namespace mix_check {
 
-Signal Mono(const std::vector<float>& stereo, int rate) {
+Signal Mono(std::span<const float> interleaved, int channels, int rate) {
   Signal s;
   s.rate = rate;
-  s.samples.resize(stereo.size() / 2);
-  for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = 0.5f * (stereo[2 * i] + stereo[2 * i + 1]);
+  if (channels == 1) {
+    s.samples.assign(interleaved.begin(), interleaved.end());
+    return s;
+  }
+  s.samples.resize(interleaved.size() / 2);
+  for (size_t i = 0; i < s.samples.size(); ++i) s.samples[i] = 0.5f * (interleaved[2 * i] + interleaved[2 * i + 1]);
   return s;
 }
 

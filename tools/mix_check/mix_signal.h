@@ -2,6 +2,7 @@
 // The mix as numbers: mono samples, and the powers that say how loud a stretch of it is.
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace mix_check {
@@ -16,8 +17,8 @@ struct Signal {
   double Seconds() const { return static_cast<double>(samples.size()) / rate; }
 };
 
-/// Interleaved stereo folded to mono.
-Signal Mono(const std::vector<float>& stereo, int rate);
+/// Interleaved samples of one or two channels folded to mono.
+Signal Mono(std::span<const float> interleaved, int channels, int rate);
 
 double Decibels(double power);
 /// Mean power over [from, to) seconds.

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/audio/audio_voices.h"
+#include "engine/audio/sound.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -27,10 +30,19 @@ DeviceState& State() {
   return state;
 }
 
-// SDL_mixer's music hook: the stream is silence in the mixer's format (float stereo) when it arrives.
+// SDL_mixer's music hook, on the device's thread: the stream is in the mixer's format (16-bit stereo). The voices are
+// mixed in floats a block at a time, then clipped to it.
 void MixHook(void*, Uint8* stream, int bytes) {
-  const int frames = bytes / static_cast<int>(sizeof(float) * 2);
-  AudioVoices::Mix(reinterpret_cast<float*>(stream), frames, State().frequency);
+  constexpr int kBlockFrames = 512;
+  static thread_local std::array<float, kBlockFrames * 2> block;
+  auto* out = reinterpret_cast<std::int16_t*>(stream);
+  const int frames = bytes / static_cast<int>(sizeof(std::int16_t) * 2);
+  for (int done = 0; done < frames; done += kBlockFrames) {
+    const int count = std::min(kBlockFrames, frames - done);
+    std::fill_n(block.begin(), count * 2, 0.0f);
+    AudioVoices::Mix(block.data(), count, State().frequency);
+    out = std::transform(block.begin(), block.begin() + count * 2, out, PcmData::FromFloat);
+  }
   State().mixedFrames += frames;
 }
 
@@ -65,7 +77,7 @@ bool AudioDevice::Open(const AudioSettings& settings) {
     Debug::Log("audio: the dummy driver discards sound; running silent on the game clock");
     return false;
   }
-  if (Mix_OpenAudioDevice(settings.frequency, AUDIO_F32SYS, Channels(), settings.bufferFrames, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(settings.frequency, AUDIO_S16SYS, Channels(), settings.bufferFrames, nullptr, 0) != 0) {
     return RunSilent(Mix_GetError());
   }
   s.driver = driver ? driver : "";

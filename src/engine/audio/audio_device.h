@@ -17,7 +17,7 @@ enum class AudioOutput {
 };
 
 /// Opens the output through SDL_mixer (the driver is SDL's choice, or SDL_AUDIODRIVER). The mix is
-/// interleaved float stereo at the requested rate. Main thread only.
+/// interleaved 16-bit stereo at the requested rate. Main thread only.
 class AudioDevice {
  public:
   /// Opens the device; true when sound reaches one. A failure is logged in one line and leaves the engine

@@ -68,7 +68,7 @@ bool Step(Voice& v, double frames) {
 }
 
 float Sample(const PcmData& pcm, std::int64_t frame, int channel) {
-  return pcm.channels == 1 ? pcm.samples[frame] : pcm.samples[frame * 2 + channel];
+  return pcm.Sample(static_cast<std::size_t>(pcm.channels == 1 ? frame : frame * 2 + channel));
 }
 
 void MixVoice(Voice& v, float* out, int frames, int rate) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,7 +28,7 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
-// SDL_mixer converts the file to the device's shape and rate, interleaved float stereo. A mono file comes back with
+// SDL_mixer converts the file to the device's shape and rate, interleaved 16-bit stereo. A mono file comes back with
 // the same sample in both channels, and keeps one: the mix reads a mono clip into both, at half the memory.
 std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, int fileChannels, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -40,14 +41,21 @@ std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, in
   const int deviceChannels = AudioDevice::Channels();
   pcm->channels = fileChannels == 1 ? 1 : deviceChannels;
   pcm->frequency = AudioDevice::Frequency();
-  const size_t decoded = chunk->alen / sizeof(float);
-  const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
-  if (pcm->channels == deviceChannels) {
-    pcm->samples.assign(samples, samples + decoded);
-  } else {
-    pcm->samples.resize(decoded / static_cast<size_t>(deviceChannels));
-    for (size_t i = 0; i < pcm->samples.size(); ++i) pcm->samples[i] = samples[i * static_cast<size_t>(deviceChannels)];
+  size_t count = chunk->alen / sizeof(std::int16_t);
+  auto* samples = reinterpret_cast<std::int16_t*>(chunk->abuf);
+  if (pcm->channels != deviceChannels) {
+    // One channel is gathered into the front of the decoded block, which then gives back the rest before the copy
+    // is made: a piece of music is decoded without three times its size in memory at once.
+    count /= static_cast<size_t>(deviceChannels);
+    for (size_t i = 0; i < count; ++i) samples[i] = samples[i * static_cast<size_t>(deviceChannels)];
+    if (chunk->allocated != 0 && count > 0) {
+      if (void* smaller = SDL_realloc(chunk->abuf, count * sizeof(std::int16_t))) {
+        chunk->abuf = static_cast<Uint8*>(smaller);
+        samples = reinterpret_cast<std::int16_t*>(smaller);
+      }
+    }
   }
+  pcm->samples.assign(samples, samples + count);
   Mix_FreeChunk(chunk);
   return pcm;
 }
@@ -83,12 +91,13 @@ Sound Sound::FromMemory(std::string name, std::vector<std::uint8_t> bytes, std::
   return clip;
 }
 
-Sound Sound::FromSamples(std::string name, std::vector<float> samples, int channels, int frequency) {
+Sound Sound::FromSamples(std::string name, std::span<const float> samples, int channels, int frequency) {
   if (channels < 1 || channels > 2 || frequency < 1 || samples.size() % channels != 0) return {};
   auto pcm = std::make_shared<PcmData>();
   pcm->channels = channels;
   pcm->frequency = frequency;
-  pcm->samples = std::move(samples);
+  pcm->samples.resize(samples.size());
+  std::transform(samples.begin(), samples.end(), pcm->samples.begin(), PcmData::FromFloat);
   Sound clip;
   clip.data = std::make_shared<Data>();
   clip.data->name = std::move(name);

@@ -166,13 +166,13 @@ float CapturePeak(const TempFolder& folder, float decibels) {
   AudioDevice::Close();  // finishes the file
 
   std::ifstream in(file, std::ios::binary);
-  std::vector<float> samples;
-  float sample = 0.0f;
+  std::vector<std::int16_t> samples;
+  std::int16_t sample = 0;
   while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
   EXPECT_GE(samples.size(), 2u * 4800u);  // at least the whole tone, in stereo
-  float peak = 0.0f;
-  for (float s : samples) peak = std::max(peak, std::abs(s));
-  return peak;
+  int peak = 0;
+  for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return static_cast<float>(peak) / PcmData::kFullScale;
 }
 
 TEST_F(AudioDeviceTest, DiskCaptureFollowsTheMusicVolume) {
@@ -204,7 +204,7 @@ TEST_F(AudioDeviceTest, OpenDeviceDecodesFilesForTheMix) {
     EXPECT_NEAR(static_cast<double>(pcm->Frames()) / pcm->frequency, clip.Length(),
                 1e-3);  // resampling may trim a few frames
     float peak = 0.0f;
-    for (float s : pcm->samples) peak = std::max(peak, std::abs(s));
+    for (size_t i = 0; i < pcm->samples.size(); ++i) peak = std::max(peak, std::abs(pcm->Sample(i)));
     EXPECT_GT(peak, 0.5f);  // the fixtures are loud tones
   }
 }

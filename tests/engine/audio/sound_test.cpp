@@ -1,6 +1,7 @@
 // Clips know their shape from the file alone, with no sound device open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -107,6 +108,13 @@ TEST(SoundTest, SamplesMakeAClipOnlyInAValidShape) {
   EXPECT_EQ(clip.Samples(), 480);
   EXPECT_FLOAT_EQ(clip.Length(), 0.01f);
   ASSERT_NE(clip.Pcm(), nullptr);
+  // Kept to 16 bits, within half a step of what was given; beyond full scale they are clipped.
+  const std::vector<float> given{0.0f, 0.5f, -0.25f, 1.0f, -1.0f, 1.5f, -3.0f, 0.333f};
+  auto pcm = Sound::FromSamples("shape", given, 1, 48000).Pcm();
+  ASSERT_NE(pcm, nullptr);
+  ASSERT_EQ(pcm->samples.size(), given.size());
+  for (size_t i = 0; i < given.size(); ++i)
+    EXPECT_NEAR(pcm->Sample(i), std::clamp(given[i], -1.0f, 1.0f), 0.5f / PcmData::kFullScale + 1e-6f) << given[i];
   EXPECT_FALSE(Sound::FromSamples("odd", std::vector<float>(3), 2, 48000));
   EXPECT_FALSE(Sound::FromSamples("surround", std::vector<float>(6), 6, 48000));
   EXPECT_FALSE(Sound::FromSamples("no rate", std::vector<float>(2), 1, 0));

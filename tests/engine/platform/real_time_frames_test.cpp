@@ -37,7 +37,7 @@ TEST(RealTimeFramesTest, EachFrameWaitsForTheDeviceToCatchUp) {
   const auto bytes = folder.Read("mix.raw");
   ASSERT_TRUE(bytes.has_value());
   const double written =
-      static_cast<double>(bytes->size()) / (sizeof(float) * AudioDevice::Channels()) / AudioDevice::Frequency();
+      static_cast<double>(bytes->size()) / (sizeof(std::int16_t) * AudioDevice::Channels()) / AudioDevice::Frequency();
   const double buffer = static_cast<double>(AudioSettings{}.bufferFrames) / AudioDevice::Frequency();
   EXPECT_GE(written, AudioDevice::MixedSeconds() - 1e-9);
   EXPECT_LE(written, AudioDevice::MixedSeconds() + buffer + 1e-9);
