@@ -20,10 +20,15 @@ namespace engine {
 
 namespace {
 
-// Copies any surface into an Image, converting the format and turning the rows bottom up.
+// Copies any surface into an Image, converting the format where it differs and turning the rows bottom up; frees
+// the surface.
 Image FromSurface(SDL_Surface* surface, std::string_view source) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
+  // A rasterised SVG already is in this format, and a converted copy would be a third set of its pixels at once.
+  SDL_Surface* rgba = surface;
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+  }
   if (rgba == nullptr) {
     Debug::LogError(fmt::format("Cannot convert the pixels of '{}': {}", source, SDL_GetError()));
     return {};
