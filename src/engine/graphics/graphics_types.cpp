@@ -23,9 +23,10 @@ std::span<const uint8_t> BytesOf(const AssetFile& file) {
 }
 
 // A picture may have import settings beside it: panel.svg has panel.sprite.json, holding
-//   { "pixelsPerUnit": 100, "pivot": [0.5, 0], "border": [24, 24, 24, 24], "readable": true }
-// (the border is left, bottom, right, top in design pixels, kept unstretched when sliced; a readable picture keeps
-// its pixels in memory, for code that reads them).
+//   { "pixelsPerUnit": 100, "pivot": [0.5, 0], "border": [24, 24, 24, 24], "resolution": 0.25, "readable": true }
+// (the border is left, bottom, right, top in design pixels, kept unstretched when sliced; a resolution below 1
+// rasterises a soft picture at that share of the screen's scale; a readable picture keeps its pixels in memory, for
+// code that reads them).
 SpriteImportSettings ImportSettingsFor(const AssetFile& file) {
   SpriteImportSettings settings;
   if (file.file.empty()) return settings;
@@ -53,12 +54,15 @@ SpriteImportSettings ImportSettingsFor(const AssetFile& file) {
       ok = v.IsArray() && v.Size() == 4;
       for (size_t i = 0; ok && i < 4; ++i) ok = v[i].IsNumber() && v[i].AsFloat() >= 0;
       if (ok) settings.border = {v[0].AsFloat(), v[1].AsFloat(), v[2].AsFloat(), v[3].AsFloat()};
+    } else if (key == "resolution") {
+      ok = v.IsNumber() && v.AsFloat() > 0 && v.AsFloat() <= 1;
+      if (ok) settings.resolution = v.AsFloat();
     } else if (key == "readable") {
       ok = v.IsBool();
       if (ok) settings.texture.keepPixels = v.AsBool();
     } else {
       Debug::LogError(v.Where() + ": unknown sprite setting '" + key +
-                      "' (known: pixelsPerUnit, pivot, border, readable)");
+                      "' (known: pixelsPerUnit, pivot, border, resolution, readable)");
       continue;
     }
     if (!ok) Debug::LogError(v.Where() + ": wrong value for '" + key + "'");

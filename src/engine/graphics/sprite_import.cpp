@@ -139,12 +139,12 @@ std::unique_ptr<Sprite> SpriteOf(RasterisedPicture picture, std::string_view pat
 
 std::unique_ptr<Sprite> ImportSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
                                      const SpriteImportSettings& settings) {
-  return SpriteOf(RasterisePicture(bytes, path, scale), path, settings, false);
+  return SpriteOf(RasterisePicture(bytes, path, scale * settings.resolution), path, settings, false);
 }
 
 std::unique_ptr<Sprite> ImportPagedSprite(std::span<const uint8_t> bytes, std::string_view path, float scale,
                                           const SpriteImportSettings& settings) {
-  return SpriteOf(RasterisePicture(bytes, path, scale), path, settings, true);
+  return SpriteOf(RasterisePicture(bytes, path, scale * settings.resolution), path, settings, true);
 }
 
 }  // namespace engine

@@ -21,7 +21,10 @@ struct SpriteImportSettings {
   float pixelsPerUnit = 100;  ///< Design pixels for one world unit.
   Vector2 pivot{0.5f, 0.5f};  ///< Normalised within the picture.
   Vector4 border;             ///< Left, bottom, right, top, in design pixels, kept unstretched when sliced.
-  TextureSettings texture;    ///< For a sprite with a texture of its own.
+  /// The share of the scale asked for at which the picture is rasterised, 0..1: a soft picture (a gradient, say)
+  /// drawn larger looks the same at a fraction of the memory.
+  float resolution = 1;
+  TextureSettings texture;  ///< For a sprite with a texture of its own.
 };
 
 /// A picture rasterised for a scale.

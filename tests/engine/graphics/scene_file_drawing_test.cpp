@@ -7,6 +7,7 @@
 #include "engine/assets/scene_manager.h"
 #include "engine/engine_types.h"
 #include "engine/graphics/scene_fixture.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sorting_layer.h"
 #include "support/log_guard.h"
 
@@ -58,7 +59,7 @@ TEST_F(SceneFileDrawingTest, ASceneFileDrawsWhatItDescribes) {
   EXPECT_EQ(stats().culled, 1);
 }
 
-TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotAndBorder) {
+TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotBorderAndResolution) {
   RegisterEngineTypes();
   fallwise::testing::TempContent content;
   content.Write("resources/art/panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
@@ -66,12 +67,16 @@ TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotAndBorder) 
   content.Write("resources/art/panel.sprite.json",
                 R"({"pixelsPerUnit": 50, "pivot": [0, 0], "border": [10, 5, 10, 5], "readable": true})");
   content.Write("resources/art/bad.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
-  content.Write("resources/art/bad.sprite.json", R"({"pivot": "middle", "colour": 1})");
+  content.Write("resources/art/bad.sprite.json", R"({"pivot": "middle", "colour": 1, "resolution": 2})");
+  content.Write("resources/art/sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">
+<rect width="400" height="200" fill="#2040a0"/></svg>)");
+  content.Write("resources/art/sky.sprite.json", R"({"pixelsPerUnit": 200, "resolution": 0.25})");
   Content::SetRoot(content.root());
 
   {
     fallwise::testing::ExpectLog wrong("wrong value for 'pivot'");
     fallwise::testing::ExpectLog unknown("unknown sprite setting 'colour'");
+    fallwise::testing::ExpectLog resolution("wrong value for 'resolution'");
     EXPECT_NE(Resources::Load<Sprite>("art/bad"), nullptr);
   }
   Sprite* panel = Resources::Load<Sprite>("art/panel");
@@ -81,6 +86,13 @@ TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotAndBorder) 
   ASSERT_TRUE(panel->texture()->readable());
   EXPECT_EQ(panel->texture()->GetPixel(1, 1).r, 255);
   EXPECT_FALSE(Resources::Load<Sprite>("art/bad")->texture()->readable());
+  // A quarter of the pixels each way, drawn as large.
+  Sprite* sky = Resources::Load<Sprite>("art/sky");
+  ASSERT_NE(sky, nullptr);
+  EXPECT_NEAR(sky->rect().width, 400 * Screen::pixelScale() / 4, 1.0f);
+  EXPECT_NEAR(sky->rect().height, 200 * Screen::pixelScale() / 4, 1.0f);
+  EXPECT_NEAR(sky->bounds().size().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(sky->bounds().size().y, 1.0f, 0.02f);
 }
 
 }  // namespace
