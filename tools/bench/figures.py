@@ -4,7 +4,7 @@ and the bound it must keep. They are measurements, not tests: nothing here fails
 
     tools/bench/figures.py [--build build/release] [--runs 5] [--skip-road] [--skip-benchmarks]
 
-Under a private Xvfb display, at 540x960:
+Under a private Xvfb display, at 540x960, with the sound mixed as for a real device and thrown away:
 - process start to the title's first drawn frame (window_probe), against a bare window of the same size that draws
   one textured quad (bare_window), the median of several runs;
 - the peak memory of a whole playthrough in a window (the scripted player on the road of
@@ -251,7 +251,9 @@ def main():
     server = None
     try:
         server, display = start_xvfb(work)
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+        # The sound goes to the disk driver and on to nothing: the game opens a device, decodes its sounds and mixes
+        # them as on a machine with a sound card, which the dummy driver would spare it.
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.devnull)
         env.pop("SDL_VIDEODRIVER", None)
         startup_and_pacing(bin_dir, env, args.runs, work)
         if not args.skip_road:
