@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,9 +30,69 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
-// SDL_mixer converts the file to the device's shape and rate, interleaved 16-bit stereo. A mono file comes back with
-// the same sample in both channels, and keeps one: the mix reads a mono clip into both, at half the memory.
-std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, int fileChannels, std::string& error) {
+// The file in memory, read by the Vorbis decoder through these calls.
+struct MemoryFile {
+  const std::vector<std::uint8_t>* bytes;
+  size_t at = 0;
+};
+
+size_t ReadMemory(void* into, size_t size, size_t count, void* source) {
+  auto* file = static_cast<MemoryFile*>(source);
+  const size_t left = file->bytes->size() - file->at;
+  const size_t wanted = size == 0 ? 0 : std::min(count, left / size);
+  std::copy_n(file->bytes->data() + file->at, wanted * size, static_cast<std::uint8_t*>(into));
+  file->at += wanted * size;
+  return wanted;
+}
+
+// Ogg Vorbis is decoded straight into the clip's samples, in the file's own channels and rate (the mix plays any
+// rate): the file's last page gives its length, so the block is made once at its size. Through the mixer library a
+// piece of music passed through twice its size again, in the device's two channels, and left that much in the heap.
+std::shared_ptr<const PcmData> DecodeVorbis(const std::vector<std::uint8_t>& bytes, const AudioFileInfo& shape,
+                                            std::string& error) {
+  // Read from the front as a stream, so that nothing is searched for in damaged data.
+  MemoryFile file{&bytes};
+  OggVorbis_File stream;
+  const ov_callbacks calls{ReadMemory, nullptr, nullptr, nullptr};
+  if (ov_open_callbacks(&file, &stream, nullptr, 0, calls) != 0) {
+    error = "not a readable Ogg Vorbis stream";
+    return nullptr;
+  }
+  const vorbis_info* info = ov_info(&stream, -1);
+  if (info == nullptr || info->channels != shape.channels || shape.channels < 1 || shape.channels > 2) {
+    ov_clear(&stream);
+    error = "only one or two channels can be mixed";
+    return nullptr;
+  }
+  auto pcm = std::make_shared<PcmData>();
+  pcm->channels = shape.channels;
+  pcm->frequency = static_cast<int>(info->rate);
+  pcm->samples.resize(static_cast<size_t>(shape.frames) * static_cast<size_t>(pcm->channels));
+  auto* into = reinterpret_cast<char*>(pcm->samples.data());
+  const size_t total = pcm->samples.size() * sizeof(std::int16_t);
+  const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+  size_t done = 0;
+  int section = 0;
+  while (done < total) {
+    const int asked = static_cast<int>(std::min<size_t>(total - done, 1 << 16));
+    const long got = ov_read(&stream, into + done, asked, bigEndian, 2, 1, &section);
+    if (got == OV_HOLE) continue;  // a gap in the data: the decoder goes on after it
+    if (got <= 0) break;           // the end, or data it cannot read on from: the clip is what came before
+    done += static_cast<size_t>(got);
+  }
+  ov_clear(&stream);
+  if (done < total) {
+    pcm->samples.resize(done / sizeof(std::int16_t));
+    pcm->samples.shrink_to_fit();
+  }
+  return pcm;
+}
+
+// Other files go through the mixer library, which converts them to the device's shape and rate, interleaved 16-bit
+// stereo. A mono file comes back with the same sample in both channels, and keeps one: the mix reads a mono clip into
+// both, at half the memory.
+std::shared_ptr<const PcmData> DecodeForDevice(const std::vector<std::uint8_t>& bytes, int fileChannels,
+                                               std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
   if (!chunk) {
@@ -42,22 +104,22 @@ std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, in
   pcm->channels = fileChannels == 1 ? 1 : deviceChannels;
   pcm->frequency = AudioDevice::Frequency();
   size_t count = chunk->alen / sizeof(std::int16_t);
-  auto* samples = reinterpret_cast<std::int16_t*>(chunk->abuf);
+  const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
   if (pcm->channels != deviceChannels) {
-    // One channel is gathered into the front of the decoded block, which then gives back the rest before the copy
-    // is made: a piece of music is decoded without three times its size in memory at once.
     count /= static_cast<size_t>(deviceChannels);
-    for (size_t i = 0; i < count; ++i) samples[i] = samples[i * static_cast<size_t>(deviceChannels)];
-    if (chunk->allocated != 0 && count > 0) {
-      if (void* smaller = SDL_realloc(chunk->abuf, count * sizeof(std::int16_t))) {
-        chunk->abuf = static_cast<Uint8*>(smaller);
-        samples = reinterpret_cast<std::int16_t*>(smaller);
-      }
-    }
+    pcm->samples.resize(count);
+    for (size_t i = 0; i < count; ++i) pcm->samples[i] = samples[i * static_cast<size_t>(deviceChannels)];
+  } else {
+    pcm->samples.assign(samples, samples + count);
   }
-  pcm->samples.assign(samples, samples + count);
   Mix_FreeChunk(chunk);
   return pcm;
+}
+
+std::shared_ptr<const PcmData> Decode(const std::vector<std::uint8_t>& bytes, const AudioFileInfo& info,
+                                      std::string& error) {
+  if (info.format == AudioFileFormat::OggVorbis) return DecodeVorbis(bytes, info, error);
+  return DecodeForDevice(bytes, info.channels, error);
 }
 
 }  // namespace
@@ -125,7 +187,7 @@ std::shared_ptr<const PcmData> Sound::Pcm() const {
   if (data->pcm || data->encoded.empty()) return data->pcm;
   if (AudioDevice::Output() != AudioOutput::Device || data->decodeFailed) return nullptr;
   std::string error;
-  data->pcm = Decode(data->encoded, data->info.channels, error);
+  data->pcm = Decode(data->encoded, data->info, error);
   if (!data->pcm) {
     data->decodeFailed = true;
     Debug::LogError(fmt::format("audio: cannot decode '{}': {}", data->name, error));

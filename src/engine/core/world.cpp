@@ -1,9 +1,11 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/coroutine.h"
 #include "engine/core/log.h"
+#include "engine/core/system_memory.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ Scene& World::CreateScene(std::string name, int buildIndex, bool live) {
 void World::UnloadScene(Scene& scene) {
   while (!scene.roots_.empty()) DestroyObjectNow(*scene.roots_.back());
   scene.loaded_ = false;
+  unloadedScene_ = true;
   if (active_ == &scene) active_ = nullptr;
   std::erase_if(scenes_, [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
   if (!active_) {
@@ -174,8 +177,10 @@ void World::Step(double realSeconds) {
   ProcessDestroys();
   RunHooks(FramePhase::SceneChange);
   // The scenes a change unloaded go now, with the pictures their canvases still held, before the next frame draws
-  // the scene that took their place.
+  // the scene that took their place. What they held goes back to the system rather than waiting in the heap for
+  // whatever the next scene allocates.
   FreeDead();
+  if (std::exchange(unloadedScene_, false)) ReturnFreedMemory();
 }
 
 void World::SendGuiEvents() {

@@ -161,6 +161,7 @@ class World {
   double accumulator_ = 0;
   float fixedAlpha_ = 0;
   bool drawing_ = true;
+  bool unloadedScene_ = false;  ///< A scene went this frame: the heap gives back what it held, once freed.
   std::optional<GuiEventType> guiEvent_;
   uint64_t guiCall_ = 0;
   const Behaviour* guiBehaviour_ = nullptr;

@@ -2,13 +2,11 @@
 
 #include <chrono>
 #include <thread>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/system_memory.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/graphics/image_codec.h"
@@ -24,25 +22,12 @@ namespace {
 Runtime* current = nullptr;
 constexpr double kFallbackFrameSeconds = 1.0 / 60.0;  ///< The pace when presenting does not wait for vsync.
 constexpr double kMinimisedFrameSeconds = 0.1;        ///< Nothing is drawn: wake rarely.
-/// Blocks of memory at least this large are mapped on their own and go back to the system when freed.
-constexpr int kOwnMappingBytes = 256 * 1024;
-
-/// Pictures, atlas pages and the graphics driver's copies of textures are blocks of megabytes that come and go
-/// with each scene. By default the C library raises its threshold for mapping a block on its own to the size of
-/// the largest block freed so far, after which such blocks come from the shared heap, whose freed middle it keeps:
-/// a scene change would leave the last scene's pictures counted against the process. A fixed threshold returns
-/// them as they are freed.
-void ReturnLargeBlocksWhenFreed() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
-#endif
-}
 }  // namespace
 
 Runtime* Runtime::Current() { return current; }
 
 std::unique_ptr<Runtime> Runtime::Create(const RuntimeSettings& settings, std::string& error) {
-  ReturnLargeBlocksWhenFreed();
+  MapLargeBlocksApart();
   std::unique_ptr<Runtime> runtime(new Runtime());
   runtime->settings_ = settings;
   if (!settings.dataFolder.empty()) DataFolder::SetPath(settings.dataFolder);

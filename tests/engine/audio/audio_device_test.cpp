@@ -2,11 +2,16 @@
 // those checks step the clock by hand; the disk driver captures a real mix.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <numbers>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/audio_channel.h"
 #include "engine/audio/audio_device.h"
@@ -200,13 +205,57 @@ TEST_F(AudioDeviceTest, OpenDeviceDecodesFilesForTheMix) {
     auto pcm = clip.Pcm();
     ASSERT_NE(pcm, nullptr);
     EXPECT_EQ(pcm->channels, clip.Channels());  // a mono file is kept mono, and mixed into both channels
-    EXPECT_EQ(pcm->frequency, AudioDevice::Frequency());
-    EXPECT_NEAR(static_cast<double>(pcm->Frames()) / pcm->frequency, clip.Length(),
-                1e-3);  // resampling may trim a few frames
+    if (std::string_view(name).ends_with(".ogg")) {
+      // Vorbis keeps its own rate and every frame; the mix plays any rate.
+      EXPECT_EQ(pcm->frequency, clip.Frequency());
+      EXPECT_EQ(pcm->Frames(), clip.Samples());
+    } else {
+      EXPECT_EQ(pcm->frequency, AudioDevice::Frequency());
+      EXPECT_NEAR(static_cast<double>(pcm->Frames()) / pcm->frequency, clip.Length(),
+                  1e-3);  // resampling may trim a few frames
+    }
     float peak = 0.0f;
     for (size_t i = 0; i < pcm->samples.size(); ++i) peak = std::max(peak, std::abs(pcm->Sample(i)));
     EXPECT_GT(peak, 0.5f);  // the fixtures are loud tones
   }
+}
+
+TEST_F(AudioDeviceTest, DamagedVorbisDataDecodesWhatCanBeReadOrSaysWhy) {
+  TempFolder folder;
+  ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  ScopedEnv output("SDL_DISKAUDIOFILE", (folder / "mix.raw").string());
+  ASSERT_TRUE(AudioDevice::Open());
+  // A piece of many pages. Damage is put in the body of a page, after its header, and never on the last page,
+  // where the length is read.
+  std::ifstream in(FALLWISE_SOURCE_DIR "/content/audio/music/menu.ogg", std::ios::binary);
+  const std::vector<std::uint8_t> whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<size_t> pages;
+  for (size_t i = 0; i + 4 <= whole.size(); ++i)
+    if (std::equal(whole.begin() + static_cast<std::ptrdiff_t>(i), whole.begin() + static_cast<std::ptrdiff_t>(i) + 4,
+                   "OggS"))
+      pages.push_back(i);
+  ASSERT_GT(pages.size(), 6u);
+  auto noisy = [&](size_t page, size_t length) {
+    std::vector<std::uint8_t> bytes = whole;
+    const size_t body = pages[page] + 27 + whole[pages[page] + 26];
+    for (size_t i = body; i < std::min(body + length, pages[page + 1]); i += 3)
+      bytes[i] = static_cast<std::uint8_t>(i * 31 + 7);
+    return Sound::FromMemory("damaged", bytes);
+  };
+  const Sound full = Sound::FromMemory("whole", whole);
+  ASSERT_NE(full.Pcm(), nullptr);
+
+  const Sound middle = noisy(pages.size() / 2, 200);
+  ASSERT_TRUE(middle);
+  auto pcm = middle.Pcm();
+  ASSERT_NE(pcm, nullptr);  // the decoder goes on after the page it cannot read
+  EXPECT_GT(pcm->Frames(), full.Pcm()->Frames() * 3 / 4);
+  EXPECT_LT(pcm->Frames(), full.Pcm()->Frames());
+
+  fallwise::testing::ExpectLog reason("audio: cannot decode 'damaged'");
+  const Sound setup = noisy(1, 400);  // the codebooks, without which nothing can be decoded
+  ASSERT_TRUE(setup);
+  EXPECT_EQ(setup.Pcm(), nullptr);
 }
 
 }  // namespace
