@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,9 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
+/// Frames made room for beyond what the rates' ratio gives, for what the resampler rounds up.
+constexpr std::int64_t kResamplerSlack = 64;
+
 // The file in memory, read by the Vorbis decoder through these calls.
 struct MemoryFile {
   const std::vector<std::uint8_t>* bytes;
@@ -45,9 +49,10 @@ size_t ReadMemory(void* into, size_t size, size_t count, void* source) {
   return wanted;
 }
 
-// Ogg Vorbis is decoded straight into the clip's samples, in the file's own channels and rate (the mix plays any
-// rate): the file's last page gives its length, so the block is made once at its size. Through the mixer library a
-// piece of music passed through twice its size again, in the device's two channels, and left that much in the heap.
+// Ogg Vorbis is decoded straight into the clip's samples, in the file's own channels, and taken to the device's rate
+// as it comes: the file's last page gives its length, so the block is made once at its size. Through the mixer
+// library a piece of music passed through twice its size again, in the device's two channels, and left that much in
+// the heap.
 std::shared_ptr<const PcmData> DecodeVorbis(const std::vector<std::uint8_t>& bytes, const AudioFileInfo& shape,
                                             std::string& error) {
   // Read from the front as a stream, so that nothing is searched for in damaged data.
@@ -66,25 +71,50 @@ std::shared_ptr<const PcmData> DecodeVorbis(const std::vector<std::uint8_t>& byt
   }
   auto pcm = std::make_shared<PcmData>();
   pcm->channels = shape.channels;
-  pcm->frequency = static_cast<int>(info->rate);
-  pcm->samples.resize(static_cast<size_t>(shape.frames) * static_cast<size_t>(pcm->channels));
-  auto* into = reinterpret_cast<char*>(pcm->samples.data());
-  const size_t total = pcm->samples.size() * sizeof(std::int16_t);
+  pcm->frequency = AudioDevice::Frequency();
+  const auto fileRate = static_cast<int>(info->rate);
+  SDL_AudioStream* resampler = nullptr;
+  if (fileRate != pcm->frequency) {
+    resampler = SDL_NewAudioStream(AUDIO_S16SYS, pcm->channels, fileRate, AUDIO_S16SYS, pcm->channels, pcm->frequency);
+    if (resampler == nullptr) {
+      ov_clear(&stream);
+      error = SDL_GetError();
+      return nullptr;
+    }
+  }
+  const auto frames = static_cast<size_t>(shape.frames * pcm->frequency / fileRate + kResamplerSlack);
+  pcm->samples.resize(frames * static_cast<size_t>(pcm->channels));
+  size_t done = 0;  // samples written
+  auto put = [&](const void* from, int byteCount) {
+    const size_t count = static_cast<size_t>(byteCount) / sizeof(std::int16_t);
+    if (done + count > pcm->samples.size()) pcm->samples.resize(done + count);
+    std::copy_n(static_cast<const std::int16_t*>(from), count, pcm->samples.data() + done);
+    done += count;
+  };
+  std::array<char, 16384> block{};
+  std::array<char, 16384> resampled{};
   const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-  size_t done = 0;
   int section = 0;
-  while (done < total) {
-    const int asked = static_cast<int>(std::min<size_t>(total - done, 1 << 16));
-    const long got = ov_read(&stream, into + done, asked, bigEndian, 2, 1, &section);
+  for (bool reading = true; reading;) {
+    const long got = ov_read(&stream, block.data(), static_cast<int>(block.size()), bigEndian, 2, 1, &section);
     if (got == OV_HOLE) continue;  // a gap in the data: the decoder goes on after it
-    if (got <= 0) break;           // the end, or data it cannot read on from: the clip is what came before
-    done += static_cast<size_t>(got);
+    reading = got > 0;             // else the end, or data it cannot read on from: the clip is what came before
+    if (!resampler) {
+      if (reading) put(block.data(), static_cast<int>(got));
+      continue;
+    }
+    if (reading ? SDL_AudioStreamPut(resampler, block.data(), static_cast<int>(got)) != 0
+                : SDL_AudioStreamFlush(resampler) != 0)
+      break;
+    for (int ready; (ready = SDL_AudioStreamGet(resampler, resampled.data(), static_cast<int>(resampled.size()))) > 0;)
+      put(resampled.data(), ready);
   }
+  if (resampler) SDL_FreeAudioStream(resampler);
   ov_clear(&stream);
-  if (done < total) {
-    pcm->samples.resize(done / sizeof(std::int16_t));
-    pcm->samples.shrink_to_fit();
-  }
+  // Only a clip cut short by damage is worth a copy to give the rest back.
+  const bool shortOfItsLength = done < pcm->samples.size() - pcm->samples.size() / 16;
+  pcm->samples.resize(done);
+  if (shortOfItsLength) pcm->samples.shrink_to_fit();
   return pcm;
 }
 

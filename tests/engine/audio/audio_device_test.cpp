@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -205,15 +204,9 @@ TEST_F(AudioDeviceTest, OpenDeviceDecodesFilesForTheMix) {
     auto pcm = clip.Pcm();
     ASSERT_NE(pcm, nullptr);
     EXPECT_EQ(pcm->channels, clip.Channels());  // a mono file is kept mono, and mixed into both channels
-    if (std::string_view(name).ends_with(".ogg")) {
-      // Vorbis keeps its own rate and every frame; the mix plays any rate.
-      EXPECT_EQ(pcm->frequency, clip.Frequency());
-      EXPECT_EQ(pcm->Frames(), clip.Samples());
-    } else {
-      EXPECT_EQ(pcm->frequency, AudioDevice::Frequency());
-      EXPECT_NEAR(static_cast<double>(pcm->Frames()) / pcm->frequency, clip.Length(),
-                  1e-3);  // resampling may trim a few frames
-    }
+    EXPECT_EQ(pcm->frequency, AudioDevice::Frequency());
+    EXPECT_NEAR(static_cast<double>(pcm->Frames()) / pcm->frequency, clip.Length(),
+                1e-3);  // resampling may trim a few frames
     float peak = 0.0f;
     for (size_t i = 0; i < pcm->samples.size(); ++i) peak = std::max(peak, std::abs(pcm->Sample(i)));
     EXPECT_GT(peak, 0.5f);  // the fixtures are loud tones
