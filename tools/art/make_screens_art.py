@@ -78,7 +78,7 @@ def make_backgrounds():
                         p["mid2"], svg.op(0.9))
         far += svg.path("M0 1450 C220 1380 400 1430 600 1480 C800 1530 950 1450 1080 1430 L1080 1920 L0 1920 Z",
                         p["mid"])
-        output.picture("screens/backgrounds/%s_far" % name, SW, SH, far, (0.5, 0.5), 100, defs)
+        output.picture("screens/backgrounds/%s_far" % name, SW, SH, far, (0.5, 0.5), 100, defs, opaque=True)
 
         near = svg.path("M0 1640 C240 1570 430 1620 640 1660 C840 1700 970 1630 1080 1610 L1080 1920 L0 1920 Z",
                         p["wall"])

@@ -106,7 +106,7 @@ def make_world_maps():
                               svg.rect(-s / 2, -s / 2, s, s, p["wall"], s * 0.22) +
                             svg.rect(-s / 2 + 6, -s / 2 + 5, s - 12, s * 0.28, p["light"], s * 0.15, svg.op(0.55)),
                             "translate(%s %s) rotate(%d)" % (svg.f(x), svg.f(y), rng.randint(-25, 25)))
-        output.picture("screens/selection/world_" + name, MAP_W, MAP_H, body, (0.5, 0.5), 100, defs)
+        output.picture("screens/selection/world_" + name, MAP_W, MAP_H, body, (0.5, 0.5), 100, defs, opaque=True)
 
 
 # ----------------------------------------------------------------------------------------------- pieces

@@ -3,7 +3,7 @@
 // with a material, blend mode and stencil state. 2D drawing has no face culling, no depth test and no depth writes;
 // a draw that asks for the depth test (lit 3D meshes) gets it, with depth writes, and still no face culling.
 // One device exists at a time, on the window's GL context; textures, shaders and render textures upload to it at
-// first use.
+// first use, and the pictures of content as they load.
 #include <cstdint>
 #include <span>
 

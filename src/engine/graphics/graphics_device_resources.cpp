@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/vector.h"
 #include "engine/graphics/graphics_device.h"
 #include "engine/graphics/render_texture.h"
 #include "engine/graphics/shader.h"
@@ -54,6 +55,19 @@ GLuint CompileStage(GLenum stage, const std::string& source, const std::string& 
   return shader;
 }
 
+// How a texture's pixels are stored on the device and handed to it.
+struct PixelFormat {
+  GLint internal;
+  GLenum format, type;
+  size_t bytes;  ///< A pixel's, as handed over.
+};
+
+PixelFormat FormatOf(const TextureSettings& s) {
+  if (s.alphaOnly) return {GL_R8, GL_RED, GL_UNSIGNED_BYTE, 1};
+  if (s.rgb565) return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
+  return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
+}
+
 // The alpha of `source` inside [x0, x1) x [y0, y1) of its own pixels, a byte a pixel.
 std::vector<uint8_t> AlphaOf(const Image& source, int x0, int y0, int x1, int y1) {
   std::vector<uint8_t> alpha(static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0));
@@ -65,26 +79,47 @@ std::vector<uint8_t> AlphaOf(const Image& source, int x0, int y0, int x1, int y1
   return alpha;
 }
 
-// Writes transparent pixels over the whole of the bound texture, a band of rows at a time, so that no copy of its
-// size is made in memory.
-void ClearTexture(int width, int height, bool alphaOnly) {
+// The colour of `source` inside [x0, x1) x [y0, y1) of its own pixels in 5, 6 and 5 bits, ordered-dithered so that
+// an area keeps its mean colour: each channel is rounded up where its remainder passes a 4x4 pattern's threshold.
+// The pattern follows the pixel's place on the texture, `offset` further than in `source`, so that regions uploaded
+// apart continue it.
+std::vector<uint16_t> Rgb565Of(const Image& source, int x0, int y0, int x1, int y1, Vector2Int offset) {
+  static constexpr int kPattern[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  // floor(v * top / 255 + (2t + 1) / 32) with integers: the threshold sits mid-way in its sixteenth.
+  const auto reduce = [](int v, int top, int t) { return (v * top * 32 + (2 * t + 1) * 255) / (255 * 32); };
+  std::vector<uint16_t> colour(static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0));
+  uint16_t* to = colour.data();
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* from = source.data() + (static_cast<size_t>(y) * static_cast<size_t>(source.width()) + x0) * 4;
+    const int* row = kPattern[(y + offset.y) & 3];
+    for (int x = x0; x < x1; ++x, from += 4) {
+      const int t = row[(x + offset.x) & 3];
+      *to++ =
+          static_cast<uint16_t>(reduce(from[0], 31, t) << 11 | reduce(from[1], 63, t) << 5 | reduce(from[2], 31, t));
+    }
+  }
+  return colour;
+}
+
+// Writes transparent (or black) pixels over the whole of the bound texture, a band of rows at a time, so that no
+// copy of its size is made in memory.
+void ClearTexture(int width, int height, const PixelFormat& pixel) {
   constexpr size_t kBandBytes = 64 * 1024;
-  const size_t rowBytes = static_cast<size_t>(width) * (alphaOnly ? 1 : 4);
+  const size_t rowBytes = static_cast<size_t>(width) * pixel.bytes;
   const int rows = static_cast<int>(std::clamp<size_t>(kBandBytes / rowBytes, 1, static_cast<size_t>(height)));
   const std::vector<uint8_t> zeros(rowBytes * static_cast<size_t>(rows), 0);
   for (int y = 0; y < height; y += rows)
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), alphaOnly ? GL_RED : GL_RGBA,
-                    GL_UNSIGNED_BYTE, zeros.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), pixel.format, pixel.type, zeros.data());
 }
 
 // Uploads the part [x0, x1) x [y0, y1) of the texture from `data`, rows of `rowLength` pixels whose first pixel is
 // the texture's pixel (dataX, dataY).
-void UploadRows(const uint8_t* data, bool alphaOnly, int rowLength, int dataX, int dataY, int x0, int y0, int x1,
+void UploadRows(const void* data, const PixelFormat& pixel, int rowLength, int dataX, int dataY, int x0, int y0, int x1,
                 int y1) {
   glPixelStorei(GL_UNPACK_ROW_LENGTH, rowLength);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, x0 - dataX);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, y0 - dataY);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, alphaOnly ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, data);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x0, y0, x1 - x0, y1 - y0, pixel.format, pixel.type, data);
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
@@ -106,27 +141,34 @@ unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
     t.reallocate_ = true;
   }
   BindTexture(0, t.glName_);
+  const PixelFormat pixel = FormatOf(t.settings_);
   if (t.reallocate_) {
-    const uint8_t* data = nullptr;
+    const void* data = nullptr;
+    std::vector<uint16_t> colour;
     bool clear = false;
     if (t.HasMemoryCopy()) {
-      data = t.settings_.alphaOnly ? t.alpha_.data() : t.pixels_.data();
+      if (t.settings_.alphaOnly) {
+        data = t.alpha_.data();
+      } else if (t.settings_.rgb565) {
+        colour = Rgb565Of(t.pixels_, 0, 0, t.width_, t.height_, {0, 0});
+        data = colour.data();
+      } else {
+        data = t.pixels_.data();
+      }
     } else if (!t.renderTarget_ && neverUploaded) {
       clear = true;  // made transparent without a memory copy; what was written on it waits in `pending_`
     } else if (!t.renderTarget_) {
       Debug::LogError(fmt::format("Texture '{}' lost its pixels with an earlier graphics device", t.name()));
     }
+    glTexImage2D(GL_TEXTURE_2D, 0, pixel.internal, t.width_, t.height_, 0, pixel.format, pixel.type, data);
     if (t.settings_.alphaOnly) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width_, t.height_, 0, GL_RED, GL_UNSIGNED_BYTE, data);
       // Sampled as white with the stored byte as its alpha.
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
-    } else {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width_, t.height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
     }
-    if (clear) ClearTexture(t.width_, t.height_, t.settings_.alphaOnly);
+    if (clear) ClearTexture(t.width_, t.height_, pixel);
     GLint wrap = t.settings_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(t.settings_));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.settings_.linear ? GL_LINEAR : GL_NEAREST);
@@ -135,19 +177,30 @@ unsigned GraphicsDevice::PrepareTexture(const Texture2D& t) {
     t.reallocate_ = false;
   }
   // Regions written since the last upload; after a reallocation from the memory copy there are none.
-  const bool alphaOnly = t.settings_.alphaOnly;
   for (const auto& region : t.pending_) {
     // Clipped to the texture.
     const int x0 = std::max(region.x, 0), y0 = std::max(region.y, 0);
     const int x1 = std::min(region.x + region.width, t.width_), y1 = std::min(region.y + region.height, t.height_);
     if (x0 >= x1 || y0 >= y1) continue;
-    if (region.pixels.empty()) {
-      UploadRows(alphaOnly ? t.alpha_.data() : t.pixels_.data(), alphaOnly, t.width_, 0, 0, x0, y0, x1, y1);
-    } else if (alphaOnly) {
-      std::vector<uint8_t> alpha = AlphaOf(region.pixels, x0 - region.x, y0 - region.y, x1 - region.x, y1 - region.y);
-      UploadRows(alpha.data(), true, x1 - x0, x0, y0, x0, y0, x1, y1);
+    const bool fromCopy = region.pixels.empty();
+    if (fromCopy && t.settings_.alphaOnly) {
+      UploadRows(t.alpha_.data(), pixel, t.width_, 0, 0, x0, y0, x1, y1);
+    } else if (fromCopy && !t.settings_.rgb565) {
+      UploadRows(t.pixels_.data(), pixel, t.width_, 0, 0, x0, y0, x1, y1);
     } else {
-      UploadRows(region.pixels.data(), false, region.pixels.width(), region.x, region.y, x0, y0, x1, y1);
+      // Converted from the region's own pixels, or from the memory copy's, into a buffer of just the part.
+      const Image& source = fromCopy ? t.pixels_ : region.pixels;
+      const Vector2Int origin = fromCopy ? Vector2Int{0, 0} : Vector2Int{region.x, region.y};
+      const int sx0 = x0 - origin.x, sy0 = y0 - origin.y, sx1 = x1 - origin.x, sy1 = y1 - origin.y;
+      if (t.settings_.alphaOnly) {
+        const std::vector<uint8_t> alpha = AlphaOf(source, sx0, sy0, sx1, sy1);
+        UploadRows(alpha.data(), pixel, x1 - x0, x0, y0, x0, y0, x1, y1);
+      } else if (t.settings_.rgb565) {
+        const std::vector<uint16_t> colour = Rgb565Of(source, sx0, sy0, sx1, sy1, origin);
+        UploadRows(colour.data(), pixel, x1 - x0, x0, y0, x0, y0, x1, y1);
+      } else {
+        UploadRows(source.data(), pixel, source.width(), origin.x, origin.y, x0, y0, x1, y1);
+      }
     }
   }
   t.pending_.clear();

@@ -60,9 +60,12 @@ SpriteImportSettings ImportSettingsFor(const AssetFile& file) {
     } else if (key == "readable") {
       ok = v.IsBool();
       if (ok) settings.texture.keepPixels = v.AsBool();
+    } else if (key == "rgb565") {
+      ok = v.IsBool();
+      if (ok) settings.texture.rgb565 = v.AsBool();
     } else {
       Debug::LogError(v.Where() + ": unknown sprite setting '" + key +
-                      "' (known: pixelsPerUnit, pivot, border, resolution, readable)");
+                      "' (known: pixelsPerUnit, pivot, border, resolution, readable, rgb565)");
       continue;
     }
     if (!ok) Debug::LogError(v.Where() + ": wrong value for '" + key + "'");

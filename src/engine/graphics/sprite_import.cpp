@@ -112,13 +112,35 @@ std::unique_ptr<Texture2D> ImportTexture(std::span<const uint8_t> bytes, std::st
   if (picture.image.empty()) return nullptr;
   auto texture = std::make_unique<Texture2D>(std::move(picture.image), settings);
   texture->SetName(NameOf(path));
+  texture->Upload();
   return texture;
 }
 
 namespace {
-std::unique_ptr<Sprite> SpriteOf(RasterisedPicture picture, std::string_view path, const SpriteImportSettings& settings,
+// Opaque enough to drop its alpha: covered everywhere, and wholly inside its outermost pixels. Those may be part
+// covered: a picture rasterised at a size of fractional pixels fills its last row or column only in part, and its
+// colour there is still the picture's.
+bool Opaque(const Image& image) {
+  const int w = image.width(), h = image.height();
+  const uint8_t* alpha = image.data() + 3;
+  for (int y = 0; y < h; ++y) {
+    const bool edgeRow = y == 0 || y == h - 1;
+    for (int x = 0; x < w; ++x, alpha += 4) {
+      const uint8_t least = edgeRow || x == 0 || x == w - 1 ? 1 : 255;
+      if (*alpha < least) return false;
+    }
+  }
+  return true;
+}
+
+std::unique_ptr<Sprite> SpriteOf(RasterisedPicture picture, std::string_view path, SpriteImportSettings settings,
                                  bool paged) {
   if (picture.image.empty()) return nullptr;
+  if (settings.texture.rgb565 && !Opaque(picture.image)) {
+    // 16 bits of colour would draw its clear pixels as solid ones.
+    Debug::LogError(fmt::format("Picture '{}' is set to 16-bit colour but is not opaque; it keeps its alpha", path));
+    settings.texture.rgb565 = false;
+  }
   const auto w = static_cast<float>(picture.image.width()), h = static_cast<float>(picture.image.height());
   PixelRect placed;
   std::shared_ptr<Texture2D> texture =
@@ -130,6 +152,7 @@ std::unique_ptr<Sprite> SpriteOf(RasterisedPicture picture, std::string_view pat
     texture = std::make_shared<Texture2D>(std::move(picture.image), settings.texture);
     texture->SetName(NameOf(path));
   }
+  texture->Upload();  // the picture, or its copy on a page, goes now
   auto sprite = Sprite::Create(std::move(texture), rect, settings.pivot, settings.pixelsPerUnit * picture.scale,
                                settings.border * picture.scale);
   sprite->SetName(NameOf(path));

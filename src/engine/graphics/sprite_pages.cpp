@@ -13,7 +13,7 @@ constexpr int kSmallestPageSide = 512;
 constexpr int kLargestShare = 2;
 
 bool Shareable(const TextureSettings& s) {
-  return s.linear && !s.mipmaps && !s.repeat && !s.keepPixels && !s.alphaOnly;
+  return s.linear && !s.mipmaps && !s.repeat && !s.keepPixels && !s.alphaOnly && !s.rgb565;
 }
 
 /// Takes a cell of the given size out of the smallest free place that holds it; what is left of that place stays

@@ -4,7 +4,7 @@
 // for the window's pixel scale when none has room (after the first, at half the side), and lives as long as a
 // sprite on it does. Each picture's texture handle gives its place back when the last copy of it goes, for the next
 // pictures that fit in it. Pictures that are large against a page, or that need texture settings of their own
-// (readable, mipmapped, repeating, alpha alone), keep a texture of their own.
+// (readable, mipmapped, repeating, alpha alone, 16-bit colour), keep a texture of their own.
 #include <memory>
 #include <vector>
 

@@ -87,6 +87,10 @@ void Texture2D::SetAlpha(int width, int height, std::vector<uint8_t> alpha) {
   pending_.clear();
 }
 
+void Texture2D::Upload() const {
+  if (GraphicsDevice* device = GraphicsDevice::Current()) device->PrepareTexture(*this);
+}
+
 void Texture2D::Update(const Image& region, int x, int y) {
   if (region.empty()) return;
   if (HasMemoryCopy()) {

@@ -1,8 +1,9 @@
 #pragma once
-// An RGBA texture, or one of coverage alone. Its pixels live in memory until the graphics device uploads them at
-// first use; afterwards the memory copy is kept only when asked for, so that GetPixel can read it. A transparent
-// texture that need not be read keeps no memory copy at all, only the regions written on it until the upload. Without
-// a graphics device (a run with no window) a texture still has its size and, if kept, its pixels.
+// An RGBA texture, one of coverage alone, or an opaque one stored in 16 bits a pixel. Its pixels live in memory
+// until the graphics device uploads them, at first use or when told to; afterwards the memory copy is kept only when
+// asked for, so that GetPixel can read it. A transparent texture that need not be read keeps no memory copy at all,
+// only the regions written on it until the upload. Without a graphics device (a run with no window) a texture still
+// has its size and, if kept, its pixels.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ struct TextureSettings {
   /// Stores only the alpha, a byte a pixel in memory and on the device, and draws and reads as white with that
   /// alpha: a quarter of the memory for pictures of coverage, such as glyphs. The colour of pixels given is dropped.
   bool alphaOnly = false;
+  /// Stores the colour on the device in 16 bits a pixel (5 of red, 6 of green, 5 of blue) and no alpha, dithered
+  /// from the pixels given: half the memory, for large opaque pictures such as backgrounds, whose soft colours hide
+  /// the dither. Draws as opaque; the memory copy, if kept, keeps the full colour.
+  bool rgb565 = false;
 };
 
 /// A texture is content: it is named and keyed like every asset, and scene fields hold it by key.
@@ -55,6 +60,10 @@ class Texture2D : public Asset {
   void SetAlpha(int width, int height, std::vector<uint8_t> alpha);
   /// Writes `region` with its lower-left corner at (x, y), clipped to the texture; a glyph atlas grows this way.
   void Update(const Image& region, int x, int y);
+  /// Hands the pixels and the regions written to the graphics device now, where one is open, rather than at the
+  /// first draw, and lets go of the memory copy unless it is kept: the pictures of one load then pass through memory
+  /// one at a time instead of all waiting there for the first frame.
+  void Upload() const;
 
  private:
   friend class GraphicsDevice;

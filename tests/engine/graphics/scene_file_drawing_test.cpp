@@ -59,7 +59,7 @@ TEST_F(SceneFileDrawingTest, ASceneFileDrawsWhatItDescribes) {
   EXPECT_EQ(stats().culled, 1);
 }
 
-TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotBorderAndResolution) {
+TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotBorderResolutionAndColourDepth) {
   RegisterEngineTypes();
   fallwise::testing::TempContent content;
   content.Write("resources/art/panel.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
@@ -71,6 +71,14 @@ TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotBorderAndRe
   content.Write("resources/art/sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">
 <rect width="400" height="200" fill="#2040a0"/></svg>)");
   content.Write("resources/art/sky.sprite.json", R"({"pixelsPerUnit": 200, "resolution": 0.25})");
+  // 16-bit colour for an opaque picture (its rectangle overhangs, so that no edge pixel is part covered), not for one
+  // that lets what is behind it through.
+  content.Write("resources/art/wall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
+<rect x="-8" y="-8" width="80" height="48" fill="#406080"/></svg>)");
+  content.Write("resources/art/wall.sprite.json", R"({"rgb565": true})");
+  content.Write("resources/art/glass.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32">
+<rect x="-8" y="-8" width="80" height="48" fill="#406080" opacity="0.5"/></svg>)");
+  content.Write("resources/art/glass.sprite.json", R"({"rgb565": true})");
   Content::SetRoot(content.root());
 
   {
@@ -93,6 +101,16 @@ TEST_F(SceneFileDrawingTest, ImportSettingsBesideAPictureGiveItsPivotBorderAndRe
   EXPECT_NEAR(sky->rect().height, 200 * Screen::pixelScale() / 4, 1.0f);
   EXPECT_NEAR(sky->bounds().size().x, 2.0f, 1e-3f);
   EXPECT_NEAR(sky->bounds().size().y, 1.0f, 0.02f);
+
+  Sprite* wall = Resources::Load<Sprite>("art/wall");
+  ASSERT_NE(wall, nullptr);
+  EXPECT_TRUE(wall->texture()->settings().rgb565);
+  {
+    fallwise::testing::ExpectLog opaque("is set to 16-bit colour but is not opaque");
+    Sprite* glass = Resources::Load<Sprite>("art/glass");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_FALSE(glass->texture()->settings().rgb565);
+  }
 }
 
 }  // namespace

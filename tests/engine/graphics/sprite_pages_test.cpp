@@ -70,9 +70,10 @@ TEST_F(SpritePagesTest, WhatCannotShareAPageKeepsATextureOfItsOwn) {
     TextureSettings settings;
   };
   const Case cases[] = {
-      {"readable", Image(8, 8, kRed), {.keepPixels = true}}, {"repeating", Image(8, 8, kRed), {.repeat = true}},
-      {"mipmapped", Image(8, 8, kRed), {.mipmaps = true}},   {"unfiltered", Image(8, 8, kRed), {.linear = false}},
-      {"half a page wide", Image(half, 8, kRed), {}},        {"empty", Image(), {}},
+      {"readable", Image(8, 8, kRed), {.keepPixels = true}},  {"repeating", Image(8, 8, kRed), {.repeat = true}},
+      {"mipmapped", Image(8, 8, kRed), {.mipmaps = true}},    {"unfiltered", Image(8, 8, kRed), {.linear = false}},
+      {"half a page wide", Image(half, 8, kRed), {}},         {"empty", Image(), {}},
+      {"16-bit colour", Image(8, 8, kRed), {.rgb565 = true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -180,6 +181,28 @@ TEST_F(SpritePagesTest, APagedSpriteIsTheSameSpriteOnASharedTexture) {
   EXPECT_TRUE(paged->border().Equals(own->border()));
   EXPECT_EQ(paged->rect().width, own->rect().width);
   EXPECT_NE(paged->uvRect().width, own->uvRect().width);  // a part of the page
+  // Made with a device open, the picture went to it at once and left no copy in memory, unless it is to be read.
+  EXPECT_EQ(own->texture()->pixels(), nullptr);
+  SpriteImportSettings readable = settings;
+  readable.texture.keepPixels = true;
+  EXPECT_NE(ImportSprite(bytes, "art/bar.svg", 0.5f, readable)->texture()->pixels(), nullptr);
+}
+
+// At a scale that gives the picture a fractional width, its last column is only part covered: still opaque enough
+// for 16-bit colour.
+TEST_F(SpritePagesTest, ASixteenBitPictureMayBePartCoveredAtItsEdge) {
+  constexpr std::string_view kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="53">
+<rect width="30" height="53" fill="#3366cc"/></svg>)";
+  const std::vector<uint8_t> bytes(kSvg.begin(), kSvg.end());
+  SpriteImportSettings settings;
+  settings.texture.keepPixels = true;
+  settings.texture.rgb565 = true;
+  auto sprite = ImportPagedSprite(bytes, "art/sky.svg", 0.4528f, settings);
+  ASSERT_NE(sprite, nullptr);
+  const Texture2D& texture = *sprite->texture();
+  ASSERT_EQ(texture.width(), 14);
+  EXPECT_LT(texture.GetPixel(13, 5).a, 255);  // the fraction
+  EXPECT_TRUE(texture.settings().rgb565);
 }
 
 }  // namespace

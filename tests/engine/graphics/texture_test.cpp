@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/graphics/headless_screen.h"
 #include "support/log_guard.h"
 
@@ -43,6 +45,53 @@ TEST(Texture, PixelsAreReadableOnlyWhenKept) {
 }
 
 class TextureUpload : public fallwise::testing::HeadlessScreen {};
+
+// A texture of 16-bit colour, drawn pixel for pixel: each channel takes only the levels its bits hold, dithered so
+// that every 4x4 block keeps the colour given, whether the pixels came with the texture or were written on it.
+TEST_F(TextureUpload, SixteenBitColourIsDitheredToTheColourGiven) {
+  const Color32 given(100, 150, 201, 255);
+  enum class Source { Kept, LetGo, Written };
+  for (Source source : {Source::Kept, Source::LetGo, Source::Written}) {
+    SCOPED_TRACE(static_cast<int>(source));
+    const TextureSettings settings{.linear = false, .keepPixels = source == Source::Kept, .rgb565 = true};
+    std::unique_ptr<Texture2D> texture = source == Source::Written
+                                             ? std::make_unique<Texture2D>(16, 16, settings)
+                                             : std::make_unique<Texture2D>(Image(16, 16, given), settings);
+    if (source == Source::Written) texture->Update(Image(16, 16, given), 0, 0);
+    device->Clear(Color::black());
+    DrawQuad(*device, Rect(0, 0, 16, 16), Color32(255, 255, 255, 255), {.texture = texture.get()});
+    const Image frame = device->ReadPixels();
+    // A level of a channel of `bits` bits, widened back to 8 bits by repeating its high bits.
+    const auto isLevel = [](int v, int bits) {
+      const int level = v >> (8 - bits);
+      return v == (level << (8 - bits) | level >> (2 * bits - 8));
+    };
+    bool varies = false;
+    for (int by = 0; by < 16; by += 4) {
+      for (int bx = 0; bx < 16; bx += 4) {
+        double r = 0, g = 0, b = 0;
+        for (int y = by; y < by + 4; ++y) {
+          for (int x = bx; x < bx + 4; ++x) {
+            const Color32 p = frame.GetPixel(x, y);
+            ASSERT_TRUE(isLevel(p.r, 5) && isLevel(p.g, 6) && isLevel(p.b, 5)) << x << "," << y;
+            EXPECT_EQ(p.a, 255);
+            varies = varies || p != frame.GetPixel(bx, by);
+            r += p.r / 16.0;
+            g += p.g / 16.0;
+            b += p.b / 16.0;
+          }
+        }
+        EXPECT_NEAR(r, given.r, 1.5);
+        EXPECT_NEAR(g, given.g, 1.5);
+        EXPECT_NEAR(b, given.b, 1.5);
+      }
+    }
+    EXPECT_TRUE(varies);
+    if (source == Source::Kept) {
+      EXPECT_EQ(texture->GetPixel(3, 3), given);  // the memory copy keeps all of it
+    }
+  }
+}
 
 TEST_F(TextureUpload, UpdatedRegionsReachTheScreen) {
   for (bool keep : {false, true}) {

@@ -24,15 +24,18 @@ def write(rel, text):
     written.append(rel)
 
 
-def picture(rel, w, h, body, pivot=(0, 0), ppu=100, defs="", density=1):
+def picture(rel, w, h, body, pivot=(0, 0), ppu=100, defs="", density=1, opaque=False):
     """An SVG of w x h design pixels and its sprite settings. A density above 1 gives the same drawing that many
-    more pixels a side, and as many more pixels a unit: as large in the world, sharp where a menu shows it large."""
+    more pixels a side, and as many more pixels a unit: as large in the world, sharp where a menu shows it large.
+    An opaque picture (a full backdrop, covered to every edge) is kept in 16-bit colour, at half the memory."""
     d = "<defs>%s</defs>\n" % defs if defs else ""
     write(rel + ".svg", '<svg xmlns="http://www.w3.org/2000/svg" width="%g" height="%g" viewBox="0 0 %g %g">\n%s%s\n'
           "</svg>\n" % (w * density, h * density, w, h, d, body))
     ppu = ppu * density
     ppu = int(ppu) if float(ppu).is_integer() else ppu
     settings = {"pixelsPerUnit": ppu, "pivot": [round(pivot[0], 4), round(pivot[1], 4)]}
+    if opaque:
+        settings["rgb565"] = True
     write(rel + ".sprite.json", json.dumps(settings) + "\n")
 
 
