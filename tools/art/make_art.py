@@ -5,7 +5,8 @@
 
 Everything is drawn from fixed palettes and seeds, so that re-running the script remakes the same files. One SVG user
 unit is one design pixel; 100 of them make one world unit (one grid cell). A NAME.sprite.json beside a picture sets
-its pivot (normalised, from the lower left) and pixelsPerUnit. Cell pieces have their pivot at the lower left corner.
+its pivot (normalised, from the lower left) and pixelsPerUnit, and for a full-screen backdrop that is opaque to every
+edge, 16-bit colour (rgb565). Cell pieces have their pivot at the lower left corner.
 
 The drawings live in the drawing package beside this script, a module for each kind of art: output (where and
 how a picture is written), svg (the shapes), palettes, tiles, devices, hazards, backdrops, rewards, hud, player
