@@ -10,6 +10,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "foundation/assets/asset_loader.h"
 #include "foundation/events/game_event_bus.h"
+#include "gameplay/level/level_session.h"
 #include "screens/selection/level_grid_panel.h"
 #include "screens/selection/level_list_panel.h"
 #include "screens/selection/level_panel_header.h"
@@ -150,6 +151,29 @@ TEST_F(SelectionScreenTest, AScreenOpenedInTheExtraViewShowsItFromTheStart) {
   EXPECT_TRUE(Object("Canvas/VariantToggle/Main").activeSelf());
   EXPECT_EQ(Object("Canvas/WorldBar/Stars").GetComponent<engine::ui::Image>()->color(), engine::Color(0, 0, 0, 1));
   EXPECT_FLOAT_EQ(ScrollPosition(), PositionOf(8)) << "scrolled to the first extra level";
+}
+
+// An extra level of one world stays the current level when the world list turns to the tutorial world, which has
+// no level of that number; the selection opened again on that world (from the paged menu) still starts, its level
+// session with no thresholds to read.
+TEST_F(SelectionScreenTest, ALevelNumberTheShownWorldLacksStillOpensTheSelection) {
+  BootGame();
+  FinishUpTo(2, 0);
+  Game().SetResumePoint(1, 0);
+  Game().worldVariant = true;
+  ChapterSelectScreen* screen = OpenSelection();
+  ASSERT_NE(screen, nullptr);
+  screen->SelectLevel(8);
+  screen->ShowPage(0);  // the popup lists every world, in either view
+  ASSERT_EQ(Game().currentLevel, 8);
+  ASSERT_LT(Game().LevelCatalog().GetLevelCount(0), 9);
+  Game().returnScene = GameManager::LevelSelectSceneIndex();  // as the way to the paged menu leaves them
+  Game().pageToOpen = 0;
+  ASSERT_NE(OpenSelection(), nullptr);
+  EXPECT_EQ(Screen()->CurrentPage(), 0);
+  auto* session = engine::FindObjectOfType<gameplay::LevelSession>();
+  ASSERT_NE(session, nullptr);
+  EXPECT_EQ(session->StarThresholds(), std::vector<int>({0, 0, 0}));
 }
 
 TEST_F(SelectionScreenTest, NarrowScreensShowThePagesLarger) {

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "foundation/events/game_event_bus.h"
 #include "foundation/progress/game_manager.h"
+#include "foundation/progress/level_catalog.h"
 #include "gameplay/level/level_manager.h"
 #include "gameplay/states/falling_state.h"
 #include "gameplay/states/landed_state.h"
@@ -20,7 +21,13 @@ void LevelSession::Describe(engine::TypeInfo<LevelSession>& type) { type.Method(
 void LevelSession::Start() {
   elapsedTime = 0;
   moves = 0;
-  levelThresholds = foundation::GameManager::Instance()->LevelCatalog().GetCurrentLevelThresholds();
+  // The selection holds a session too, and may open on a level number that its world lacks: a level of another
+  // world stays current when the world list turns to one with fewer levels. Such a level has no thresholds.
+  foundation::GameManager& game = *foundation::GameManager::Instance();
+  const foundation::LevelCatalog& catalog = game.LevelCatalog();
+  const bool known = game.currentWorld >= 0 && game.currentWorld < catalog.GetWorldCount() && game.currentLevel >= 0 &&
+                     game.currentLevel < catalog.GetLevelCount(game.currentWorld);
+  levelThresholds = known ? catalog.GetCurrentLevelThresholds() : std::vector<int>{};
   starThresholds.assign(3, 0);
   for (size_t i = 0; i < 3 && i < levelThresholds.size(); ++i) starThresholds[i] = levelThresholds[i];
 }
